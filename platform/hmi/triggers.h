@@ -27,7 +27,7 @@ protected:
 struct IHmiAcyclicTrigger : ICfUnknown {
     static constexpr CfUUID IID = CfUUIDFromString("{E579A0E4-C243-476F-A53B-D0A5D8A9CBD5}");
 
-    virtual CfResult GetTimeStamp(std::int64_t* pTimeStamp) noexcept = 0;
+    virtual CfResult GetTimeStamp(std::uint64_t* pTimeStamp) noexcept = 0;
 
 protected:
     ~IHmiAcyclicTrigger() = default;
@@ -36,7 +36,7 @@ protected:
 struct IHmiAcyclicTrigger2 : IHmiAcyclicTrigger {
     static constexpr CfUUID IID = CfUUIDFromString("{00AF78F3-F158-47CC-9C91-E44FE6616CF2}");
 
-    virtual CfResult SetTimeStamp(std::int64_t timeStamp) noexcept = 0;
+    virtual CfResult SetTimeStamp(std::uint64_t timeStamp) noexcept = 0;
 
 protected:
     ~IHmiAcyclicTrigger2() = default;
