@@ -16,6 +16,12 @@ inline constexpr std::uint32_t BindingSource = 5;
 inline constexpr std::uint32_t Flashing = 6;
 } // namespace HmiDynamicType
 
+namespace HmiTagDirection {
+inline constexpr std::uint32_t ToProperty = 0;
+inline constexpr std::uint32_t Both = 1;
+inline constexpr std::uint32_t ToTag = 2;
+} // namespace HmiTagDirection
+
 /// What drives a property at run time. The object also answers the interfaces of its type.
 struct IHmiDynamic : ICfUnknown {
     static constexpr CfUUID IID = CfUUIDFromString("{54B30066-95F8-4F93-B16D-B5ACA96CB3E3}");
