@@ -116,12 +116,6 @@ CfResult VariableObject<Base>::AddThreshold(std::uint32_t thresholdId, CFSTR tex
 }
 
 template <class Base>
-CfResult VariableObject<Base>::GetMember(std::uint32_t index, IHmiLocalTagMember** ppMember) noexcept
-{
-    return Run([&] { Give(members.at(index), ppMember); });
-}
-
-template <class Base>
 CfResult VariableObject<Base>::CreateSimpleMember(IHmiLocalSimpleTagMember2** ppMember) noexcept
 {
     return Run([&] { Give(Hmi::Make<LocalTagMember>(HmiLocalTagKind::Simple), ppMember); });
@@ -166,6 +160,11 @@ CfResult VariableObject<Base>::AddElement(std::uint32_t elementId, IHmiLocalTagM
 template class VariableObject<TagInterfaces>;
 template class VariableObject<MemberInterfaces>;
 
+CfResult LocalTagMember::GetMember(std::uint32_t index, IHmiLocalTagMember** ppMember) noexcept
+{
+    return Run([&] { Give(members.at(index), ppMember); });
+}
+
 CfResult LocalTagMember::GetMember(std::uint32_t index, IHmiLocalSimpleTagMember** ppElement) noexcept
 {
     return Run([&] { Give(members.at(index), ppElement); });
@@ -177,6 +176,11 @@ bool LocalTagMember::Lacks(const CfUUID& interfaceId) const noexcept
                            IHmiLocalArrayTagMember>(interfaceId) ||
            IsOfAnotherKind<IHmiLocalSimpleTagMember2, IHmiLocalStructureTagMember2, IHmiLocalEnumerationTagMember2,
                            IHmiLocalArrayTagMember2>(interfaceId);
+}
+
+CfResult LocalTag::GetMember(std::uint32_t index, IHmiLocalTagMember** ppMember) noexcept
+{
+    return Run([&] { Give(members.at(index), ppMember); });
 }
 
 bool LocalTag::Lacks(const CfUUID& interfaceId) const noexcept

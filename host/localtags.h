@@ -114,7 +114,6 @@ public:
                           const tagCFREF* pReference) noexcept override;
 
     CfResult GetMemberCount(std::uint32_t* pCount) noexcept override { return Get(members.size(), pCount); }
-    CfResult GetMember(std::uint32_t index, IHmiLocalTagMember** ppMember) noexcept override;
     CfResult CreateSimpleMember(IHmiLocalSimpleTagMember2** ppMember) noexcept override;
     CfResult CreateStructureMember(IHmiLocalStructureTagMember2** ppMember) noexcept override;
     CfResult CreateArrayMember(IHmiLocalArrayTagMember2** ppMember) noexcept override;
@@ -156,7 +155,7 @@ class LocalTagMember final : public VariableObject<MemberInterfaces> {
 public:
     explicit LocalTagMember(std::uint32_t memberKind) noexcept : VariableObject("LocalTagMember", memberKind) {}
 
-    using VariableObject::GetMember;
+    CfResult GetMember(std::uint32_t index, IHmiLocalTagMember** ppMember) noexcept override;
     CfResult GetMember(std::uint32_t index, IHmiLocalSimpleTagMember** ppElement) noexcept override;
 
 private:
@@ -171,6 +170,7 @@ public:
 
     CfResult GetFlag(bool* pFlag) noexcept override { return Get(flag, pFlag); }
     CfResult SetFlag(bool isSet) noexcept override { return Put(flag, isSet); }
+    CfResult GetMember(std::uint32_t index, IHmiLocalTagMember** ppMember) noexcept override;
 
 private:
     bool Lacks(const CfUUID& interfaceId) const noexcept override;

@@ -137,7 +137,6 @@ TEST(Host, TheSamplesHoldNoCycles)
         const auto style = SampleStyle();
         const auto type = SampleFaceplateType();
         EXPECT_GT(LiveObjects(), before);
-        std::cout << Describe(*screen) << Describe(*style) << Describe(*type); // TMP
     }
     EXPECT_EQ(LiveObjects(), before);
 }
