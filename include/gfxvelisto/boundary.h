@@ -37,11 +37,11 @@ T* Allocated(T* memory)
     return memory;
 }
 
-/// Returns the result of `call` when it is a failure.
-#define RETURN_IF_FAILED(call)                                  \
-    do {                                                        \
-        if (const CfResult failure_ = (call); Failed(failure_)) \
-            return failure_;                                    \
+/// Returns the result of a call when it is a failure.
+#define RETURN_IF_FAILED(...)                                          \
+    do {                                                               \
+        if (const CfResult failure_ = (__VA_ARGS__); Failed(failure_)) \
+            return failure_;                                           \
     } while (false)
 
 /// Ends the function-try-block of an export or an interface operation.

@@ -233,9 +233,9 @@ inline CCfSREF CCfSREF::SRefFromVariant(const tagCFVARIANT& variant)
 
 inline CCfVariant CCfSafeArray::GetElement(std::uint32_t index) const
 {
-    CCfVariant element;
-    Ignore(CfSafeArrayGetElement(Get(), index, &element));
-    return element;
+    tagCFVARIANT element{};
+    Ignore(CfSafeArrayPeekElement(Get(), index, &element));
+    return CCfVariant(element);
 }
 
 /// The text form of a reference: its six ids, or its name. `text` stays as it is when it has neither.

@@ -165,12 +165,15 @@ CORDANE_API tagCFSAFEARRAY* CfSafeArrayCopy(const tagCFSAFEARRAY* array) noexcep
 CORDANE_API void CfSafeArrayDestroy(tagCFSAFEARRAY* array) noexcept;
 CORDANE_API std::uint32_t CfSafeArrayGetElementCount(const tagCFSAFEARRAY* array) noexcept;
 CORDANE_API CfVarType CfSafeArrayGetVartype(const tagCFSAFEARRAY* array) noexcept;
-/// Copies an element out, as a variant of the array's kind or, from an array of variants, as it is.
-CORDANE_API CfResult CfSafeArrayGetElement(const tagCFSAFEARRAY* array, std::uint32_t index,
-                                           tagCFVARIANT* pValue) noexcept;
-/// Copies a value in. It must be of the array's kind, unless that is `CF_VT_VARIANT`.
+/// Lends an element, as a variant of the array's kind or, from an array of variants, as it is.
+/// `*pValue` is overwritten, and must not be cleared.
+CORDANE_API CfResult CfSafeArrayPeekElement(const tagCFSAFEARRAY* array, std::uint32_t index,
+                                            tagCFVARIANT* pValue) noexcept;
+/// Both take a value of the array's kind, or any value when that is `CF_VT_VARIANT`. The first copies
+/// it; the second takes it over and leaves `*pValue` empty.
 CORDANE_API CfResult CfSafeArrayPutElement(tagCFSAFEARRAY* array, std::uint32_t index,
                                            const tagCFVARIANT* pValue) noexcept;
+CORDANE_API CfResult CfSafeArrayMoveElement(tagCFSAFEARRAY* array, std::uint32_t index, tagCFVARIANT* pValue) noexcept;
 
 // Error texts: static, and null for a code that has none.
 

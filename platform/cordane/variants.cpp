@@ -210,25 +210,34 @@ CfVarType CfSafeArrayGetVartype(const tagCFSAFEARRAY* array) noexcept
     return array != nullptr ? array->kind : CF_VT_EMPTY;
 }
 
-CfResult CfSafeArrayGetElement(const tagCFSAFEARRAY* array, std::uint32_t index, tagCFVARIANT* pValue) noexcept
+CfResult CfSafeArrayPeekElement(const tagCFSAFEARRAY* array, std::uint32_t index, tagCFVARIANT* pValue) noexcept
 {
-    if (index >= CfSafeArrayGetElementCount(array))
+    if (index >= CfSafeArrayGetElementCount(array) || pValue == nullptr)
         return CF_R_INVALID_ARGUMENTS;
-    const tagCFVARIANT element = Borrow(array->kind, Slot(array, index));
-    return CfVariantCopy(pValue, &element);
+    *pValue = Borrow(array->kind, Slot(array, index));
+    return CF_SUCCESS;
 }
 
 CfResult CfSafeArrayPutElement(tagCFSAFEARRAY* array, std::uint32_t index, const tagCFVARIANT* pValue) noexcept
 {
+    tagCFVARIANT copy{};
+    CfResult result = CfVariantCopy(&copy, pValue);
+    if (!CfFailed(result))
+        result = CfSafeArrayMoveElement(array, index, &copy);
+    Destroy(copy);
+    return result;
+}
+
+CfResult CfSafeArrayMoveElement(tagCFSAFEARRAY* array, std::uint32_t index, tagCFVARIANT* pValue) noexcept
+{
     if (index >= CfSafeArrayGetElementCount(array) || pValue == nullptr)
         return CF_R_INVALID_ARGUMENTS;
     const bool ofVariants = array->kind == CF_VT_VARIANT;
-    if (!ofVariants && pValue->vt != array->kind)
+    if (!IsValid(pValue->vt) || (!ofVariants && pValue->vt != array->kind))
         return CF_R_INVALID_TYPE;
 
-    tagCFVARIANT element = Borrow(array->kind, Slot(array, index));
-    if (const CfResult result = CfVariantCopy(&element, pValue); CfFailed(result))
-        return result;
-    std::memcpy(Slot(array, index), ofVariants ? static_cast<void*>(&element) : &element.u64, SlotSize(array->kind));
+    Destroy(Borrow(array->kind, Slot(array, index)));
+    std::memcpy(Slot(array, index), ofVariants ? static_cast<void*>(pValue) : &pValue->u64, SlotSize(array->kind));
+    *pValue = {};
     return CF_SUCCESS;
 }

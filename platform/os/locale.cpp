@@ -1,10 +1,10 @@
 #include "os/os.h"
 
-#include <stdexcept>
+#include <exception>
 
-std::locale os::UserLocale()
+std::locale os::UserLocale() noexcept
 try {
     return {std::locale::classic(), "", std::locale::ctype};
-} catch (const std::runtime_error&) {
+} catch (const std::exception&) {
     return std::locale::classic();
 }

@@ -8,10 +8,10 @@ namespace os {
 
 /// The absolute path of this module's file, of any length; empty when the system cannot tell.
 /// Call it while the module loads: the loader may know only a path relative to the working directory.
-std::wstring ModulePath();
+std::wstring ModulePath() noexcept;
 
 /// The user's character classification, or the classic one when the user's is not installed.
-std::locale UserLocale();
+std::locale UserLocale() noexcept;
 
 /// A shared library loaded at run time, for hosts that do not link against it.
 class Library {

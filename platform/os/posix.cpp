@@ -7,8 +7,8 @@
 
 namespace os {
 
-std::wstring ModulePath()
-{
+std::wstring ModulePath() noexcept
+try {
     static const char anchor = 0;
     Dl_info module{};
     if (dladdr(&anchor, &module) == 0 || module.dli_fname == nullptr)
@@ -20,6 +20,8 @@ std::wstring ModulePath()
     if (error || !Utf8ToWide(path.native(), std::back_inserter(wide)))
         return {};
     return wide;
+} catch (const std::bad_alloc&) {
+    return {};
 }
 
 Library::Library(const std::string& name)

@@ -5,8 +5,8 @@
 
 namespace os {
 
-std::wstring ModulePath()
-{
+std::wstring ModulePath() noexcept
+try {
     static const wchar_t anchor = 0;
     HMODULE module = nullptr;
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
@@ -19,6 +19,8 @@ std::wstring ModulePath()
         if (length < path.size())
             return path.substr(0, length);
     }
+} catch (const std::bad_alloc&) {
+    return {};
 }
 
 Library::Library(const std::string& name)

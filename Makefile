@@ -1,0 +1,27 @@
+# Each target installs the Debian packages that it lacks, then configures, builds and runs.
+
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BIN = build/$(PRESET)/bin
+PACKAGES = g++ cmake ninja-build ccache qtbase5-dev libutfcpp-dev libgtest-dev libgmock-dev
+
+.PHONY: demo test configure format check-format clean
+
+demo: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target plantscreen
+	$(BIN)/plantscreen
+
+test: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
+
+configure:
+	@tools/install-packages $(PACKAGES)
+	cmake --preset $(PRESET)
+
+format check-format:
+	@tools/install-packages clang-format-14 git
+	tools/format $(if $(filter check-format,$@),--check)
+
+clean:
+	rm -rf build

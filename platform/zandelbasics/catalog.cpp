@@ -1,0 +1,12 @@
+#include "zandelbasics/catalog.h"
+
+namespace {
+
+constinit const CRdfFwCatalog s_noParent;
+
+} // namespace
+
+const CRdfFwCatalog& CRdfFwCatalog::GetParentCatalog() const noexcept
+{
+    return s_noParent;
+}

@@ -1,0 +1,156 @@
+#include "model/script/job.h"
+
+#include "support/trace.h"
+#include "support/values.h"
+
+namespace HmiGfx {
+
+CVantorJob::CVantorJob(CRdfVantorJob entity) : m_entity(std::move(entity))
+{
+    LoadFromRdfJob();
+}
+
+void CVantorJob::LoadFromRdfJob()
+{
+    for (const auto& object : CRdfVantorJob::ReferencedObjectsEnumerator(m_entity))
+        m_referencedObjects.Add(Hmi::Make<CBrenwickReferencedObject>(object));
+    for (const auto& trigger : CRdfVantorJob::TriggersEnumerator(m_entity))
+        FileTrigger(trigger->TriggerId, Hmi::Make<CBrenwickTrigger>(trigger));
+}
+
+void CVantorJob::CommitToRdfJob()
+{
+    m_referencedObjects.CopyEntitiesTo(m_entity.ReferencedObjects);
+    m_triggers.CopyEntitiesTo(m_entity.Triggers);
+}
+
+void CVantorJob::FileTrigger(std::uint32_t triggerId, const Hmi::CSimpleHmiPtr<CBrenwickTrigger>& trigger)
+{
+    // An empty place in the index counts as none, should the list not take the trigger.
+    auto& indexed = m_triggersById[triggerId];
+    m_triggers.Add(trigger);
+    indexed = trigger;
+    trigger->GetEntity()->TriggerId = triggerId;
+}
+
+CfResult CVantorJob::GetObjectID(std::uint32_t* pObjectID) noexcept
+{
+    REQUIRE(nullptr != pObjectID, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.ObjectID, pObjectID);
+}
+
+CfResult CVantorJob::GetActionType(std::uint8_t* pActionType) noexcept
+{
+    REQUIRE(nullptr != pActionType, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.ActionType, pActionType);
+}
+
+CfResult CVantorJob::GetActionRef(tagCFREF** ppActionRef) noexcept
+{
+    REQUIRE(nullptr != ppActionRef, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.ActionRef, ppActionRef);
+}
+
+CfResult CVantorJob::GetEnableControlTag(tagCFSREF** ppTag) noexcept
+{
+    REQUIRE(nullptr != ppTag, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.EnableControlTag, ppTag);
+}
+
+CfResult CVantorJob::GetEnableControlTagBitNumber(std::uint8_t* pBitNumber) noexcept
+{
+    REQUIRE(nullptr != pBitNumber, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.EnableControlTagBitNumber, pBitNumber);
+}
+
+CfResult CVantorJob::GetDisabledAtStartup(std::uint8_t* pDisabledAtStartup) noexcept
+{
+    REQUIRE(nullptr != pDisabledAtStartup, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.DisabledAtStartup, pDisabledAtStartup);
+}
+
+CfResult CVantorJob::GetFirstReferencedObject(IGfxRdfBrenwickReferencedObject** ppReferencedObject) noexcept
+{
+    REQUIRE(nullptr != ppReferencedObject, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_R_FAILED, m_referencedObjects.First(), ppReferencedObject);
+}
+
+CfResult CVantorJob::GetNextReferencedObject(IGfxRdfBrenwickReferencedObject** ppReferencedObject) noexcept
+{
+    REQUIRE(nullptr != ppReferencedObject, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_R_FAILED, m_referencedObjects.Next(), ppReferencedObject);
+}
+
+CfResult CVantorJob::GetFirstTrigger(IGfxRdfBrenwickTrigger** ppTrigger) noexcept
+{
+    REQUIRE(nullptr != ppTrigger, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_R_FAILED, m_triggers.First(), ppTrigger);
+}
+
+CfResult CVantorJob::GetNextTrigger(IGfxRdfBrenwickTrigger** ppTrigger) noexcept
+{
+    REQUIRE(nullptr != ppTrigger, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_R_FAILED, m_triggers.Next(), ppTrigger);
+}
+
+CfResult CVantorJob::GetTriggerByID(std::uint32_t triggerId, IGfxRdfBrenwickTrigger** ppTrigger) noexcept
+{
+    REQUIRE(nullptr != ppTrigger, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_R_FAILED, FindIn(m_triggersById, triggerId), ppTrigger);
+}
+
+CfResult CVantorJob::SetActionType(std::uint8_t actionType) noexcept
+{
+    return Assign(m_entity.ActionType, actionType);
+}
+
+CfResult CVantorJob::SetActionRef(const tagCFREF* pActionRef) noexcept
+{
+    return Assign(m_entity.ActionRef, pActionRef);
+}
+
+CfResult CVantorJob::SetEnableControlTag(const tagCFSREF* pTag) noexcept
+{
+    return Assign(m_entity.EnableControlTag, pTag);
+}
+
+CfResult CVantorJob::SetEnableControlTagBitNumber(std::uint8_t bitNumber) noexcept
+{
+    return Assign(m_entity.EnableControlTagBitNumber, bitNumber);
+}
+
+CfResult CVantorJob::SetDisabledAtStartup(std::uint8_t disabledAtStartup) noexcept
+{
+    return Assign(m_entity.DisabledAtStartup, disabledAtStartup == 1);
+}
+
+CfResult CVantorJob::AddReferencedObject(IGfxRdfBrenwickReferencedObject** ppReferencedObject) noexcept
+try {
+    REQUIRE(nullptr != ppReferencedObject, CF_R_INVALID_ARGUMENTS);
+    return AddChild(ppReferencedObject, Hmi::Make<CBrenwickReferencedObject>, m_referencedObjects);
+}
+CATCH_RETURN
+
+CfResult CVantorJob::AddTrigger(std::uint8_t triggerType, std::uint32_t triggerId,
+                                IGfxRdfBrenwickTrigger** ppTrigger) noexcept
+try {
+    REQUIRE(nullptr != ppTrigger, CF_R_INVALID_ARGUMENTS);
+    if (!IsTriggerKind(triggerType))
+        return CF_R_INVALID_ARGUMENTS;
+    const auto create = [triggerType] { return Hmi::Make<CBrenwickTrigger>(CreateVantorTrigger(triggerType)); };
+    return AddChild<CBrenwickTrigger>(ppTrigger, create, [&](const auto& trigger) { FileTrigger(triggerId, trigger); });
+}
+CATCH_RETURN
+
+CfResult CVantorJob::SetSchedulerID(std::uint32_t schedulerId) noexcept
+{
+    return Assign(m_entity.SchedulerID, static_cast<std::int32_t>(schedulerId));
+}
+
+CfResult CVantorJob::GetSchedulerID(std::uint32_t* pSchedulerID) noexcept
+{
+    REQUIRE(nullptr != pSchedulerID, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.SchedulerID, pSchedulerID);
+}
+
+} // namespace HmiGfx

@@ -1,0 +1,121 @@
+#include "gfxvelisto/converters.h"
+
+#include "pellamtoolkit/pellamtoolkit.h"
+#include "support/trace.h"
+#include "support/values.h"
+
+namespace {
+
+constexpr std::uint32_t kLanguage = 1033;
+
+constexpr std::pair<CRdfFwVantorID::Field, std::uint32_t tagCFREF::*> kRefFields[] = {
+    {CRdfFwVantorID::System, &tagCFREF::system},       {CRdfFwVantorID::Object, &tagCFREF::object},
+    {CRdfFwVantorID::Element, &tagCFREF::element},     {CRdfFwVantorID::SubElement, &tagCFREF::subElement},
+    {CRdfFwVantorID::Attribute, &tagCFREF::attribute}, {CRdfFwVantorID::Instance, &tagCFREF::instance},
+};
+
+} // namespace
+
+CVantorToRdf::~CVantorToRdf() = default;
+
+CfResult CVantorToRdf::GetVantorID(const CCfREF& ref, CRdfFwVantorID& id) noexcept
+{
+    const CRdfFwVantorID converted = ToRdf(ref);
+    for (const CRdfFwVantorID::Field field : CRdfFwVantorID::kFields) {
+        if (converted.Has(field))
+            id.Set(field, converted.Get(field));
+    }
+    id.SetFlags(converted.GetFlags());
+    return CF_SUCCESS;
+}
+
+CfResult CVantorToRdf::GetSRef(const CCfSREF& sref, CRdfFwSRef& reference) noexcept
+{
+    return Assign(reference, sref);
+}
+
+CfResult CVantorToRdf::GetVariant(const CCfVariant& variant, CRdfFwVariant& value) noexcept
+{
+    return CPellamToolkit::CfVariant2HmiAny(variant, value);
+}
+
+CRdfFwString CVantorToRdf::GetRdfString(const CCfString& string) noexcept
+try {
+    return ToRdf(string);
+} catch (const std::bad_alloc&) {
+    return {};
+}
+
+CRdfFwString CVantorToRdf::GetRdfString(const CCfSmartString& string) noexcept
+{
+    return GetRdfString(static_cast<const CCfString&>(string));
+}
+
+CRdfFwLangString CVantorToRdf::GetRdfLangString(const CCfSmartString& string) noexcept
+{
+    return {GetRdfString(string)};
+}
+
+CfVarType CRdfToVantor::GetVariantType(const CRdfFwVariant& value) noexcept
+{
+    return CPellamToolkit::HmiDataType2CfVarType(value.GetType());
+}
+
+CfResult CRdfToVantor::GetVariant(const CRdfFwVariant& value, CCfVariant& variant) noexcept
+{
+    return value.IsEmpty() ? CF_R_INVALID_ARGUMENTS : CPellamToolkit::HmiVariant2CfVariant(value, variant, kLanguage);
+}
+
+CfResult CRdfToVantor::GetSRef(const CRdfFwSRef& reference, CCfSREF& sref) noexcept
+try {
+    CCfSREF converted = ToCf(reference);
+    if (!converted)
+        return CF_R_NOT_EXISTING;
+    sref = std::move(converted);
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult CRdfToVantor::GetSRef(const CRdfFwSRef& reference, tagCFSREF** pcfSRef) noexcept
+{
+    REQUIRE(nullptr != pcfSRef, CF_R_INVALID_ARGUMENTS);
+    return Store(reference, pcfSRef);
+}
+
+CfResult CRdfToVantor::GetVantorID(const CRdfFwVantorID& id, CCfREF& ref) noexcept
+try {
+    for (const auto& [field, member] : kRefFields) {
+        if (!id.Has(field))
+            continue;
+        if (!ref)
+            ref = CCfREF(tagCFREF{});
+        ref.Get()->*member = id.Get(field);
+    }
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult CRdfToVantor::GetVantorID(const CRdfFwDpIdentifier& id, CCfREF& ref) noexcept
+try {
+    ref = CCfREF(tagCFREF{id.System, id.Dp, id.Element, static_cast<std::uint32_t>(id.Detail), 0, id.Attr});
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult CRdfToVantor::GetVantorID(const CRdfFwVantorID& id, tagCFREF** pcfVantorID) noexcept
+{
+    REQUIRE(nullptr != pcfVantorID, CF_R_INVALID_ARGUMENTS);
+    return Store(id, pcfVantorID);
+}
+
+CCfSmartString CRdfToVantor::GetCfString(const CRdfFwString& string) noexcept
+{
+    return GetCCfString(string);
+}
+
+CCfString CRdfToVantor::GetCCfString(const CRdfFwString& string) noexcept
+try {
+    return ToCf(string);
+} catch (const std::bad_alloc&) {
+    return {};
+}

@@ -1,0 +1,118 @@
+#include "support/values.h"
+
+#include "gfxvelisto/converters.h"
+#include "pellamtoolkit/pellamtoolkit.h"
+
+namespace {
+
+/// Stores nothing, and fails, for an empty or malformed text.
+CfResult CreateString(const CRdfFwString& string, CFSTR* pString) noexcept
+{
+    const std::string_view text = string.View();
+    return text.empty() ? CF_R_NOT_EXISTING
+                        : CfCreateCFSTRfromUTF8(text.data(), static_cast<std::uint32_t>(text.size()), pString);
+}
+
+} // namespace
+
+CRdfFwString ToRdf(CFSTR string)
+{
+    CRdfFwString text;
+    Ignore(CPellamToolkit::CfString2HmiString(string, text));
+    return text;
+}
+
+CRdfFwString ToRdf(const CCfString& string)
+{
+    return ToRdf(string.GetString());
+}
+
+CRdfFwVantorID ToRdf(const tagCFREF* ref)
+{
+    return ref != nullptr ? CPellamToolkit::CfRef2HmiId(*ref) : CRdfFwVantorID();
+}
+
+CRdfFwVantorID ToRdf(const CCfREF& ref)
+{
+    return ToRdf(ref.Get());
+}
+
+CRdfFwSRef ToRdf(const tagCFSREF* sref)
+{
+    if (sref != nullptr && sref->ref == nullptr)
+        return {.Type = CRdfFwSRefType::Name, .Name = ToRdf(sref->name)};
+    return {.Type = CRdfFwSRefType::Id, .Id = ToRdf(sref != nullptr ? sref->ref : nullptr)};
+}
+
+CRdfFwSRef ToRdf(const CCfSREF& sref)
+{
+    return sref ? ToRdf(sref.Get()) : CRdfFwSRef{.Type = CRdfFwSRefType::Name};
+}
+
+CRdfFwVariant ToRdf(const tagCFVARIANT& variant)
+{
+    CRdfFwVariant value;
+    Ignore(CPellamToolkit::CfVariant2HmiAny(variant, value));
+    return value;
+}
+
+CCfString ToCf(const CRdfFwString& string)
+{
+    return CCfString::FromUtf8(string.View());
+}
+
+CCfREF ToCf(const CRdfFwVantorID& id)
+{
+    CCfREF ref;
+    Ignore(CRdfToVantor::GetVantorID(id, ref));
+    return ref;
+}
+
+CCfSREF ToCf(const CRdfFwSRef& reference)
+{
+    if (reference.Type == CRdfFwSRefType::Id)
+        return CCfSREF(CPellamToolkit::HmiId2CfRef(reference.Id));
+    return reference.Type == CRdfFwSRefType::Name ? CCfSREF::FromName(ToCf(reference.Name).GetString()) : CCfSREF();
+}
+
+CCfVariant ToCf(const CRdfFwVariant& value)
+{
+    CCfVariant variant;
+    Ignore(CRdfToVantor::GetVariant(value, variant));
+    return variant;
+}
+
+CfResult Store(const CRdfFwString& string, CFSTR* pString) noexcept
+try {
+    if (Failed(CreateString(string, pString)))
+        *pString = CCfString().CopyString();
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult StoreUnlessEmpty(const CRdfFwString& string, CFSTR* pString) noexcept
+try {
+    return Failed(CreateString(string, pString)) ? CF_R_NOT_EXISTING : CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult Store(const CRdfFwVantorID& id, tagCFREF** ppRef) noexcept
+try {
+    ToCf(id).MoveTo(ppRef);
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult Store(const CRdfFwSRef& reference, tagCFSREF** ppSRef) noexcept
+try {
+    ToCf(reference).MoveTo(ppSRef);
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult Store(const CRdfFwVariant& value, tagCFVARIANT* pVariant) noexcept
+try {
+    Ignore(ToCf(value).MoveTo(pVariant));
+    return CF_SUCCESS;
+}
+CATCH_RETURN

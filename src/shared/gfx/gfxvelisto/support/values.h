@@ -1,0 +1,63 @@
+#pragma once
+
+// Values on their way between an interface and an entity. A malformed text counts as the empty one.
+// When memory runs out, `ToRdf` and `ToCf` throw std::bad_alloc; `Store` and `Assign`, which are all
+// there is to most getters and setters, change nothing and return `CF_R_NO_MEMORY`.
+
+#include "gfxvelisto/holders.h"
+#include "zandelbasics/variant.h"
+
+// In. The caller keeps what it passes; null counts as the empty text, or an id whose fields are all 0.
+
+CRdfFwString ToRdf(CFSTR string);
+CRdfFwString ToRdf(const CCfString& string);
+CRdfFwVantorID ToRdf(const tagCFREF* ref);
+CRdfFwVantorID ToRdf(const CCfREF& ref);
+CRdfFwSRef ToRdf(const tagCFSREF* sref);
+/// An empty holder, unlike null, gives an empty name.
+CRdfFwSRef ToRdf(const CCfSREF& sref);
+/// Empty for a value that the toolkit refuses.
+CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
+
+// Out
+
+CCfString ToCf(const CRdfFwString& string);
+/// Empty for an id without flags.
+CCfREF ToCf(const CRdfFwVantorID& id);
+/// Empty for a reference of neither type.
+CCfSREF ToCf(const CRdfFwSRef& reference);
+/// Empty for a value that the toolkit refuses.
+CCfVariant ToCf(const CRdfFwVariant& value);
+
+// Out, through a getter's pointer, which the getter has checked.
+
+/// A new string, never null. What `*pString` held is overwritten.
+CfResult Store(const CRdfFwString& string, CFSTR* pString) noexcept;
+/// The same, but `CF_R_NOT_EXISTING` and nothing stored when the text is empty.
+CfResult StoreUnlessEmpty(const CRdfFwString& string, CFSTR* pString) noexcept;
+/// What `ToCf` gives, which may be null. What the pointer held is destroyed.
+CfResult Store(const CRdfFwVantorID& id, tagCFREF** ppRef) noexcept;
+CfResult Store(const CRdfFwSRef& reference, tagCFSREF** ppSRef) noexcept;
+/// What `ToCf` gives. What the variant held is cleared; one that cannot be cleared stays as it is.
+CfResult Store(const CRdfFwVariant& value, tagCFVARIANT* pVariant) noexcept;
+
+/// A number, a boolean or an enumeration.
+template <class Value, class Number>
+requires std::is_arithmetic_v<Number> CfResult Store(Value value, Number* pNumber)
+noexcept
+{
+    *pNumber = static_cast<Number>(value);
+    return CF_SUCCESS;
+}
+
+/// In, from a setter's argument: a number, or whatever `ToRdf` takes.
+template <class Field, class Value>
+CfResult Assign(Field& field, const Value& value) noexcept
+try {
+    if constexpr (std::is_arithmetic_v<Value>)
+        field = Field{value};
+    else
+        field = ToRdf(value);
+    return CF_SUCCESS;
+}
+CATCH_RETURN
