@@ -1,11 +1,14 @@
-#include "support/hostdescription.h"
-#include "support/hostsamples.h"
+#include "tests/support/hostdescription.h"
+#include "tests/support/hostsamples.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-namespace host {
+namespace test {
+
+using namespace host;
+
 namespace {
 
 Ptr<IHmiProperty2> PropertyOf(IHmiScreenObject& object, std::uint32_t id)
@@ -156,4 +159,4 @@ TEST(HostDescription, ShowsContentAndLeavesOutWhatWasOnlyAskedFor)
 }
 
 } // namespace
-} // namespace host
+} // namespace test

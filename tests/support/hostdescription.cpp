@@ -4,7 +4,10 @@
 #include <limits>
 #include <sstream>
 
-namespace host {
+namespace test {
+
+using namespace host;
+
 namespace {
 
 template <class... Fields>
@@ -375,4 +378,4 @@ std::string Describe(const Type& type)
     return Line("type") + Indented(lines);
 }
 
-} // namespace host
+} // namespace test

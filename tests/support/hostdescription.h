@@ -10,11 +10,11 @@
 
 #include <string>
 
-namespace host {
+namespace test {
 
 std::string Describe(const tagCFVARIANT& value);
-std::string Describe(const Screen& screen);
-std::string Describe(const Style& style);
-std::string Describe(const Type& type);
+std::string Describe(const host::Screen& screen);
+std::string Describe(const host::Style& style);
+std::string Describe(const host::Type& type);
 
-} // namespace host
+} // namespace test

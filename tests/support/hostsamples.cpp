@@ -2,7 +2,10 @@
 
 #include <array>
 
-namespace host {
+namespace test {
+
+using namespace host;
+
 namespace {
 
 constexpr std::uint32_t GERMAN = 1031;
@@ -273,4 +276,4 @@ Ptr<Type> SampleFaceplateType()
     return type;
 }
 
-} // namespace host
+} // namespace test

@@ -5,17 +5,17 @@
 
 #include "host/host.h"
 
-namespace host {
+namespace test {
 
 /// What the sample screen needs to know; give it to a screen that is to receive the sample.
-Ptr<TypeRepository> SampleTypes();
+host::Ptr<host::TypeRepository> SampleTypes();
 
 /// Its items have the element ids 1 to 4, its parts those from 100.
-Ptr<Screen> SampleScreen();
+host::Ptr<host::Screen> SampleScreen();
 
-Ptr<Style> SampleStyle();
+host::Ptr<host::Style> SampleStyle();
 
 /// The interface of a faceplate type, whose content any screen can be.
-Ptr<Type> SampleFaceplateType();
+host::Ptr<host::Type> SampleFaceplateType();
 
-} // namespace host
+} // namespace test
