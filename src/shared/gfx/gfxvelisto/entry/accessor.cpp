@@ -41,20 +41,24 @@ CfResult ReadBlob(const Trace::Operation& operation, const char* failureMessage,
 
 } // namespace
 
-CfResult CVelisto::CreateIGfxRDFScreenInstance(IGfxRDFScreen**) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::CreateIGfxRDFScreenInstance(IGfxRDFScreen** ppScreen) noexcept
+try {
+    REQUIRE(nullptr != ppScreen, CF_R_INVALID_ARGUMENTS);
+    return Hmi::HandOut(CreateScreen(), ppScreen);
 }
+CATCH_RETURN
 
 CfResult CVelisto::CreateIGfxRDFFacePlateTypeInstance(IGfxRDFFacePlateType**) noexcept
 {
     return CF_R_NOT_IMPLEMENTED;
 }
 
-CfResult CVelisto::CreateIGfxRDFScriptModuleFileInstance(IGfxRdfScriptModuleFile**) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::CreateIGfxRDFScriptModuleFileInstance(IGfxRdfScriptModuleFile** ppScriptModuleFile) noexcept
+try {
+    REQUIRE(nullptr != ppScriptModuleFile, CF_R_INVALID_ARGUMENTS);
+    return Hmi::HandOut(CreateScriptModuleFile(), ppScriptModuleFile);
 }
+CATCH_RETURN
 
 CfResult CVelisto::CreateIGfxRDFVantorJobsFileInstance(IGfxRdfVantorJobsFile** ppVantorJobsFile) noexcept
 try {
