@@ -1,6 +1,7 @@
 #include "entry/accessor.h"
 
 #include "entry/module.h"
+#include "file/rdffwfilescreen.h"
 #include "file/rdffwfilestyle.h"
 #include "root/roots.h"
 #include "support/trace.h"
@@ -102,10 +103,14 @@ try {
 }
 CATCH_RETURN
 
-CfResult CVelisto::WriteScreen(IHmiScreen*, CfBlob*, std::uint8_t, std::uint32_t) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::WriteScreen(IHmiScreen* pScreen, CfBlob* blobBuffer, std::uint8_t origin,
+                               std::uint32_t originVersion) noexcept
+try {
+    REQUIRE(nullptr != pScreen, CF_R_INVALID_ARGUMENTS);
+    return WriteBlob<CRdfFwFileScreen>(THIS_OPERATION, blobBuffer, origin, originVersion,
+                                       [&](auto& file) { return file.SetScreen(*pScreen); });
 }
+CATCH_RETURN
 
 CfResult CVelisto::ReadScreen(IHmiConfigReader*, IHmiTypeRepository*, IHmiScreen*, CfBlob, std::uint8_t*,
                               std::uint32_t*) noexcept
