@@ -1,9 +1,14 @@
 #pragma once
 
 #include "file/catalogfile.h"
+#include "hmi/screens.h"
 
 namespace HmiGfx {
 
-class CRdfFwFileScreen final : public CatalogFile<CScreenCatalog> {};
+class CRdfFwFileScreen final : public CatalogFile<CScreenCatalog> {
+public:
+    /// Adds the host's screen to the catalog.
+    CfResult SetScreen(IHmiScreen& screen);
+};
 
 } // namespace HmiGfx
