@@ -66,6 +66,15 @@ void AddScriptEvent(const Ptr<IGfxRDFScreen>& screen, std::uint32_t item)
     Require(event->SetScreenEventHandler(CCfREF::RefFromValues(0, 1, item).Get()));
 }
 
+void AddCalls(host::FunctionList& list)
+{
+    list.AddCall({0, 1, 1, 0, 0, 0})
+        .Pass(host::Named(TagName(list.id, 1).View()))
+        .PassCall({0, 1, 2, 0, 0, 0})
+        .Pass(0.5);
+    list.AddCall({0, 1, 3, 0, 0, 0}).Pass(list.id);
+}
+
 } // namespace
 
 CCfBlob ReferenceScreen(std::uint32_t items)
@@ -80,6 +89,25 @@ CCfBlob ReferenceScreen(std::uint32_t items)
             AddScriptEvent(screen, item);
     }
     return Get(screen, &IGfxRdfBase::WriteToRDF);
+}
+
+host::Ptr<host::TypeRepository> ReferenceTypes()
+{
+    auto types = Hmi::Make<host::TypeRepository>();
+    types->DeclarePart(kItemType, kPartProperty, kPartType);
+    return types;
+}
+
+host::Ptr<host::Screen> ScreenOfCalls(std::uint32_t items)
+{
+    auto screen = Hmi::Make<host::Screen>();
+    std::uint32_t lists = 0;
+    for (std::uint32_t id = 1; id <= items; ++id) {
+        host::Item& item = screen->AddItem(kItemType, id);
+        for (const std::uint32_t event : {host::events::Activated, host::events::Tapped})
+            AddCalls(item.On(event).AddFunctionList(++lists, L"Operate"));
+    }
+    return screen;
 }
 
 } // namespace bench

@@ -1,13 +1,16 @@
+#include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
 #include "tests/support/tracelog.h"
 
 #include <algorithm>
+#include <set>
 
 namespace test {
 namespace {
 
 using namespace host;
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -21,19 +24,25 @@ constexpr std::uint32_t LAMP = 3;
 CfResult TryWrite(const Ptr<Screen>& screen)
 {
     const Bytes old{1, 2, 3};
-    CfBlob handle = old.ToBlob().Detach();
-    const CfResult result = Accessor()->WriteScreen(screen.Get(), &handle, 6, 9);
-    CCfBlob blob;
-    *blob.Put() = handle;
-    EXPECT_EQ(Bytes(blob) == old, CfFailed(result));
+    Bytes bytes = old;
+    const CfResult result = WriteScreen(*screen, bytes);
+    EXPECT_EQ(bytes == old, CfFailed(result));
     return result;
 }
 
 Bytes Written(const Ptr<Screen>& screen)
 {
-    CCfBlob blob;
-    Require(Accessor()->WriteScreen(screen.Get(), blob.Put(), 6, 9));
-    return Bytes(blob);
+    Bytes bytes;
+    Require(WriteScreen(*screen, bytes));
+    return bytes;
+}
+
+/// What a write calls on the host, in its order.
+std::vector<CallLog::Call> CallsOf(const Ptr<Screen>& screen)
+{
+    const CallLog log;
+    Written(screen);
+    return log.Calls();
 }
 
 MATCHER_P(Holds, part, "")
@@ -219,58 +228,65 @@ TEST_F(ScreenToRdf, RefreshesOnlyASymbolicReferenceInAPropertyOfTheTypeRef)
     EXPECT_EQ(first.ref->system | first.ref->object | first.ref->element, 0U);
 }
 
+TEST_F(ScreenToRdf, CallsTheHostInAFixedOrder)
+{
+    const auto screen = Hmi::Make<Screen>(SampleTypes());
+    Item& item = screen->AddItem(types::Button, 1);
+    item.Set(L"Speed", 1).At(properties::Font).SetPart(2).At(properties::Size).BindTo(L"Size");
+    item.On(events::Tapped).AddFunctionList(1, L"List").AddCall({}).Pass(1);
+    screen->AddTag(HmiLocalTagKind::Simple, 1, L"Tag");
+    screen->AddModule(1, L"Module").AddScript(1, L"Script", L"");
+
+    std::string calls;
+    for (const CallLog::Call& call : CallsOf(screen)) {
+        if (call.operation != "QueryInterface")
+            calls += call.operation.substr(call.operation.starts_with("Get") ? 3 : 0) + ' ';
+    }
+
+    const std::string property = "Item PropertyInfo PropertyId TypeSpecifier Value HasPropertyId ";
+    const std::string part = "ElementId TypeId Properties Count " + property +
+                             "HasMultipleParts IsValueOmitted PropertyDynamics Count "
+                             "Item Tag IsDirect AffectsCurrentQuality Direction Events Count "
+                             "Count " +
+                             property + "HasMultipleParts Events Count ";
+    EXPECT_EQ(calls, "Properties Count Events Count ScreenItems Count Count Item ElementId TypeId Properties Count " +
+                         property + "Name HasMultipleParts IsValueOmitted PropertyDynamics Count Events Count " +
+                         property + "HasMultipleParts Part " + part +
+                         "PropertyDynamics Count Events Count "
+                         "Events Count Item Actions Count EventTypeId Item ActionType EventName "
+                         "FunctionList Id Name FunctionCalls Count "
+                         "Item FunctionToCall ReturnValueTag Parameters Count Item Kind Value "
+                         "ResourceLibrary Entries Count Entries Count Entries Count "
+                         "LocalTags Count Item Kind DataType Id Flag Name "
+                         "InitialValue Range SubstituteValue LinearScaling Logging Count Thresholds Count "
+                         "ValueConverters Count "
+                         "ScriptModules Count Item ModuleId Scripts GlobalSection Name ReferencedScriptLibraries Count "
+                         "ScriptType Count Item ScriptId ScriptType FunctionName Code ");
+}
+
 // What fails the write
 
 TEST_F(ScreenToRdf, FailsWhereverContentIsLostThoughLaterSiblingsSucceed)
 {
+    // clang-format off
     const Mishap mishaps[] = {
-        "GetProperties",
-        "Properties::GetCount",
-        "Properties::GetItem",
-        "GetPropertyInfo",
-        {"GetPropertyInfo", CF_SUCCESS},
-        IHmiProperty::IID,
-        IHmiProperty2::IID,
-        "GetScreenItems",
-        {"GetScreenItems", CF_SUCCESS},
-        "ScreenItems::GetCount",
-        "ScreenItems::GetItem",
-        {"ScreenItems::GetItem", CF_SUCCESS},
-        "GetPart",
-        "Parts::GetCount",
-        "Parts::GetItem",
-        IHmiScreenItemPartCollection::IID,
-        "GetEvents",
-        "Events::GetCount",
-        "Events::GetItem",
-        "GetActions",
-        "Actions::GetCount",
-        "Actions::GetItem",
-        IHmiScriptAction::IID,
-        IHmiFunctionListAction::IID,
-        "GetFunctionList",
-        "GetFunctionCalls",
-        "FunctionCalls::GetCount",
-        "FunctionCalls::GetItem",
-        "GetParameters",
-        "Parameters::GetCount",
-        "Parameters::GetItem",
-        "Parameter::GetKind",
-        "GetFunctionCall",
-        {"GetFunctionCall", CF_SUCCESS},
-        "GetScriptModules",
-        "ScriptModules::GetCount",
-        "ScriptModules::GetItem",
-        IHmiScriptModule::IID,
-        "GetScripts",
-        "Scripts::GetCount",
-        "Scripts::GetItem",
-        IHmiScript::IID,
-        "GetResourceLibrary",
-        {"GetResourceLibrary", CF_SUCCESS},
+        "GetProperties", "Properties::GetCount", "Properties::GetItem", IHmiProperty::IID, IHmiProperty2::IID,
+        "GetPropertyInfo", {"GetPropertyInfo", CF_SUCCESS},
+        "GetScreenItems", {"GetScreenItems", CF_SUCCESS},
+        "ScreenItems::GetCount", "ScreenItems::GetItem", {"ScreenItems::GetItem", CF_SUCCESS},
+        "GetPart", "Parts::GetCount", "Parts::GetItem", IHmiScreenItemPartCollection::IID,
+        "GetEvents", "Events::GetCount", "Events::GetItem",
+        "GetActions", "Actions::GetCount", "Actions::GetItem", IHmiScriptAction::IID, IHmiFunctionListAction::IID,
+        "GetFunctionList", "GetFunctionCalls", "FunctionCalls::GetCount", "FunctionCalls::GetItem",
+        "GetParameters", "Parameters::GetCount", "Parameters::GetItem", "Parameter::GetKind",
+        "GetFunctionCall", {"GetFunctionCall", CF_SUCCESS},
+        "GetScriptModules", "ScriptModules::GetCount", "ScriptModules::GetItem", IHmiScriptModule::IID,
+        "GetScripts", "Scripts::GetCount", "Scripts::GetItem", IHmiScript::IID,
+        "GetResourceLibrary", {"GetResourceLibrary", CF_SUCCESS},
     };
+    // clang-format on
     for (const Mishap& mishap : mishaps)
-        EXPECT_THAT(ResultsOfEach(mishap), testing::Each(CF_R_FAILED)) << mishap.Name();
+        EXPECT_THAT(ResultsOfEach(mishap), Each(CF_R_FAILED)) << mishap.Name();
 
     EXPECT_THAT(ResultsOfEach("ResourceLibrary::GetEntries"), ElementsAre(CF_SUCCESS, CF_SUCCESS, CF_R_FAILED));
 }
@@ -322,16 +338,15 @@ TEST_F(ScreenToRdf, GoesOnAfterAFailureExceptAmongTheItems)
     const Ptr<Screen> screen = SampleScreen();
     screen->FindItem(PUMP)->On(events::Tapped).actions.front()->type = 3;
     const Fault items("Item::GetProperties", CF_R_FAILED, 2);
-    const Fault lists("GetFunctionList", CF_R_FAILED, 1000);
-    const Fault scripts("GetCode", CF_R_FAILED, 1000);
+    const CallLog log;
 
     EXPECT_THAT(RecordsOf(screen, CF_R_FAILED),
                 ElementsAre("CHmiScreenToRdf::ProcessEvent: Failed. Unknown screen event type: 3",
                             "Could not get the screen item properties", "Stop writing the screen items at item 1"));
 
     EXPECT_EQ(items.Matches(), 2U);
-    EXPECT_EQ(lists.Matches(), 2U);
-    EXPECT_EQ(scripts.Matches(), 3U);
+    EXPECT_EQ(std::ranges::count(log.Calls(), "GetFunctionList", &CallLog::Call::operation), 2);
+    EXPECT_EQ(std::ranges::count(log.Calls(), "GetCode", &CallLog::Call::operation), 3);
 }
 
 TEST_F(ScreenToRdf, FailsWhenTwoElementsHaveOneId)
@@ -498,50 +513,20 @@ TEST_F(ScreenToRdf, LeavesOutTheKindsThatItDoesNotCarry)
                             HasSubstr("tag of the unknown kind 9")));
 }
 
-TEST_F(ScreenToRdf, SurvivesAHostThatHandsOutNothingAndNeverSkipsALackOfMemory)
+TEST_F(ScreenToRdf, SurvivesWhateverOneCallDoesAndNeverSkipsALackOfMemory)
 {
-    const char* const calls[] = {
-        "GetActions",
-        "GetCount",
-        "GetCycleId",
-        "GetEntries",
-        "GetEnumerationId",
-        "GetEvents",
-        "GetFonts",
-        "GetFunctionCalls",
-        "GetFunctionList",
-        "GetFunctionToCall",
-        "GetInitialValue",
-        "GetItem",
-        "GetLinearScaling",
-        "GetLocalTags",
-        "GetLogging",
-        "GetMappingTable",
-        "GetMember",
-        "GetName",
-        "GetParameters",
-        "GetPart",
-        "GetProperties",
-        "GetPropertyDynamics",
-        "GetRange",
-        "GetReferencedScriptLibraries",
-        "GetResourceLibrary",
-        "GetScript",
-        "GetScriptModule",
-        "GetScriptModules",
-        "GetScripts",
-        "GetSubstituteValue",
-        "GetTag",
-        "GetThresholds",
-        "GetTriggers",
-        "GetValue",
-        "GetValueConverters",
-        "HasPropertyId",
-        "SetValue",
-    };
-    for (const char* call : calls) {
-        EXPECT_THAT(ResultsOfEach({call, CF_SUCCESS}), Each(testing::AnyOf(CF_SUCCESS, CF_R_FAILED))) << call;
-        EXPECT_THAT(ResultsOfEach({call, CF_R_NO_MEMORY}), testing::Each(CF_R_NO_MEMORY)) << call;
+    const std::vector<CallLog::Call> calls = CallsOf(SampleScreen());
+    const auto endsOrderly = Each(testing::AnyOf(CF_SUCCESS, CF_R_FAILED));
+    for (const auto& [className, operation, interfaceId] : std::set(calls.begin(), calls.end())) {
+        const std::string call = className + "::" + operation;
+        SCOPED_TRACE(call);
+        if (operation == "QueryInterface") {
+            EXPECT_THAT(ResultsOfEach({interfaceId, className.c_str()}), endsOrderly);
+        } else {
+            EXPECT_THAT(ResultsOfEach({call.c_str(), CF_SUCCESS}), endsOrderly);
+            EXPECT_THAT(ResultsOfEach({call.c_str(), CF_R_FAILED}), endsOrderly);
+            EXPECT_THAT(ResultsOfEach({call.c_str(), CF_R_NO_MEMORY}), Each(CF_R_NO_MEMORY));
+        }
     }
 }
 
