@@ -1,6 +1,6 @@
 #include "bench/referencescreen.h"
 
-#include "tests/support/library.h"
+#include "tests/support/screensamples.h"
 
 namespace bench {
 namespace {
@@ -34,16 +34,11 @@ CCfVariant ValueOf(std::uint32_t item, std::uint32_t property)
     return CCfVariant(TagName(item, property).View());
 }
 
-void Set(const Ptr<IGfxRDFScreen>& screen, std::uint32_t elementId, std::uint32_t property, const CCfVariant& value)
-{
-    Require(screen->SetScreenItemProperty(elementId, property, 0, &value, false));
-}
-
 std::uint32_t AddItem(const Ptr<IGfxRDFScreen>& screen)
 {
     const std::uint32_t item = Get(screen, &IGfxRDFScreen::AddScreenItem, kItemType);
     for (std::uint32_t property = 1; property <= 20; ++property)
-        Set(screen, item, property, ValueOf(item, property));
+        Require(SetProperty(screen, item, property, ValueOf(item, property)));
     return item;
 }
 
@@ -51,7 +46,7 @@ void AddPart(const Ptr<IGfxRDFScreen>& screen, std::uint32_t item, std::uint32_t
 {
     Require(screen->AddScreenItemPartWithNames(kPartType, nullptr, item, kPartProperty, nullptr, elementId));
     for (std::uint32_t property = 1; property <= 5; ++property)
-        Set(screen, elementId, property, CCfVariant(item + property));
+        Require(SetProperty(screen, elementId, property, CCfVariant(item + property)));
 }
 
 void AddTagDynamic(const Ptr<IGfxRDFScreen>& screen, std::uint32_t item)
@@ -75,7 +70,7 @@ void AddScriptEvent(const Ptr<IGfxRDFScreen>& screen, std::uint32_t item)
 
 CCfBlob ReferenceScreen(std::uint32_t items)
 {
-    const auto screen = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFScreenInstance);
+    const auto screen = NewScreen();
     for (std::uint32_t count = 0; count < items; ++count) {
         const std::uint32_t item = AddItem(screen);
         AddPart(screen, item, items + item);

@@ -1,7 +1,7 @@
 // What a host pays to read, write and walk a screen, and the heap that the screen holds meanwhile.
 
 #include "bench/referencescreen.h"
-#include "tests/support/library.h"
+#include "tests/support/screensamples.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -28,7 +28,7 @@ const CCfBlob& BlobFor(const benchmark::State& state)
 
 Ptr<IGfxRDFScreen> ReadScreen(const CCfBlob& blob)
 {
-    auto screen = Get(test::Accessor(), &IGfxVelisto::CreateIGfxRDFScreenInstance);
+    auto screen = test::NewScreen();
     test::Require(screen->ReadFromRDF(blob.Get()));
     return screen;
 }
