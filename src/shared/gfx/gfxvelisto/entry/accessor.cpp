@@ -1,6 +1,7 @@
 #include "entry/accessor.h"
 
 #include "entry/module.h"
+#include "file/rdffwfilefaceplate.h"
 #include "file/rdffwfilescreen.h"
 #include "file/rdffwfilestyle.h"
 #include "root/roots.h"
@@ -8,6 +9,8 @@
 
 namespace HmiGfx {
 namespace {
+
+constexpr Trace::Unit kTraceUnit = Trace::Unit::Accessor;
 
 /// Writes a style or a screen, which `fill(File&)` puts into the file.
 template <class File>
@@ -112,20 +115,42 @@ try {
 }
 CATCH_RETURN
 
-CfResult CVelisto::ReadScreen(IHmiConfigReader*, IHmiTypeRepository*, IHmiScreen*, CfBlob, std::uint8_t*,
-                              std::uint32_t*) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::ReadScreen(IHmiConfigReader* pConfigReader, IHmiTypeRepository* pTypeRepository, IHmiScreen* pScreen,
+                              CfBlob cfBlob, std::uint8_t* origin, std::uint32_t* originVersion) noexcept
+try {
+    REQUIRE(nullptr != origin, CF_R_INVALID_ARGUMENTS);
+    REQUIRE(nullptr != originVersion, CF_R_INVALID_ARGUMENTS);
+    REQUIRE(nullptr != pScreen, CF_R_INVALID_ARGUMENTS);
+    return ReadBlob<CRdfFwFileScreen>(
+        THIS_OPERATION, "Failed to read screen rdf.", pScreen, cfBlob, *origin, *originVersion,
+        [&](auto& file) { return file.GetScreen(pConfigReader, pTypeRepository, *pScreen); });
 }
+CATCH_RETURN
 
-CfResult CVelisto::WriteFaceplateType(IHmiType*, IHmiScreen*, CfBlob*) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::WriteFaceplateType(IHmiType* pType, IHmiScreen* pScreen, CfBlob* blobBuffer) noexcept
+try {
+    CALLCHECK_REQUIRE(pType && pScreen && blobBuffer, CF_R_INVALID_ARGUMENTS);
+    const std::scoped_lock lock(GetWriteMutex());
+    CRdfFwFileFaceplate file;
+    if (!file.Init())
+        return CF_R_FAILED;
+    RETURN_IF_FAILED(file.SetFaceplate(*pType, *pScreen));
+    return file.ReplaceBlob(blobBuffer);
 }
+CATCH_RETURN
 
-CfResult CVelisto::ReadFaceplateType(IHmiConfigReader*, IHmiTypeRepository*, IHmiType*, IHmiScreen*, CfBlob) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::ReadFaceplateType(IHmiConfigReader* pConfigReader, IHmiTypeRepository* pTypeRepository,
+                                     IHmiType* pType, IHmiScreen* pScreen2, CfBlob cfBlob) noexcept
+try {
+    CALLCHECK_REQUIRE(pConfigReader && pTypeRepository && pType && pScreen2, CF_R_INVALID_ARGUMENTS);
+    const CCfBlob blob(cfBlob);
+    CALLCHECK_REQUIRE(!blob.IsEmpty(), CF_R_INVALID_ARGUMENTS);
+    CRdfFwFileFaceplate file;
+    if (!file.Init())
+        return CF_R_FAILED;
+    RETURN_IF_FAILED(file.ReadRdf(blob.Get()));
+    return file.GetFaceplate(*pConfigReader, *pTypeRepository, *pType, *pScreen2);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx
