@@ -205,10 +205,11 @@ TEST_F(ScreenToRdf, WritesWhatAMappingEntryHolds)
     // Only the whole number tells ranges, though the file keeps its low byte.
     screen->AddConverter(2, 0x101).Map(CCfVariant(40), CCfVariant(50));
 
-    EXPECT_THAT(Written(screen),
-                Holds(Level(0x125, {Entity(U32(1) + U8(1) + U8(0) + U32(1) + //
-                                           U8(2) + Number(30) + U8(3) + Number(10) + Number(20)),
-                                    Entity(U32(2) + U8(1) + U8(0) + U32(1) + U8(1) + Number(40) + Number(50))})));
+    const Bytes baseLength = U32(10);
+    const Bytes range = baseLength + U8(2) + Number(30) + U8(3) + Number(10) + Number(20);
+    const Bytes simple = baseLength + U8(1) + Number(40) + Number(50);
+    EXPECT_THAT(Written(screen), Holds(Level(0x125, {Entity(U32(1) + U8(1) + U8(0) + U32(1) + range),
+                                                     Entity(U32(2) + U8(1) + U8(0) + U32(1) + simple)})));
 }
 
 TEST_F(ScreenToRdf, RefreshesOnlyASymbolicReferenceInAPropertyOfTheTypeRef)
