@@ -15,10 +15,12 @@ CfResult CVelisto::CreateIGfxRDFFacePlateTypeInstance(IGfxRDFFacePlateType**) no
     return CF_R_NOT_IMPLEMENTED;
 }
 
-CfResult CVelisto::CreateIGfxRDFScriptModuleFileInstance(IGfxRdfScriptModuleFile**) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::CreateIGfxRDFScriptModuleFileInstance(IGfxRdfScriptModuleFile** ppScriptModuleFile) noexcept
+try {
+    REQUIRE(nullptr != ppScriptModuleFile, CF_R_INVALID_ARGUMENTS);
+    return Hmi::HandOut(CreateScriptModuleFile(), ppScriptModuleFile);
 }
+CATCH_RETURN
 
 CfResult CVelisto::CreateIGfxRDFVantorJobsFileInstance(IGfxRdfVantorJobsFile** ppVantorJobsFile) noexcept
 try {

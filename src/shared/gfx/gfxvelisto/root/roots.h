@@ -4,9 +4,11 @@
 
 #include "cordane/simplehmiptr.h"
 #include "gfxvelisto/jobs.h"
+#include "gfxvelisto/scripts.h"
 
 namespace HmiGfx {
 
+Hmi::CSimpleHmiPtr<IGfxRdfScriptModuleFile> CreateScriptModuleFile();
 Hmi::CSimpleHmiPtr<IGfxRdfVantorJobsFile> CreateVantorJobsFile();
 
 } // namespace HmiGfx

@@ -19,6 +19,15 @@ public:
 
     void Add(Pointer object) { m_objects.push_back(std::move(object)); }
 
+    /// Moves each of the `entities` into a new child, which is made from it and the `arguments`.
+    template <class Entity>
+    void TakeEntitiesFrom(std::vector<Entity>& entities, const auto&... arguments)
+    {
+        m_objects.reserve(size() + entities.size());
+        for (Entity& entity : std::exchange(entities, {}))
+            Add(Hmi::Make<Object>(std::move(entity), arguments...));
+    }
+
     // Null past the end, where `Next` stays. Before any `First`, the cursor stands on the first child.
     Pointer At(std::size_t index) const noexcept { return index < size() ? m_objects[index] : nullptr; }
     Pointer First() noexcept { return At(m_cursor = 0); }

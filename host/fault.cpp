@@ -1,0 +1,49 @@
+#include "host/fault.h"
+
+#include <utility>
+
+namespace host {
+namespace {
+
+thread_local Fault* t_newest = nullptr;
+
+} // namespace
+
+Fault::Fault(std::string_view call, CfResult result, unsigned nth) : m_result(result), m_nth(nth)
+{
+    if (const std::size_t separator = call.find("::"); separator != std::string_view::npos) {
+        m_className = call.substr(0, separator);
+        call.remove_prefix(separator + 2);
+    }
+    m_operation = call;
+    m_next = std::exchange(t_newest, this);
+}
+
+Fault::Fault(const CfUUID& interfaceId, unsigned nth, std::string_view className)
+    : Fault("QueryInterface", CF_R_NO_INTERFACE, nth)
+{
+    m_className = className;
+    m_interfaceId = interfaceId;
+}
+
+Fault::~Fault()
+{
+    Fault** link = &t_newest;
+    while (*link != this)
+        link = &(*link)->m_next;
+    *link = m_next;
+}
+
+std::optional<CfResult> Fault::Strike(const char* className, const char* operation, const CfUUID& interfaceId) noexcept
+{
+    std::optional<CfResult> result;
+    for (Fault* fault = t_newest; fault != nullptr; fault = fault->m_next) {
+        const bool matches = fault->m_operation == operation && fault->m_interfaceId == interfaceId &&
+                             (fault->m_className.empty() || fault->m_className == className);
+        if (matches && (++fault->m_matches == fault->m_nth || fault->m_nth == EVERY))
+            result = fault->m_result;
+    }
+    return result;
+}
+
+} // namespace host
