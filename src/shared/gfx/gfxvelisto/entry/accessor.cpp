@@ -5,10 +5,12 @@
 
 namespace HmiGfx {
 
-CfResult CVelisto::CreateIGfxRDFScreenInstance(IGfxRDFScreen**) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::CreateIGfxRDFScreenInstance(IGfxRDFScreen** ppScreen) noexcept
+try {
+    REQUIRE(nullptr != ppScreen, CF_R_INVALID_ARGUMENTS);
+    return Hmi::HandOut(CreateScreen(), ppScreen);
 }
+CATCH_RETURN
 
 CfResult CVelisto::CreateIGfxRDFFacePlateTypeInstance(IGfxRDFFacePlateType**) noexcept
 {

@@ -7,7 +7,7 @@ namespace HmiGfx {
 
 class CRdfFwFileScriptModule final : public CRdfFwFileBase {
 public:
-    CTarv20ScriptModulesCatalog& GetCatalog() noexcept { return m_catalog; }
+    CTarv20ScriptModulesCatalog& GetScriptModules() noexcept { return m_catalog; }
 
 private:
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "file/catalogfile.h"
+
+namespace HmiGfx {
+
+class CRdfFwFileScreen final : public CatalogFile<CScreenCatalog> {};
+
+} // namespace HmiGfx
