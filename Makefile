@@ -23,5 +23,9 @@ format check-format:
 	@tools/install-packages clang-format-14 git
 	tools/format $(if $(filter check-format,$@),--check)
 
+check-windows:
+	@tools/install-packages g++-mingw-w64-x86-64-posix libutfcpp-dev
+	tools/check-windows
+
 clean:
 	rm -rf build
