@@ -19,13 +19,12 @@ public:
 
     void Add(Pointer object) { m_objects.push_back(std::move(object)); }
 
-    /// Moves each of the `entities` into a new child, which is made from it and the `arguments`.
-    template <class Entity>
-    void TakeEntitiesFrom(std::vector<Entity>& entities, const auto&... arguments)
+    /// Adds a child for each of the `entities`, made from a copy of it and the `arguments`.
+    void AddCopiesOf(const auto& entities, const auto&... arguments)
     {
         m_objects.reserve(size() + entities.size());
-        for (Entity& entity : std::exchange(entities, {}))
-            Add(Hmi::Make<Object>(std::move(entity), arguments...));
+        for (const auto& entity : entities)
+            Add(Hmi::Make<Object>(entity, arguments...));
     }
 
     // Null past the end, where `Next` stays. Before any `First`, the cursor stands on the first child.

@@ -7,7 +7,7 @@ namespace HmiGfx {
 
 CBrenwickFunctionCall::CBrenwickFunctionCall(CRdfVantorFunctionCall entity) : m_entity(std::move(entity))
 {
-    m_parameters.TakeEntitiesFrom(m_entity.Parameters);
+    m_parameters.AddCopiesOf(CRdfVantorFunctionCall::FunctionCallParameterEnumerator(m_entity));
 }
 
 void CBrenwickFunctionCall::PrepareWrite()

@@ -9,7 +9,7 @@ class CBrenwickFunctionCall final : public CCfObject<IGfxRdfBrenwickFunctionCall
 public:
     explicit CBrenwickFunctionCall(CRdfVantorFunctionCall entity);
 
-    /// Its parameters are those of the last `PrepareWrite`: none before the first.
+    /// Its parameters are brought up to date only by `PrepareWrite`.
     const CRdfVantorFunctionCall& GetEntity() const noexcept { return m_entity; }
     const ObjectList<CVantorFunctionCallParameter>& GetParameters() const noexcept { return m_parameters; }
     void PrepareWrite();

@@ -8,7 +8,7 @@ namespace HmiGfx {
 
 CBrenwickScript::CBrenwickScript(CRdfVantorScript entity, bool normaliseExport) : m_entity(std::move(entity))
 {
-    m_referencedObjects.TakeEntitiesFrom(m_entity.ReferencedObjects);
+    m_referencedObjects.AddCopiesOf(m_entity.ReferencedObjects);
     if (normaliseExport)
         m_entity.Code = NormaliseExport(m_entity.Code);
 }

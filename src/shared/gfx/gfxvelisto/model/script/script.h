@@ -11,7 +11,7 @@ class CBrenwickScript final : public CCfObject<IGfxRdfBrenwickScript2, IGfxRdfBr
 public:
     CBrenwickScript(CRdfVantorScript entity, bool normaliseExport);
 
-    /// Its referenced objects are those of the last `PrepareWrite`.
+    /// Its referenced objects are brought up to date only by `PrepareWrite`.
     const CRdfVantorScript& GetEntity() const noexcept { return m_entity; }
     void PrepareWrite();
 

@@ -8,7 +8,7 @@ namespace HmiGfx {
 CBrenwickScriptModule::CBrenwickScriptModule(CRdfVantorScriptModule entity, bool normaliseExport)
     : m_entity(std::move(entity))
 {
-    m_scripts.TakeEntitiesFrom(m_entity.Scripts, normaliseExport);
+    m_scripts.AddCopiesOf(CRdfVantorScriptModule::ScriptsEnumerator(m_entity), normaliseExport);
 }
 
 void CBrenwickScriptModule::PrepareWrite()
@@ -25,9 +25,10 @@ CfResult CBrenwickScriptModule::AddScript(std::uint32_t scriptId, IGfxRdfBrenwic
         entity.ScriptId = scriptId;
         return Hmi::Make<CBrenwickScript>(std::move(entity), false);
     };
-    Hmi::CSimpleHmiPtr<IGfxRdfBrenwickScript> handedIn(*ppScript);
+    IGfxRdfBrenwickScript* const handedIn = *ppScript;
     RETURN_IF_FAILED(AddChild(ppScript, create, m_scripts));
-    return HandOutOr(CF_SUCCESS, std::move(handedIn), ppScript);
+    // Callers count on a reference of their own for this script too.
+    return HandOutOr(CF_SUCCESS, Hmi::CSimpleHmiPtr(handedIn), ppScript);
 }
 
 void CBrenwickScriptModule::KeepCurrent(const std::shared_ptr<Index>& index, std::size_t arrival)

@@ -16,7 +16,7 @@ public:
     /// `normaliseExport` applies to the scripts of `entity`, not to those added later.
     CBrenwickScriptModule(CRdfVantorScriptModule entity, bool normaliseExport);
 
-    /// Its scripts are those of the last `PrepareWrite`: none before the first.
+    /// Its scripts are brought up to date, and normalised, only by `PrepareWrite`.
     const CRdfVantorScriptModule& GetEntity() const noexcept { return m_entity; }
     void PrepareWrite();
     /// `ppScript` has been checked.
