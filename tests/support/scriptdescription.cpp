@@ -1,6 +1,6 @@
 #include "tests/support/scriptdescription.h"
 
-#include "tests/support/hostdescription.h"
+#include "tests/support/description.h"
 
 namespace test {
 
@@ -8,40 +8,7 @@ using namespace HmiGfx;
 
 namespace {
 
-std::string Show(std::integral auto number)
-{
-    return std::to_string(number);
-}
-
-std::string Show(const CCfString& text)
-{
-    return '"' + text.GetUtf8String() + '"';
-}
-
-std::string Show(const CCfSREF& sref)
-{
-    CCfSmartString text(L"none");
-    GetSRefText(sref, text);
-    return text.GetUtf8String();
-}
-
-std::string Show(const CCfREF& ref)
-{
-    return Show(ref ? CCfSREF(*ref.Get()) : CCfSREF());
-}
-
-std::string Show(const CCfVariant& value)
-{
-    return Describe(value);
-}
-
-/// What the getters give, each after a blank.
-std::string Fields(const auto& object, auto... getters)
-{
-    return ((' ' + Show(Get(object, getters))) + ...);
-}
-
-/// The same for all that an enumeration of values gives.
+/// All that an enumeration of values gives, each after a blank.
 template <class Interface, class Value>
 std::string Values(const auto& object, CfResult (Interface::*first)(Value*) noexcept,
                    CfResult (Interface::*next)(Value*) noexcept)
