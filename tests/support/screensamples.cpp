@@ -132,14 +132,14 @@ void AddSampleItems(const Ptr<IGfxRDFScreenItemHoster>& root)
 {
     for (const std::uint32_t typeId : {kScreenTypeId, 10011U, 10012U})
         Require(root->AddScreenItemWithoutId(typeId, 0));
-    Require(SetProperty(root, 0, 1, CCfVariant(L"\u00DCbersicht")));
+    Require(SetProperty(root, 0, 1, CCfVariant(L"Overview")));
     Require(SetProperty(root, 1, 3, CCfVariant(true)));
     Require(SetProperty(root, 1, 2, CCfVariant(std::int32_t{-12}), 0, L"Offset"));
     const auto item = Get(root, &IGfxRDFScreenItemHoster::GetScreenItemByElementId, 2U, false);
     Require(Hmi::Query<IGfxRDFScreenItem2>(item)->SetTypeName(CCfString(L"Gauge").GetString()));
 }
 
-Ptr<IGfxRDFScreen> SampleScreen()
+Ptr<IGfxRDFScreen> SampleScreenRoot()
 {
     auto screen = NewScreen();
     AddSampleItems(screen);

@@ -17,6 +17,6 @@ CfResult SetProperty(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root, std::uint
 void AddSampleItems(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root);
 
 /// Every kind of content that can be added through the interfaces, and nothing that a file does not carry.
-Ptr<HmiGfx::IGfxRDFScreen> SampleScreen();
+Ptr<HmiGfx::IGfxRDFScreen> SampleScreenRoot();
 
 } // namespace test
