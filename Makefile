@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BIN = build/$(PRESET)/bin
 PACKAGES = g++ cmake ninja-build ccache qtbase5-dev libutfcpp-dev libgtest-dev libgmock-dev
 
-.PHONY: demo test configure format check-format clean
+.PHONY: demo test bench configure format check-format clean
 
 demo: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target plantscreen
@@ -14,6 +14,12 @@ demo: configure
 test: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)
+
+bench:
+	@tools/install-packages $(PACKAGES) libbenchmark-dev
+	cmake --preset release -B build/bench -DGFXVELISTO_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target screenbench
+	build/bench/bin/screenbench $(BENCHFLAGS)
 
 configure:
 	@tools/install-packages $(PACKAGES)
