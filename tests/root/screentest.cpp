@@ -50,7 +50,7 @@ dynamic 2 15 "" none 6 67/8 68/8 1 2
 module 1 )"));
     for (const char* piece :
          {"module 2", "list 1 \"OnClick\"", "call 4", "Offen", "Open", "Sans,12", "pump.svg",
-          "resourcelist 1 1 \"States\"\nentry 0 0 70", "resourcelist 2 1 \"Symbols\"\nentry 0 0 72"})
+          "list 1 1 \"States\" 0 0 0 1\nentry 0 0 70", "list 2 1 \"Symbols\" 0 0 0 1\nentry 0 0 72"})
         EXPECT_THAT(text, HasSubstr(piece));
 }
 

@@ -1,6 +1,8 @@
 #include "tests/support/faceplatesamples.h"
 
 #include "tests/support/description.h"
+#include "tests/support/screendescription.h"
+#include "tests/support/screensamples.h"
 
 namespace test {
 
@@ -11,12 +13,11 @@ namespace {
 using Type = IGfxRDFFacePlateType;
 using Property = IGfxRDFFacePlateProperty;
 using Simple = IGfxRDFFacePlateSimpleInterfaceProperty;
+using Link = IGfxRDFFacePlateInterfacePropertyLink;
 
 void AddItem(const Ptr<Type>& type, std::uint32_t typeId, std::uint32_t propertyId)
 {
-    const CCfVariant value(std::uint8_t{9});
-    Require(type->SetScreenItemPropertyWithName(Get(type, &Type::AddScreenItem, typeId), propertyId, 0, &value,
-                                                CCfString(L"Left").GetString(), 0));
+    Require(SetProperty(type, Get(type, &Type::AddScreenItem, typeId), propertyId, CCfVariant(std::uint8_t{9}), 0, L"Left"));
 }
 
 Ptr<Property> AddProperty(const Ptr<Type>& type, std::uint32_t id, std::uint32_t parentId, std::wstring_view name)
@@ -29,25 +30,15 @@ Ptr<Property> AddProperty(const Ptr<Type>& type, std::uint32_t id, std::uint32_t
     return property;
 }
 
-std::string DescribeItem(const Ptr<IGfxRDFScreenItem>& item)
+std::string DescribeLink(const Ptr<Link>& link)
 {
-    using I = IGfxRDFScreenItem;
-    std::string text = "item" + Fields(item, &I::GetType, &I::GetElementId);
-    for (const auto& property : All(item, &I::GetFirstProperty, &I::GetNextProperty))
-        text += Fields(property, &IGfxRDFProperty::GetPropertyID, &IGfxRDFProperty::GetValue);
-    return text + '\n';
+    return "link" + Fields(link, &Link::GetLinkedObject, &Link::GetLinkedProperty) + '\n';
 }
 
 std::string DescribePart(const Ptr<Simple>& part)
 {
-    using Link = IGfxRDFFacePlateInterfacePropertyLink;
-    std::string text =
-        "  simple" +
-        Fields(part, &Simple::GetDefaultValue, &Simple::GetDataType, &Simple::GetTagTypeElement, &Simple::GetGroupID) +
-        '\n';
-    for (const auto& link : All(part, &Simple::GetFirstInterfacePropertyLink, &Simple::GetNextInterfacePropertyLink))
-        text += "    link" + Fields(link, &Link::GetLinkedObject, &Link::GetLinkedProperty) + '\n';
-    return text;
+    return "simple" + Fields(part, &Simple::GetDefaultValue, &Simple::GetDataType, &Simple::GetTagTypeElement, &Simple::GetGroupID) + '\n' +
+           Children(part, &Simple::GetFirstInterfacePropertyLink, &Simple::GetNextInterfacePropertyLink, DescribeLink);
 }
 
 } // namespace
@@ -73,7 +64,7 @@ Ptr<Type> SampleFacePlateType()
 
 std::string Describe(const Ptr<Property>& property)
 {
-    std::string text = "property" +
+    std::string text = "interface" +
                        Fields(property, &Property::GetPropertyID, &Property::GetParentInterfaceProperty,
                               &Property::GetInterfacePropertyName) +
                        '\n';
@@ -81,18 +72,13 @@ std::string Describe(const Ptr<Property>& property)
         text += DescribePart(part);
     using Complex = IGfxRDFFacePlateComplexInterfaceProperty;
     if (Ptr<Complex> part; Succeeded(property->GetComplexInterfaceProperty(0, part.Put())))
-        text += "  complex" + Fields(part, &Complex::GetTagTypeOrigin) + '\n';
+        text += "complex" + Fields(part, &Complex::GetTagTypeOrigin) + '\n';
     return text;
 }
 
 std::string DescribeFacePlateType(const Ptr<Type>& type)
 {
-    std::string text;
-    for (const auto& item : All(type, &Type::GetFirstScreenItem, &Type::GetNextScreenItem))
-        text += DescribeItem(item);
-    for (const auto& property : All(type, &Type::GetFirstFacePlateProperty, &Type::GetNextFacePlateProperty))
-        text += Describe(property);
-    return text;
+    return DescribeItems(type) + Children(type, &Type::GetFirstFacePlateProperty, &Type::GetNextFacePlateProperty, Describe);
 }
 
 } // namespace test

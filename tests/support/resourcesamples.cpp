@@ -71,21 +71,13 @@ void AddLists(const Ptr<Root>& root)
 std::string DescribeEntry(const Ptr<IGfxRDFResourceListEntry>& entry)
 {
     using I = IGfxRDFGraphicListEntry;
-    std::string text = "  entry" + Fields(entry, &I::GetSubElementID, &I::GetFlags, &I::GetRefElementID, &I::GetValue,
+    std::string text = "entry" + Fields(entry, &I::GetSubElementID, &I::GetFlags, &I::GetRefElementID, &I::GetValue,
                                           &I::GetValueRange1, &I::GetValueRange2);
     if (Hmi::Query<I>(entry))
         text += Fields(entry, &I::GetFlashingEnabled, &I::GetFlashingRate, &I::GetFlashingGraphicRefElementID,
                        &I::GetUseFlashingTransparentColor, &I::GetFlashingTransparentColor, &I::GetUseTransparentColor,
                        &I::GetTransparentColor);
     return text + '\n';
-}
-
-std::string Each(const char* label, const auto& objects)
-{
-    std::string text;
-    for (const auto& object : objects)
-        text += label + Describe(object);
-    return text;
 }
 
 } // namespace
@@ -106,21 +98,16 @@ std::string Describe(const Ptr<IGfxRDFResourceLibraryObject>& library)
 
 std::string Describe(const Ptr<List>& list)
 {
-    std::string text = "list" +
-                       Fields(list, &List::GetType, &List::GetResourceListID, &List::GetResourceListName,
-                              &List::GetRefObjectID, &List::GetUserID, &List::GetRangeType, &List::GetEntryCount) +
-                       '\n';
-    for (const auto& entry : All(list, &List::GetFirstResourceListEntry, &List::GetNextResourceListEntry))
-        text += DescribeEntry(entry);
-    return text;
+    return "list" + Fields(list, &List::GetType, &List::GetResourceListID, &List::GetResourceListName, &List::GetRefObjectID, &List::GetUserID, &List::GetRangeType, &List::GetEntryCount) + '\n' +
+           Children(list, &List::GetFirstResourceListEntry, &List::GetNextResourceListEntry, DescribeEntry);
 }
 
 std::string DescribeResources(const Ptr<Root>& root)
 {
-    return Each("text ", All(root, &Root::GetFirstTextResourceLibrary, &Root::GetNextTextResourceLibrary)) +
-           Each("font ", All(root, &Root::GetFirstFontResourceLibrary, &Root::GetNextFontResourceLibrary)) +
-           Each("graphic ", All(root, &Root::GetFirstGraphicResourceLibrary, &Root::GetNextGraphicResourceLibrary)) +
-           Each("", All(root, &Root::GetFirstResourceList, &Root::GetNextResourceList));
+    return Children(root, &Root::GetFirstTextResourceLibrary, &Root::GetNextTextResourceLibrary, Describe) +
+           Children(root, &Root::GetFirstFontResourceLibrary, &Root::GetNextFontResourceLibrary, Describe) +
+           Children(root, &Root::GetFirstGraphicResourceLibrary, &Root::GetNextGraphicResourceLibrary, Describe) +
+           Children(root, &Root::GetFirstResourceList, &Root::GetNextResourceList, Describe);
 }
 
 } // namespace test

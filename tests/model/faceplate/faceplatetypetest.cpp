@@ -2,6 +2,8 @@
 #include "tests/support/faceplatesamples.h"
 #include "tests/support/refusals.h"
 #include "tests/support/resourcesamples.h"
+#include "tests/support/screenbytes.h"
+#include "tests/support/slots.h"
 
 namespace test {
 namespace {
@@ -40,7 +42,19 @@ Bytes OnlyItems(const std::vector<Bytes>& items)
 
 Bytes Item(std::uint32_t typeId, std::uint32_t elementId)
 {
-    return Entity(U32(typeId) + U8(0) + U32(elementId) + U32(0));
+    return Entity(ItemBytes(typeId, elementId));
+}
+
+TEST(FacePlateType, HasItsSeventyOneSlotsInOrder)
+{
+    EXPECT_EQ(SlotsOf(ScreenItemHosterSlots(), &Type::AddFacePlateProperty, &Type::SetComplexInterfaceProperty, &Type::SetSimpleInterfaceProperty,
+                      &Type::AddInterfacePropertyLink, &Type::GetFirstFacePlateProperty, &Type::GetNextFacePlateProperty), FirstSlots(71));
+
+    const auto type = SampleFacePlateType();
+    Ptr<Property> property;
+    EXPECT_OK(CallSlot(type.Get(), 70, property.Put()));
+    EXPECT_EQ(Get(property, &Property::GetPropertyID), 10001U);
+    EXPECT_EQ(CallSlot(type.Get(), 64), CF_R_NOT_IMPLEMENTED);
 }
 
 TEST(FacePlateType, IsWrittenWithItemsAndPropertiesAndReadBackEqual)
@@ -62,14 +76,16 @@ TEST(FacePlateType, IsWrittenWithItemsAndPropertiesAndReadBackEqual)
 
     const auto read = Read(kCreate, bytes);
     EXPECT_EQ(DescribeFacePlateType(read), DescribeFacePlateType(built));
-    EXPECT_EQ(DescribeFacePlateType(read), R"(item 30 1 40 9/6
-item 31 2 41 9/6
-property 10000 4294967295 "Speed"
-  simple -2/3 3 Rpm 5
-    link 2 41
-    link 1 40
-property 10001 10000 "Motor"
-  complex 0.7.0.0.0.0
+    EXPECT_EQ(DescribeFacePlateType(read), R"(item 1 30 -
+property 40 "Left" 9/6
+item 2 31 -
+property 41 "Left" 9/6
+interface 10000 4294967295 "Speed"
+simple -2/3 3 Rpm 5
+link 2 41
+link 1 40
+interface 10001 10000 "Motor"
+complex 0.7.0.0.0.0
 )");
     EXPECT_EQ(Write(read), bytes);
 }
@@ -108,7 +124,7 @@ TEST(FacePlateType, CarriesAPropertyOfAnUnknownTypeAndAMalformedName)
 {
     const Bytes bytes = OnlyProperties({Entity(U32(1) + U32(2) + Text("\xFF") + U32(7))});
     const auto type = Read(kCreate, bytes);
-    EXPECT_EQ(DescribeFacePlateType(type), "property 1 2 \"\"\n");
+    EXPECT_EQ(DescribeFacePlateType(type), "interface 1 2 \"\"\n");
     EXPECT_EQ(Write(type), bytes);
 }
 
@@ -161,6 +177,7 @@ TEST(FacePlateType, AnswersForAPropertyAsThatDoes)
 TEST(FacePlateType, RefusesNullAndWhatItDoesNotSupport)
 {
     const auto type = Get(Accessor(), kCreate);
+    NullCheckOf(Accessor(), "CVelisto")(kCreate, "CreateIGfxRDFFacePlateTypeInstance", "ppFacePlateType");
     const auto refuses = NullCheckOf(type, "CRDFFacePlateType", CF_R_INVALID_POINTER);
     refuses(&Type::GetFirstScreenItem, "GetFirstScreenItem", "ppItem");
     refuses(&Type::GetFunctionListCallById, "GetFunctionListCallById", "ppFunctionCall");

@@ -1,6 +1,7 @@
 #include "tests/support/description.h"
 #include "tests/support/refusals.h"
 #include "tests/support/resourcesamples.h"
+#include "tests/support/screensamples.h"
 
 namespace test {
 namespace {
@@ -11,8 +12,6 @@ using Screen = IGfxRDFScreen;
 using Library = IGfxRDFResourceLibraryObject;
 using Font = IGfxRdfFontDescription;
 using Graphic = IGfxRdfBinaryResourceEntry;
-
-constexpr auto kCreate = &IGfxVelisto::CreateIGfxRDFScreenInstance;
 
 Bytes TextEntry(std::uint32_t elementId, std::string_view text, std::uint32_t staticFlag = 1)
 {
@@ -50,22 +49,22 @@ TEST(Resources, AreWrittenByKindAndIdAndReadBackEqual)
                     Entity(U32(2) + Text("Empty") + listFields) + Level(514, {})}) +
         Level(521, {Entity(U32(1) + Text("Pumps") + listFields) + Level(521, {Entity(entry(8) + graphicFields)})}));
 
-    const auto built = Get(Accessor(), kCreate);
+    const auto built = NewScreen();
     AddSampleResources(built);
     EXPECT_EQ(Write(built), bytes);
 
-    const auto read = Read(kCreate, bytes);
+    const auto read = ReadScreen(bytes);
     EXPECT_EQ(Write(read), bytes);
     EXPECT_EQ(DescribeResources(read), DescribeResources(built));
-    EXPECT_EQ(DescribeResources(read), R"(text library 0 1031 [{4294967295 1 6 0 0 0}/51 ]/8243 ["Öffnen"/50 ]/8240 empty/0
-text library 0 1033 [{4294967295 1 6 0 0 0}/51 {4294967295 1 5 0 0 0}/51 ]/8243 ["Open"/50 ""/50 ]/8240 empty/0
-font library 0 1031 [{4294967295 1 7 0 42 0}/52 ]/8244 ["Sans,-9,1,2,255,700"/50 ]/8240 []/8240
-graphic library 0 0 [{4294967295 1 8 0 42 0}/51 ]/8243 [<1 0 2 >/21 ]/8240 [3/8 ]/8240
+    EXPECT_EQ(DescribeResources(read), R"(library 0 1031 [{4294967295 1 6 0 0 0}/51 ]/8243 ["Öffnen"/50 ]/8240 empty/0
+library 0 1033 [{4294967295 1 6 0 0 0}/51 {4294967295 1 5 0 0 0}/51 ]/8243 ["Open"/50 ""/50 ]/8240 empty/0
+library 0 1031 [{4294967295 1 7 0 42 0}/52 ]/8244 ["Sans,-9,1,2,255,700"/50 ]/8240 []/8240
+library 0 0 [{4294967295 1 8 0 42 0}/51 ]/8243 [<1 0 2 >/21 ]/8240 [3/8 ]/8240
 list 1 1 "States" 11 12 13 1
-  entry 21 255 6 -1 -2 22
+entry 21 255 6 -1 -2 22
 list 1 2 "Empty" 11 12 13 0
 list 2 1 "Pumps" 11 12 13 1
-  entry 21 255 8 -1 -2 22 1 31 32 1 33 1 34
+entry 21 255 8 -1 -2 22 1 31 32 1 33 1 34
 )");
 }
 
@@ -75,14 +74,14 @@ TEST(ResourceLibrary, KeepsTheBytesOfWhatItOnlyReads)
         Stream(LibraryParent() + Leaf(513, 1, 512) + Leaf(520, 1, 512) + Leaf(517, 1, 512) +
                Level(513, {TextEntry(1, "\xFF", 0)}) + Level(520, {TextEntry(1, "\xC3", 7), TextEntry(1, "")}) +
                Level(517, {Entity(U32(1) + U32(2) + U64(3) + U8(14) + Text("\xFE"))}));
-    const auto screen = Read(kCreate, bytes);
+    const auto screen = ReadScreen(bytes);
     EXPECT_THAT(DescribeResources(screen), testing::HasSubstr(R"([""/50 ""/50 ])"));
     EXPECT_EQ(Write(screen), bytes);
 }
 
 TEST(ResourceLibrary, WalkGoesByPositionWhileLibrariesAreAdded)
 {
-    const auto screen = Get(Accessor(), kCreate);
+    const auto screen = NewScreen();
     const auto locale = [&](auto step) { return Get(Get(screen, step), &Library::GetLocale); };
     for (const std::uint32_t libraryId : {30, 20})
         ASSERT_OK(screen->AddTextResource(1, nullptr, libraryId));
@@ -101,9 +100,9 @@ TEST(ResourceLibrary, WalkGoesByPositionWhileLibrariesAreAdded)
 
 TEST(ResourceLibrary, FilesAnEntryThatIsHandedInWithItsOwnContent)
 {
-    const auto font = Add(Get(Accessor(), kCreate), &Screen::AddFontResource);
-    const auto graphic = Add(Get(Accessor(), kCreate), &Screen::AddGraphicResource);
-    const auto screen = Get(Accessor(), kCreate);
+    const auto font = Add(NewScreen(), &Screen::AddFontResource);
+    const auto graphic = Add(NewScreen(), &Screen::AddGraphicResource);
+    const auto screen = NewScreen();
     auto* pFont = font.Get();
     auto* pGraphic = graphic.Get();
     ASSERT_OK(screen->AddFontResource(99, &pFont, 0));
@@ -118,8 +117,8 @@ TEST(ResourceLibrary, FilesAnEntryThatIsHandedInWithItsOwnContent)
 
 TEST(ResourceLibrary, IsNotLeftBehindByAnEntryThatIsRefused)
 {
-    const auto screen = Get(Accessor(), kCreate);
-    const auto font = Add(Get(Accessor(), kCreate), &Screen::AddFontResource);
+    const auto screen = NewScreen();
+    const auto font = Add(NewScreen(), &Screen::AddFontResource);
     auto* notAGraphic = reinterpret_cast<Graphic*>(font.Get());
     EXPECT_EQ(screen->AddGraphicResource(1, &notAGraphic, 1031), CF_R_FAILED);
     NullCheckOf(screen, "CFontResourceLibraryCatalog")(&Screen::AddFontResource, "AddFontResourceLibraryEntry",
@@ -132,7 +131,7 @@ TEST(ResourceLibrary, IsNotLeftBehindByAnEntryThatIsRefused)
 
 TEST(ResourceLibrary, RefusesNullUnderTheNameOfItsKind)
 {
-    const auto screen = Get(Accessor(), kCreate);
+    const auto screen = NewScreen();
     AddSampleResources(screen);
     const auto texts = Get(screen, &Screen::GetFirstTextResourceLibrary);
     const auto fonts = Get(screen, &Screen::GetFirstFontResourceLibrary);
@@ -156,7 +155,7 @@ TEST(ResourceLibrary, RefusesNullUnderTheNameOfItsKind)
 
 TEST(Font, IsWrittenAsItsDescriptionOrElseAsItsFields)
 {
-    const auto screen = Get(Accessor(), kCreate);
+    const auto screen = NewScreen();
     const auto font = Add(screen, &Screen::AddFontResource);
     const auto text = [library = Get(screen, &Screen::GetFirstFontResourceLibrary)] {
         return CCfString::CopyOf(CCfSafeArray(Get(library, &Library::GetResourceArray).array).GetElement(0).string)
@@ -180,7 +179,7 @@ TEST(Font, IsWrittenAsItsDescriptionOrElseAsItsFields)
 
 TEST(Graphic, GivesOnlyWhatItHolds)
 {
-    const auto graphic = Add(Get(Accessor(), kCreate), &Screen::AddGraphicResource);
+    const auto graphic = Add(NewScreen(), &Screen::AddGraphicResource);
     ASSERT_OK(graphic->SetResource(U32(7).ToBlob().Get()));
     ASSERT_OK(graphic->SetResourceFormat(2));
     ASSERT_OK(graphic->SetDataType(CF_VT_STRING));

@@ -1,6 +1,7 @@
 #include "tests/support/description.h"
 #include "tests/support/refusals.h"
 #include "tests/support/resourcesamples.h"
+#include "tests/support/screensamples.h"
 
 namespace test {
 namespace {
@@ -12,7 +13,6 @@ using List = IGfxRDFResourceListObject;
 using Entry = IGfxRDFResourceListEntry;
 using GraphicEntry = IGfxRDFGraphicListEntry;
 
-constexpr auto kCreate = &IGfxVelisto::CreateIGfxRDFScreenInstance;
 constexpr std::uint32_t kTextLists = 514;
 constexpr std::uint32_t kGraphicLists = 521;
 
@@ -39,21 +39,21 @@ Bytes Lists(std::uint32_t catalogId, const std::vector<StoredList>& lists, std::
 /// Its root is gone.
 Ptr<List> ListOf(std::uint32_t catalogId, std::vector<std::uint32_t> resourceIds)
 {
-    return Get(Read(kCreate, Lists(catalogId, {{3, "A", std::move(resourceIds)}})), &Screen::GetFirstResourceList);
+    return Get(ReadScreen(Lists(catalogId, {{3, "A", std::move(resourceIds)}})), &Screen::GetFirstResourceList);
 }
 
 TEST(ResourceLists, OfOneNameMergeWhenReadOnlyIfTheyAreGraphicLists)
 {
     const std::vector<StoredList> lists{
         {2, "A", {1}}, {9, "B", {2}}, {5, "A", {3}}, {6, "\xFE", {4}}, {7, "\xFF", {5}}};
-    EXPECT_EQ(Write(Read(kCreate, Lists(kTextLists, lists))), Lists(kTextLists, lists));
-    EXPECT_EQ(Write(Read(kCreate, Lists(kGraphicLists, lists))),
+    EXPECT_EQ(Write(ReadScreen(Lists(kTextLists, lists))), Lists(kTextLists, lists));
+    EXPECT_EQ(Write(ReadScreen(Lists(kGraphicLists, lists))),
               Lists(kGraphicLists, {{2, "A", {1, 3}}, lists[1], lists[3], lists[4]}));
 }
 
 TEST(ResourceLists, GrowWithASecondRead)
 {
-    const auto screen = Read(kCreate, Lists(kTextLists, {{1, "A", {1}}}));
+    const auto screen = ReadScreen(Lists(kTextLists, {{1, "A", {1}}}));
     ASSERT_OK(screen->ReadFromRDF(Lists(kTextLists, {{1, "B", {2}}}).ToBlob().Get()));
     EXPECT_EQ(Write(screen), Lists(kTextLists, {{1, "A", {1}}, {1, "B", {2}}}));
 }
@@ -62,12 +62,12 @@ TEST(ResourceLists, AreNotTakenForEntriesWhateverTheirInstance)
 {
     const std::vector<StoredList> lists{{1, "A", {1}}, {2, "B", {2, 3}}};
     for (const std::uint32_t catalogId : {kTextLists, kGraphicLists})
-        EXPECT_EQ(Write(Read(kCreate, Lists(catalogId, lists, 0xFFFF))), Lists(catalogId, lists));
+        EXPECT_EQ(Write(ReadScreen(Lists(catalogId, lists, 0xFFFF))), Lists(catalogId, lists));
 }
 
 TEST(ResourceLists, AnswerANameThatIsTakenWithTheIdOfItsLastList)
 {
-    const auto screen = Read(kCreate, Lists(kTextLists, {{4, "A", {}}, {9, "A", {}}}));
+    const auto screen = ReadScreen(Lists(kTextLists, {{4, "A", {}}, {9, "A", {}}}));
     Ptr<List> list;
     EXPECT_EQ(Get(screen, &Screen::AddTextList, CCfString(L"A").GetString(), list.Put()), 2U);
     EXPECT_EQ(list, nullptr);
@@ -79,7 +79,7 @@ TEST(ResourceLists, AnswerANameThatIsTakenWithTheIdOfItsLastList)
 TEST(ResourceLists, RefuseWhatTheyCannotFileAndStayAsTheyAre)
 {
     const Bytes bytes = Lists(kTextLists, {{4, "A", {}}});
-    const auto screen = Read(kCreate, bytes);
+    const auto screen = ReadScreen(bytes);
     Ptr<List> list;
     std::uint32_t listId = 0;
     TraceLog log;
@@ -104,7 +104,7 @@ TEST(ResourceLists, RefuseWhatTheyCannotFileAndStayAsTheyAre)
 
 TEST(ResourceLists, WalkWithoutARecordWhenThereAreNone)
 {
-    const auto screen = Get(Accessor(), kCreate);
+    const auto screen = NewScreen();
     TraceLog log;
     EXPECT_EQ(Get(screen, &Screen::GetFirstResourceList), nullptr);
     EXPECT_THAT(log.Take(), testing::IsEmpty());
@@ -122,7 +122,7 @@ TEST(ResourceList, TakesOnlyEntriesOfItsKind)
     EXPECT_EQ(AddStranger(graphics, &List::AddGraphicListEntry), CF_R_FAILED);
     ExpectNothing(CF_R_FAILED, texts, &List::AddGraphicListEntry);
     ExpectNothing(CF_R_FAILED, graphics, &List::AddTextListEntry);
-    EXPECT_EQ(Describe(graphics), "list 2 3 \"A\" 0 0 0 1\n  entry 0 0 2 0 0 0 0 0 0 0 0 0 0\n");
+    EXPECT_EQ(Describe(graphics), "list 2 3 \"A\" 0 0 0 1\nentry 0 0 2 0 0 0 0 0 0 0 0 0 0\n");
 
     EXPECT_OK(HandIn(text, texts, &List::AddTextListEntry));
     EXPECT_THAT(All(texts, &List::GetFirstResourceListEntry, &List::GetNextResourceListEntry), ElementsAre(text, text));
