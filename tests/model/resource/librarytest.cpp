@@ -57,7 +57,8 @@ TEST(Resources, AreWrittenByKindAndIdAndReadBackEqual)
     const auto read = Read(kCreate, bytes);
     EXPECT_EQ(Write(read), bytes);
     EXPECT_EQ(DescribeResources(read), DescribeResources(built));
-    EXPECT_EQ(DescribeResources(read), R"(text library 0 1031 [{4294967295 1 6 0 0 0}/51 ]/8243 ["Öffnen"/50 ]/8240 empty/0
+    EXPECT_EQ(DescribeResources(read),
+              R"(text library 0 1031 [{4294967295 1 6 0 0 0}/51 ]/8243 ["Öffnen"/50 ]/8240 empty/0
 text library 0 1033 [{4294967295 1 6 0 0 0}/51 {4294967295 1 5 0 0 0}/51 ]/8243 ["Open"/50 ""/50 ]/8240 empty/0
 font library 0 1031 [{4294967295 1 7 0 42 0}/52 ]/8244 ["Sans,-9,1,2,255,700"/50 ]/8240 []/8240
 graphic library 0 0 [{4294967295 1 8 0 42 0}/51 ]/8243 [<1 0 2 >/21 ]/8240 [3/8 ]/8240
