@@ -103,7 +103,7 @@ void CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntr
 
 CfResult CFontResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
 {
-    return file.WriteDataPtrCollectionToRdf<CRdfLocFontDescriptionLibrayWriter>(m_entries.Entities(), m_libraryId);
+    return file.WriteDataPtrCollectionToRdf<CRdfLocFontDescriptionLibrayWriter>(Entities(), m_libraryId);
 }
 
 CfResult CFontResourceLibraryCatalog::GetLocale(std::uint32_t* pLocale) noexcept
@@ -115,13 +115,13 @@ CfResult CFontResourceLibraryCatalog::GetLocale(std::uint32_t* pLocale) noexcept
 CfResult CFontResourceLibraryCatalog::GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept
 {
     REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
-    return StoreArray(CF_VT_SREF, m_entries.Entities(), IdIn<CCfSREF>(instance), pResourceIDs);
+    return StoreArray(CF_VT_SREF, Entities(), IdIn<CCfSREF>(instance), pResourceIDs);
 }
 
 CfResult CFontResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
 {
     REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
-    return StoreArray(CF_VT_VARIANT, m_entries.Entities(), TextOf, pResources);
+    return StoreArray(CF_VT_VARIANT, Entities(), TextOf, pResources);
 }
 
 CfResult CFontResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
@@ -149,27 +149,27 @@ void CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibrar
 
 CfResult CGraphicResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
 {
-    return file.WriteDataPtrCollectionToRdf<CRdfLocGraphicResourceLibraryWriter>(m_entries.Entities(), m_libraryId);
+    return file.WriteDataPtrCollectionToRdf<CRdfLocGraphicResourceLibraryWriter>(Entities(), m_libraryId);
 }
 
 CfResult CGraphicResourceLibraryCatalog::GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept
 {
     REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
-    return StoreArray(CF_VT_REF, m_entries.Entities(), IdIn<CCfREF>(instance), pResourceIDs);
+    return StoreArray(CF_VT_REF, Entities(), IdIn<CCfREF>(instance), pResourceIDs);
 }
 
 CfResult CGraphicResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
 {
     REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
     const auto resourceOf = [](const auto& entity) { return ToCf(entity.Resource); };
-    return StoreArray(CF_VT_VARIANT, m_entries.Entities(), resourceOf, pResources);
+    return StoreArray(CF_VT_VARIANT, Entities(), resourceOf, pResources);
 }
 
 CfResult CGraphicResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
 {
     REQUIRE(nullptr != pAttributes, CF_R_INVALID_ARGUMENTS);
     const auto formatOf = [](const auto& entity) { return entity.Format; };
-    return StoreArray(CF_VT_VARIANT, m_entries.Entities(), formatOf, pAttributes);
+    return StoreArray(CF_VT_VARIANT, Entities(), formatOf, pAttributes);
 }
 
 } // namespace HmiGfx

@@ -12,6 +12,8 @@ class ResourceLibrary : public CCfObject<IGfxRDFResourceLibraryObject> {
 public:
     explicit ResourceLibrary(std::uint32_t libraryId) noexcept : m_libraryId(libraryId) {}
 
+    std::uint32_t GetLibraryId() const noexcept { return m_libraryId; }
+
     CfResult GetType(std::uint32_t* pType) noexcept final;
     CfResult GetLocale(std::uint32_t* pLocale) noexcept override;
 
@@ -25,6 +27,11 @@ class CTextResourceLibraryCatalog final : public ResourceLibrary {
 public:
     using ResourceLibrary::ResourceLibrary;
 
+    auto Entities() const
+    {
+        return m_entities | std::views::transform([](const auto& entity) { return &entity; });
+    }
+
     CfResult AddTextResourceLibraryEntry(std::uint32_t elementId, CFSTR text);
     void AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;
@@ -36,17 +43,14 @@ public:
 private:
     std::string_view TraceClassName() const noexcept override { return "HmiGfx::CTextResourceLibraryCatalog"; }
 
-    auto Entities() const
-    {
-        return m_entities | std::views::transform([](const auto& entity) { return &entity; });
-    }
-
     std::vector<CRdfLocTextResourceLibraryEntry> m_entities;
 };
 
 class CFontResourceLibraryCatalog final : public ResourceLibrary {
 public:
     using ResourceLibrary::ResourceLibrary;
+
+    auto Entities() const { return m_entries.Entities(); }
 
     /// A font that is handed in keeps its own id.
     CfResult AddFontResourceLibraryEntry(std::uint32_t elementId, IGfxRdfFontDescription** ppFontDescription);
@@ -67,6 +71,8 @@ private:
 class CGraphicResourceLibraryCatalog final : public ResourceLibrary {
 public:
     using ResourceLibrary::ResourceLibrary;
+
+    auto Entities() const { return m_entries.Entities(); }
 
     /// A graphic that is handed in keeps its own id.
     CfResult AddBinaryResourceLibraryEntry(std::uint32_t elementId, IGfxRdfBinaryResourceEntry** ppResDescription);

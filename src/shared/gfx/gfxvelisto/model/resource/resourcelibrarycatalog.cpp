@@ -124,21 +124,21 @@ CfResult CResourceLibraryCatalog::AddGraphicResource(std::uint32_t elementId, IG
     return m_mapGraphicResources.AddTo(libraryId, add);
 }
 
-Hmi::CSimpleHmiPtr<IGfxRDFResourceLibraryObject>
+Hmi::CSimpleHmiPtr<CTextResourceLibraryCatalog>
 CResourceLibraryCatalog::GetTextResourceLibrary(std::uint32_t itemIndex) const noexcept
 {
     CALLCHECK_REQUIRE(itemIndex < (uint32_t)m_mapTextResources.size(), nullptr);
     return m_mapTextResources.At(itemIndex);
 }
 
-Hmi::CSimpleHmiPtr<IGfxRDFResourceLibraryObject>
+Hmi::CSimpleHmiPtr<CFontResourceLibraryCatalog>
 CResourceLibraryCatalog::GetFontResourceLibrary(std::uint32_t itemIndex) const noexcept
 {
     CALLCHECK_REQUIRE(itemIndex < (uint32_t)m_mapFontResources.size(), nullptr);
     return m_mapFontResources.At(itemIndex);
 }
 
-Hmi::CSimpleHmiPtr<IGfxRDFResourceLibraryObject>
+Hmi::CSimpleHmiPtr<CGraphicResourceLibraryCatalog>
 CResourceLibraryCatalog::GetGraphicResourceLibrary(std::uint32_t itemIndex) const noexcept
 {
     CALLCHECK_REQUIRE(itemIndex < (uint32_t)m_mapGraphicResources.size(), nullptr);

@@ -24,9 +24,10 @@ public:
     CfResult AddGraphicResource(std::uint32_t elementId, IGfxRdfBinaryResourceEntry** ppEntry, std::uint32_t libraryId);
 
     // In the order of their ids; null past the end.
-    Hmi::CSimpleHmiPtr<IGfxRDFResourceLibraryObject> GetTextResourceLibrary(std::uint32_t itemIndex) const noexcept;
-    Hmi::CSimpleHmiPtr<IGfxRDFResourceLibraryObject> GetFontResourceLibrary(std::uint32_t itemIndex) const noexcept;
-    Hmi::CSimpleHmiPtr<IGfxRDFResourceLibraryObject> GetGraphicResourceLibrary(std::uint32_t itemIndex) const noexcept;
+    Hmi::CSimpleHmiPtr<CTextResourceLibraryCatalog> GetTextResourceLibrary(std::uint32_t itemIndex) const noexcept;
+    Hmi::CSimpleHmiPtr<CFontResourceLibraryCatalog> GetFontResourceLibrary(std::uint32_t itemIndex) const noexcept;
+    Hmi::CSimpleHmiPtr<CGraphicResourceLibraryCatalog>
+    GetGraphicResourceLibrary(std::uint32_t itemIndex) const noexcept;
 
     CTextListCollectionCatalog& GetTextLists() noexcept { return m_textLists; }
     CGraphicListCollectionCatalog& GetGraphicLists() noexcept { return m_graphicLists; }

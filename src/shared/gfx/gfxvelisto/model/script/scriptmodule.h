@@ -18,6 +18,7 @@ public:
 
     /// Its scripts are brought up to date, and normalised, only by `PrepareWrite`.
     const CRdfVantorScriptModule& GetEntity() const noexcept { return m_entity; }
+    const ObjectList<CBrenwickScript>& GetScripts() const noexcept { return m_scripts; }
     void PrepareWrite();
     /// `ppScript` has been checked.
     CfResult AddScript(std::uint32_t scriptId, IGfxRdfBrenwickScript** ppScript);
