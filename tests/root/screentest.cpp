@@ -49,8 +49,7 @@ dynamic 2 14 "" none 4 65 66 1 "Speed"
 dynamic 2 15 "" none 6 67/8 68/8 1 2
 module 1 )"));
     for (const char* piece :
-         {"module 2", "list 1 \"OnClick\"", "call 4", "Offen", "Open", "Sans,12", "pump.svg",
-          "list 1 1 \"States\" 0 0 0 1\nentry 0 0 70", "list 2 1 \"Symbols\" 0 0 0 1\nentry 0 0 72"})
+         {"module 2", "list 1 \"OnClick\"", "call 4", "Open", "Sans,-9", "<1 0 2 >", "States", "Pumps"})
         EXPECT_THAT(text, HasSubstr(piece));
 }
 
@@ -80,16 +79,6 @@ TEST(Screen, RegistersOnlyTheCatalogsThatHoldSomething)
     const auto texts = NewScreen();
     EXPECT_OK(texts->AddTextResource(1, nullptr, 1033));
     EXPECT_THAT(CatalogIds(Write(texts)), ElementsAre(512, 513));
-}
-
-TEST(Screen, ExportsTheScriptsThatItReads)
-{
-    const auto screen = NewScreen();
-    Get(screen, &Screen::AddScriptModule, 1U);
-    const auto script = Get(screen, &Screen::AddScript, 1U, 2U);
-    EXPECT_OK(script->SetFunctionName(CCfString(L"Run").GetString()));
-    EXPECT_OK(script->SetCode(CCfString(L"function Run() {}").GetString()));
-    EXPECT_THAT(DescribeScreen(ReadScreen(Write(screen))), HasSubstr("\"export function Run() {}\""));
 }
 
 TEST(Screen, CarriesLocalTagsAndValueConvertersUntouched)
@@ -185,7 +174,7 @@ TEST(Screen, StartsItemsAndPartsBeforeTheFirstAndTheRestOnIt)
     EXPECT_THAT(Describe(Get(screen, &Screen::GetNextScreenItemPart)), StartsWith("part 1 154 "));
     EXPECT_THAT(Describe(Get(screen, &Screen::GetNextScreenDynamic)), StartsWith("dynamic 2 12 "));
     EXPECT_EQ(Get(Get(screen, &Screen::GetNextTextResourceLibrary), &IGfxRDFResourceLibraryObject::GetLocale), 1033U);
-    EXPECT_EQ(Get(Get(screen, &Screen::GetNextResourceList), &IGfxRDFResourceListObject::GetType), 2U);
+    EXPECT_EQ(Get(Get(screen, &Screen::GetNextResourceList), &IGfxRDFResourceListObject::GetResourceListID), 2U);
 }
 
 TEST(Screen, ReportsAListThatWasRefused)

@@ -17,7 +17,8 @@ using Link = IGfxRDFFacePlateInterfacePropertyLink;
 
 void AddItem(const Ptr<Type>& type, std::uint32_t typeId, std::uint32_t propertyId)
 {
-    Require(SetProperty(type, Get(type, &Type::AddScreenItem, typeId), propertyId, CCfVariant(std::uint8_t{9}), 0, L"Left"));
+    Require(SetProperty(type, Get(type, &Type::AddScreenItem, typeId), propertyId, CCfVariant(std::uint8_t{9}), 0,
+                        L"Left"));
 }
 
 Ptr<Property> AddProperty(const Ptr<Type>& type, std::uint32_t id, std::uint32_t parentId, std::wstring_view name)
@@ -37,7 +38,10 @@ std::string DescribeLink(const Ptr<Link>& link)
 
 std::string DescribePart(const Ptr<Simple>& part)
 {
-    return "simple" + Fields(part, &Simple::GetDefaultValue, &Simple::GetDataType, &Simple::GetTagTypeElement, &Simple::GetGroupID) + '\n' +
+    return "simple" +
+           Fields(part, &Simple::GetDefaultValue, &Simple::GetDataType, &Simple::GetTagTypeElement,
+                  &Simple::GetGroupID) +
+           '\n' +
            Children(part, &Simple::GetFirstInterfacePropertyLink, &Simple::GetNextInterfacePropertyLink, DescribeLink);
 }
 
@@ -78,7 +82,8 @@ std::string Describe(const Ptr<Property>& property)
 
 std::string DescribeFacePlateType(const Ptr<Type>& type)
 {
-    return DescribeItems(type) + Children(type, &Type::GetFirstFacePlateProperty, &Type::GetNextFacePlateProperty, Describe);
+    return DescribeItems(type) +
+           Children(type, &Type::GetFirstFacePlateProperty, &Type::GetNextFacePlateProperty, Describe);
 }
 
 } // namespace test

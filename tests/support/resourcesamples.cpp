@@ -72,7 +72,7 @@ std::string DescribeEntry(const Ptr<IGfxRDFResourceListEntry>& entry)
 {
     using I = IGfxRDFGraphicListEntry;
     std::string text = "entry" + Fields(entry, &I::GetSubElementID, &I::GetFlags, &I::GetRefElementID, &I::GetValue,
-                                          &I::GetValueRange1, &I::GetValueRange2);
+                                        &I::GetValueRange1, &I::GetValueRange2);
     if (Hmi::Query<I>(entry))
         text += Fields(entry, &I::GetFlashingEnabled, &I::GetFlashingRate, &I::GetFlashingGraphicRefElementID,
                        &I::GetUseFlashingTransparentColor, &I::GetFlashingTransparentColor, &I::GetUseTransparentColor,
@@ -98,8 +98,10 @@ std::string Describe(const Ptr<IGfxRDFResourceLibraryObject>& library)
 
 std::string Describe(const Ptr<List>& list)
 {
-    return "list" + Fields(list, &List::GetType, &List::GetResourceListID, &List::GetResourceListName, &List::GetRefObjectID, &List::GetUserID, &List::GetRangeType, &List::GetEntryCount) + '\n' +
-           Children(list, &List::GetFirstResourceListEntry, &List::GetNextResourceListEntry, DescribeEntry);
+    return "list" +
+           Fields(list, &List::GetType, &List::GetResourceListID, &List::GetResourceListName, &List::GetRefObjectID,
+                  &List::GetUserID, &List::GetRangeType, &List::GetEntryCount) +
+           '\n' + Children(list, &List::GetFirstResourceListEntry, &List::GetNextResourceListEntry, DescribeEntry);
 }
 
 std::string DescribeResources(const Ptr<Root>& root)

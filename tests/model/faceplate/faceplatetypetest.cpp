@@ -47,8 +47,10 @@ Bytes Item(std::uint32_t typeId, std::uint32_t elementId)
 
 TEST(FacePlateType, HasItsSeventyOneSlotsInOrder)
 {
-    EXPECT_EQ(SlotsOf(ScreenItemHosterSlots(), &Type::AddFacePlateProperty, &Type::SetComplexInterfaceProperty, &Type::SetSimpleInterfaceProperty,
-                      &Type::AddInterfacePropertyLink, &Type::GetFirstFacePlateProperty, &Type::GetNextFacePlateProperty), FirstSlots(71));
+    EXPECT_EQ(SlotsOf(ScreenItemHosterSlots(), &Type::AddFacePlateProperty, &Type::SetComplexInterfaceProperty,
+                      &Type::SetSimpleInterfaceProperty, &Type::AddInterfacePropertyLink,
+                      &Type::GetFirstFacePlateProperty, &Type::GetNextFacePlateProperty),
+              FirstSlots(71));
 
     const auto type = SampleFacePlateType();
     Ptr<Property> property;
