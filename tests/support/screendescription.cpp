@@ -1,6 +1,7 @@
 #include "tests/support/screendescription.h"
 
 #include "tests/support/description.h"
+#include "tests/support/resourcesamples.h"
 #include "tests/support/scriptdescription.h"
 
 #include <set>
@@ -90,37 +91,6 @@ std::string FunctionListsAndCalls(const Ptr<Screen>& screen)
     return text;
 }
 
-std::string Library(const Ptr<IGfxRDFResourceLibraryObject>& library)
-{
-    using I = IGfxRDFResourceLibraryObject;
-    return "library" + Fields(library, &I::GetLocale) + ' ' + Show(Get(library, &I::GetResourceIdArray, 0U)) +
-           Fields(library, &I::GetResourceArray, &I::GetAttributeArray) + '\n';
-}
-
-std::string ListEntry(const Ptr<IGfxRDFResourceListEntry>& entry)
-{
-    using I = IGfxRDFResourceListEntry;
-    return "entry" +
-           Fields(entry, &I::GetSubElementID, &I::GetFlags, &I::GetRefElementID, &I::GetValue, &I::GetValueRange1,
-                  &I::GetValueRange2) +
-           '\n';
-}
-
-std::string List(const Ptr<IGfxRDFResourceListObject>& list)
-{
-    using I = IGfxRDFResourceListObject;
-    return "resourcelist" + Fields(list, &I::GetType, &I::GetResourceListID, &I::GetResourceListName) + '\n' +
-           Children(list, &I::GetFirstResourceListEntry, &I::GetNextResourceListEntry, ListEntry);
-}
-
-std::string Resources(const Ptr<Screen>& screen)
-{
-    return Children(screen, &Screen::GetFirstTextResourceLibrary, &Screen::GetNextTextResourceLibrary, Library) +
-           Children(screen, &Screen::GetFirstFontResourceLibrary, &Screen::GetNextFontResourceLibrary, Library) +
-           Children(screen, &Screen::GetFirstGraphicResourceLibrary, &Screen::GetNextGraphicResourceLibrary, Library) +
-           Children(screen, &Screen::GetFirstResourceList, &Screen::GetNextResourceList, List);
-}
-
 } // namespace
 
 std::string Describe(const Ptr<IGfxRDFProperty>& property)
@@ -172,7 +142,7 @@ std::string DescribeScreen(const Ptr<Screen>& screen)
            Children(screen, &Screen::GetFirstScreenItemPart, &Screen::GetNextScreenItemPart, Describe) +
            Children(screen, &Screen::GetFirstScreenEvent, &Screen::GetNextScreenEvent, Describe) +
            Children(screen, &Screen::GetFirstScreenDynamic, &Screen::GetNextScreenDynamic, Describe) +
-           DescribeScriptModules(screen) + FunctionListsAndCalls(screen) + Resources(screen);
+           DescribeScriptModules(screen) + FunctionListsAndCalls(screen) + DescribeResources(screen);
 }
 
 } // namespace test

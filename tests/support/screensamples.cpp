@@ -1,5 +1,6 @@
 #include "tests/support/screensamples.h"
 
+#include "tests/support/resourcesamples.h"
 #include "tests/support/scriptsamples.h"
 
 namespace test {
@@ -84,30 +85,6 @@ void AddDynamics(const Ptr<Screen>& screen)
         make(Get(screen, &Screen::AddScreenItemDynamic, 2U, ++propertyId));
 }
 
-void AddLibraries(const Ptr<Screen>& screen)
-{
-    Require(screen->AddTextResource(70, CCfString(L"Open").GetString(), 1033));
-    Require(screen->AddTextResource(70, CCfString(L"Offen").GetString(), 1031));
-
-    Ptr<IGfxRdfFontDescription> font;
-    Require(screen->AddFontResource(71, font.Put(), 1033));
-    Require(font->SetDescription(CCfString(L"Sans,12,0,0,0,400").GetString()));
-
-    Ptr<IGfxRdfBinaryResourceEntry> graphic;
-    Require(screen->AddGraphicResource(72, graphic.Put(), 1036));
-    Require(graphic->SetResourceFormat(3));
-    Require(graphic->SetResourceFile(CCfString(L"pump.svg").GetString()));
-}
-
-void AddLists(const Ptr<Screen>& screen)
-{
-    Ptr<IGfxRDFResourceListObject> list;
-    const std::uint32_t texts = Get(screen, &Screen::AddTextList, CCfString(L"States").GetString(), list.Put());
-    Require(Get(screen, &Screen::AddTextListEntry, texts)->SetRefElementID(70));
-    const std::uint32_t graphics = Get(screen, &Screen::AddGraphicList, CCfString(L"Symbols").GetString(), list.Put());
-    Require(Get(screen, &Screen::AddGraphicListEntry, graphics)->SetRefElementID(72));
-}
-
 } // namespace
 
 Ptr<IGfxRDFScreen> NewScreen()
@@ -132,14 +109,14 @@ void AddSampleItems(const Ptr<IGfxRDFScreenItemHoster>& root)
 {
     for (const std::uint32_t typeId : {kScreenTypeId, 10011U, 10012U})
         Require(root->AddScreenItemWithoutId(typeId, 0));
-    Require(SetProperty(root, 0, 1, CCfVariant(L"\u00DCbersicht")));
+    Require(SetProperty(root, 0, 1, CCfVariant(L"Overview")));
     Require(SetProperty(root, 1, 3, CCfVariant(true)));
     Require(SetProperty(root, 1, 2, CCfVariant(std::int32_t{-12}), 0, L"Offset"));
     const auto item = Get(root, &IGfxRDFScreenItemHoster::GetScreenItemByElementId, 2U, false);
     Require(Hmi::Query<IGfxRDFScreenItem2>(item)->SetTypeName(CCfString(L"Gauge").GetString()));
 }
 
-Ptr<IGfxRDFScreen> SampleScreen()
+Ptr<IGfxRDFScreen> SampleScreenRoot()
 {
     auto screen = NewScreen();
     AddSampleItems(screen);
@@ -150,8 +127,7 @@ Ptr<IGfxRDFScreen> SampleScreen()
     FillFunctionList(Get(screen, &Screen::AddFunctionList, 1U));
     FillFunctionCall(Get(screen, &Screen::AddFunctionCall, 4U));
     Get(screen, &Screen::AddFunctionCall, 2U);
-    AddLibraries(screen);
-    AddLists(screen);
+    AddSampleResources(screen);
     return screen;
 }
 

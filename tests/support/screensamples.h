@@ -16,7 +16,7 @@ CfResult SetProperty(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root, std::uint
 /// The screen's own item and the items 1 and 2, with plain and named properties.
 void AddSampleItems(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root);
 
-/// Every kind of content that can be added through the interfaces, and nothing that a file does not carry.
-Ptr<HmiGfx::IGfxRDFScreen> SampleScreen();
+/// Every kind of content that can be added through the interfaces.
+Ptr<HmiGfx::IGfxRDFScreen> SampleScreenRoot();
 
 } // namespace test
