@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BIN = build/$(PRESET)/bin
 PACKAGES = g++ cmake ninja-build ccache qtbase5-dev libutfcpp-dev libgtest-dev libgmock-dev
 
-.PHONY: demo test configure format check-format clean
+.PHONY: demo test bench configure format check-format clean
 
 demo: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target plantscreen
@@ -15,6 +15,12 @@ test: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)
 
+bench:
+	@tools/install-packages $(PACKAGES) libbenchmark-dev
+	cmake --preset release -B build/bench -DGFXVELISTO_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target screenbench
+	build/bench/bin/screenbench $(BENCHFLAGS)
+
 configure:
 	@tools/install-packages $(PACKAGES)
 	cmake --preset $(PRESET)
@@ -22,6 +28,10 @@ configure:
 format check-format:
 	@tools/install-packages clang-format-14 git
 	tools/format $(if $(filter check-format,$@),--check)
+
+check-windows:
+	@tools/install-packages g++-mingw-w64-x86-64-posix libutfcpp-dev
+	tools/check-windows
 
 clean:
 	rm -rf build

@@ -1,5 +1,7 @@
 #include "host/fault.h"
 
+#include "host/calllog.h"
+
 #include <utility>
 
 namespace host {
@@ -36,6 +38,7 @@ Fault::~Fault()
 
 std::optional<CfResult> Fault::Strike(const char* className, const char* operation, const CfUUID& interfaceId) noexcept
 {
+    CallLog::Note(className, operation, interfaceId);
     std::optional<CfResult> result;
     for (Fault* fault = t_newest; fault != nullptr; fault = fault->m_next) {
         const bool matches = fault->m_operation == operation && fault->m_interfaceId == interfaceId &&

@@ -14,6 +14,7 @@
 // whatever the order of creation; sequences, such as actions and members, keep their order. An object
 // serves one thread at a time, but a `TypeRepository` that no longer changes may be shared.
 
+#include "host/calllog.h"
 #include "host/classes.h"
 #include "host/fault.h"
 #include "host/ids.h"

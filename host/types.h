@@ -34,7 +34,7 @@ public:
     CfResult GetDefaultValue(tagCFVARIANT* pValue) noexcept override { return Get(defaultValue, pValue); }
     CfResult GetTypeSpecifier(std::uint32_t* pSpecifier) noexcept override { return Get(typeSpecifier, pSpecifier); }
     CfResult GetTypeDescriptorId(std::uint32_t* pId) noexcept override { return Get(typeDescriptorId, pId); }
-    CfResult HasMultipleParts(bool* pMultiple) noexcept override
+    CfResult HasMultipleParts(std::uint8_t* pMultiple) noexcept override
     {
         return Get(multiplicity == HmiMultiplicity::Multiple, pMultiple);
     }

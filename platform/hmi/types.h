@@ -41,7 +41,8 @@ struct IHmiPropertyInfo : ICfUnknown {
     virtual CfResult GetDefaultValue(tagCFVARIANT* pValue) noexcept = 0;
     virtual CfResult GetTypeSpecifier(std::uint32_t* pTypeSpecifier) noexcept = 0;
     virtual CfResult GetTypeDescriptorId(std::uint32_t* pTypeDescriptorId) noexcept = 0;
-    virtual CfResult HasMultipleParts(bool* pHasMultipleParts) noexcept = 0;
+    /// 1 for several parts.
+    virtual CfResult HasMultipleParts(std::uint8_t* pHasMultipleParts) noexcept = 0;
     virtual CfResult SetRange(std::uint32_t rangeType, CFSTR range) noexcept = 0;
     virtual CfResult SetTypeName(CFSTR typeName) noexcept = 0;
     virtual CfResult GetTypeName(CFSTR* pTypeName) noexcept = 0;

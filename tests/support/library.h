@@ -60,6 +60,15 @@ struct HolderFor<tagCFVARIANT> {
 template <class... Parameters>
 using OutOf = std::remove_pointer_t<std::tuple_element_t<sizeof...(Parameters) - 1, std::tuple<Parameters...>>>;
 
+/// The out pointer into a holder or a number.
+auto* Put(auto& out)
+{
+    if constexpr (requires { out.Put(); })
+        return out.Put();
+    else
+        return &out;
+}
+
 } // namespace detail
 
 /// Calls an operation whose last parameter is an out pointer, requires success, and returns what it
@@ -74,10 +83,7 @@ auto Get(const Ptr<Object>& object, CfResult (Interface::*operation)(Parameters.
         Require(Hmi::Query(object, target));
 
     typename detail::HolderFor<detail::OutOf<Parameters...>>::Type out{};
-    if constexpr (requires { out.Put(); })
-        Require(std::invoke(operation, *target, arguments..., out.Put()));
-    else
-        Require(std::invoke(operation, *target, arguments..., &out));
+    Require(std::invoke(operation, *target, arguments..., detail::Put(out)));
     return out;
 }
 

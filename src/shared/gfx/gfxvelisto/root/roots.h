@@ -4,9 +4,13 @@
 
 #include "cordane/simplehmiptr.h"
 #include "gfxvelisto/jobs.h"
+#include "gfxvelisto/screen.h"
+#include "gfxvelisto/scripts.h"
 
 namespace HmiGfx {
 
+Hmi::CSimpleHmiPtr<IGfxRDFScreen> CreateScreen();
+Hmi::CSimpleHmiPtr<IGfxRdfScriptModuleFile> CreateScriptModuleFile();
 Hmi::CSimpleHmiPtr<IGfxRdfVantorJobsFile> CreateVantorJobsFile();
 
 } // namespace HmiGfx

@@ -19,6 +19,14 @@ public:
 
     void Add(Pointer object) { m_objects.push_back(std::move(object)); }
 
+    /// Adds a child for each of the `entities`, made from a copy of it and the `arguments`.
+    void AddCopiesOf(const auto& entities, const auto&... arguments)
+    {
+        m_objects.reserve(size() + entities.size());
+        for (const auto& entity : entities)
+            Add(Hmi::Make<Object>(entity, arguments...));
+    }
+
     // Null past the end, where `Next` stays. Before any `First`, the cursor stands on the first child.
     Pointer At(std::size_t index) const noexcept { return index < size() ? m_objects[index] : nullptr; }
     Pointer First() noexcept { return At(m_cursor = 0); }

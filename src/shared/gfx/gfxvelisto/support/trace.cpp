@@ -28,6 +28,13 @@ std::uint32_t CallCheckLevel(Unit unit) noexcept
     return (level & LevelWord()) >= 16 ? level : 0;
 }
 
+void WriteUnsatisfied(Unit unit, const Operation& operation, const char* condition, const wchar_t* answer) noexcept
+{
+    if (const std::uint32_t level = CallCheckLevel(unit))
+        detail::Write(level, "Precondition unsatisfied. Function: %1, Condition: %2. Will return %3",
+                      {operation, condition, answer});
+}
+
 /// Takes the qualified name out of a compiler's signature, leaving the return type, template
 /// arguments and everything from the parameters on.
 class NameParser {
@@ -140,10 +147,14 @@ void UnexpectedData(const Operation& operation, std::uint32_t catalogId) noexcep
 
 CfResult Unsatisfied(Unit unit, const Operation& operation, const char* condition, CfResult result) noexcept
 {
-    if (const std::uint32_t level = CallCheckLevel(unit))
-        detail::Write(level, "Precondition unsatisfied. Function: %1, Condition: %2. Will return %3",
-                      {operation, condition, CfErrorInfoGetText(result)});
+    WriteUnsatisfied(unit, operation, condition, CfErrorInfoGetText(result));
     return result;
+}
+
+std::nullptr_t Unsatisfied(Unit unit, const Operation& operation, const char* condition, std::nullptr_t) noexcept
+{
+    WriteUnsatisfied(unit, operation, condition, L"nullptr");
+    return nullptr;
 }
 
 void Unsatisfied(Unit unit, const Operation& operation, const char* condition) noexcept

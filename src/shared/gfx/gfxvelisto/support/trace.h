@@ -133,6 +133,9 @@ inline CfResult Report(const Operation& operation, CfResult result)
 
 [[gnu::cold]] CfResult Unsatisfied(Unit unit, const Operation& operation, const char* condition,
                                    CfResult result) noexcept;
+/// For an operation that answers a pointer.
+[[gnu::cold]] std::nullptr_t Unsatisfied(Unit unit, const Operation& operation, const char* condition,
+                                         std::nullptr_t) noexcept;
 /// For an operation without a result.
 [[gnu::cold]] void Unsatisfied(Unit unit, const Operation& operation, const char* condition) noexcept;
 /// Writes "Call ... returned Error" when `result`, which `call` gave, is a failure.

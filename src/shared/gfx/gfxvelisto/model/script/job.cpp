@@ -12,8 +12,7 @@ CVantorJob::CVantorJob(CRdfVantorJob entity) : m_entity(std::move(entity))
 
 void CVantorJob::LoadFromRdfJob()
 {
-    for (const auto& object : CRdfVantorJob::ReferencedObjectsEnumerator(m_entity))
-        m_referencedObjects.Add(Hmi::Make<CBrenwickReferencedObject>(object));
+    m_referencedObjects.AddCopiesOf(CRdfVantorJob::ReferencedObjectsEnumerator(m_entity));
     for (const auto& trigger : CRdfVantorJob::TriggersEnumerator(m_entity))
         FileTrigger(trigger->TriggerId, Hmi::Make<CBrenwickTrigger>(trigger));
 }

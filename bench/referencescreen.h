@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gfxvelisto/screen.h"
+
+#include <cstdint>
+
+namespace bench {
+
+/// The blob of a screen shaped like a large plant overview. Each of its `items` has twenty properties
+/// (eight unsigned and four signed numbers, three flags, two reals, three texts of 25 characters) and
+/// a part with five numbers. Every fourth has a dynamic that names a tag, every tenth a script event.
+CCfBlob ReferenceScreen(std::uint32_t items);
+
+} // namespace bench

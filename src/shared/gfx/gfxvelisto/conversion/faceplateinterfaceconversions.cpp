@@ -1,0 +1,155 @@
+#include "gfxvelisto/faceplateconversions.h"
+
+#include "conversion/hostcalls.h"
+#include "rdf/entity/faceplateproperties.h"
+#include "support/trace.h"
+#include "support/values.h"
+
+using namespace HmiGfx;
+
+namespace conversions::faceplateProperty {
+namespace {
+
+using FaceplateProperty = Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase>;
+using TagPropertyType = CRdfTarv20FaceplateTagPropertyType;
+
+// From the host
+
+FaceplateProperty CreateItemProperty(const Hmi::CSimpleHmiPtr<IHmiPropertyInfo>& info)
+{
+    auto property = Hmi::Make<CRdfTarv20FaceplateProperty>();
+    property->TypeSpecifier = Hmi::Get(info, &IHmiPropertyInfo::GetTypeSpecifier);
+    property->InfoText = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetTypeName));
+    property->TypeDescriptorId = Hmi::Get(info, &IHmiPropertyInfo::GetTypeDescriptorId);
+    property->DefaultValue = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetDefaultValue));
+    property->PartMultiplicityFlag = Hmi::Get(info, &IHmiPropertyInfo::HasMultipleParts) == 1;
+    property->Name = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName));
+    return property;
+}
+
+FaceplateProperty CreateTagProperty(const Hmi::CSimpleHmiPtr<IHmiTagPropertyInfo>& tagInfo)
+{
+    auto property = Hmi::Make<CRdfTarv20FaceplateTagProperty>();
+    property->TagNumber = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagNumber);
+    property->TagReference = ToRdf(Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagRef));
+    const bool isComplex = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagKind) == HmiTagPropertyKind::Complex;
+    property->TagPropertyType = isComplex ? TagPropertyType::COMPLEX_TAG : TagPropertyType::SIMPLE_TAG;
+    property->DataType = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagDataType);
+    if (const auto info = Hmi::Query<IHmiPropertyInfo>(tagInfo))
+        property->Name = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName));
+    return property;
+}
+
+// To the host
+
+bool HoldsParts(const CRdfTarv20FaceplateProperty& property) noexcept
+{
+    return property.TypeSpecifier == CRdfTypeSpecifier::HMI_SCREEN_MODEL_PART;
+}
+
+std::uint32_t GetHmiPartMultiplicity(const CRdfTarv20FaceplateProperty& property) noexcept
+{
+    if (property.PartMultiplicityFlag)
+        return HmiMultiplicity::Multiple;
+    return HoldsParts(property) ? HmiMultiplicity::Single : HmiMultiplicity::None;
+}
+
+/// The order of the tests decides: "1,2,3" is an interval.
+std::uint32_t GetHmiRangeType(std::wstring_view range) noexcept
+{
+    if (range.find_first_of(L"0123456789") == 0 || range.find_first_of(L".*") != range.npos)
+        return HmiRangeType::Interval;
+    return range.find(L',') != range.npos ? HmiRangeType::List : HmiRangeType::None;
+}
+
+std::uint32_t GetHmiTagKind(TagPropertyType type) noexcept
+{
+    if (type == TagPropertyType::SIMPLE_TAG)
+        return HmiTagPropertyKind::Simple;
+    return type == TagPropertyType::COMPLEX_TAG ? HmiTagPropertyKind::Complex : HmiTagPropertyKind::Unknown;
+}
+
+CfResult CheckCall(const char* call, CfResult result)
+{
+    return Trace::CheckCall(Trace::Unit::FaceplateProperties,
+                            Trace::Operation::Named("`anonymous-namespace'::ReadItemProperty"), call, result);
+}
+
+CfResult FillPropertyInfo(const CRdfTarv20FaceplateProperty& property, IHmiPropertyInfo& info)
+{
+    RETURN_IF_FAILED(CheckCall(
+        "hmiPropertyInfo->Initialize(GetTypeSpecifier(itemProperty), typeDescriptorId, "
+        "GetHmiPartMultiplicity(itemProperty), CF_FALSE)",
+        info.Initialize(property.TypeSpecifier, property.TypeDescriptorId, GetHmiPartMultiplicity(property), false)));
+    Ignore(info.SetTypeName(ToCf(property.InfoText).GetString()));
+    RETURN_IF_FAILED(
+        CheckCall("hmiPropertyInfo->SetName(GetName(itemProperty))", info.SetName(ToCf(property.Name).GetString())));
+    if (!HoldsParts(property)) {
+        const CCfVariant value = ToCf(property.DefaultValue);
+        RETURN_IF_FAILED(
+            CheckCall("hmiPropertyInfo->SetDefaultValue(GetDefaultValue(itemProperty))", info.SetDefaultValue(&value)));
+    }
+    const CCfString range = ToCf(property.PropertyRange);
+    if (const std::uint32_t rangeType = GetHmiRangeType(range.View()); rangeType != HmiRangeType::None)
+        RETURN_IF_FAILED(CheckCall("hmiPropertyInfo->SetRange(hmiRangeType, GetPropertyRange(itemProperty))",
+                                   info.SetRange(rangeType, range.GetString())));
+    return CF_SUCCESS;
+}
+
+CfResult ReadItemProperty(const CRdfTarv20FaceplateProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,
+                          IHmiPropertyInfo*& hmiPropertyInfo)
+{
+    RETURN_IF_FAILED(CheckCall("hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)",
+                               hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)));
+    return hmiPropertyInfo != nullptr ? FillPropertyInfo(property, *hmiPropertyInfo) : CF_R_FAILED;
+}
+
+CfResult ReadTagProperty(const CRdfTarv20FaceplateTagProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,
+                         IHmiPropertyInfo*& hmiPropertyInfo)
+{
+    const auto hmiType2 = Hmi::Query<IHmiType2>(&hmiType);
+    if (!hmiType2)
+        return CF_R_FAILED;
+    const CCfString name = ToCf(property.Name);
+    const auto tagInfo = Hmi::Get(hmiType2, &IHmiType2::AddTagPropertyInfo, uiPropertyId++, name.GetString());
+    if (!tagInfo)
+        return CF_R_FAILED;
+
+    Ignore(tagInfo->SetTagKind(GetHmiTagKind(property.TagPropertyType)));
+    Ignore(tagInfo->SetTagNumber(property.TagNumber));
+    Ignore(tagInfo->SetTagRef(ToCf(property.TagReference).Get()));
+    Ignore(tagInfo->SetTagDataType(property.DataType));
+
+    Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info;
+    const CfResult result = Hmi::Query(tagInfo, info);
+    hmiPropertyInfo = info.Detach();
+    return result;
+}
+
+} // namespace
+
+FaceplateProperty GetTarv20FaceplatePropertyFromHmiPropertyInfo(IHmiPropertyInfo& hmiPropertyInfo) noexcept
+try {
+    const Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info(&hmiPropertyInfo);
+    const auto tagInfo = Hmi::Query<IHmiTagPropertyInfo>(info);
+    return tagInfo ? CreateTagProperty(tagInfo) : CreateItemProperty(info);
+} catch (const std::bad_alloc&) {
+    return nullptr;
+}
+
+CfResult GetHmiPropertyFromTarv20FaceplateProperty(const FaceplateProperty& property, IHmiType& hmiType,
+                                                   std::uint32_t& uiPropertyId,
+                                                   IHmiPropertyInfo*& hmiPropertyInfo) noexcept
+try {
+    if (!property)
+        return CF_R_INVALID_POINTER;
+    if (property->PropertyType == CRdfTarv20FaceplatePropertyType::ITEM_PROPERTY) {
+        const auto* item = dynamic_cast<const CRdfTarv20FaceplateProperty*>(property.Get());
+        return item != nullptr ? ReadItemProperty(*item, hmiType, uiPropertyId, hmiPropertyInfo) : CF_R_FAILED;
+    }
+    const auto* tag = dynamic_cast<const CRdfTarv20FaceplateTagProperty*>(property.Get());
+    return tag != nullptr ? ReadTagProperty(*tag, hmiType, uiPropertyId, hmiPropertyInfo) : CF_R_FAILED;
+}
+CATCH_RETURN
+
+} // namespace conversions::faceplateProperty

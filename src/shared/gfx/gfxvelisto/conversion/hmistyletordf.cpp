@@ -1,0 +1,145 @@
+#include "conversion/hmistyletordf.h"
+
+#include "conversion/hostcalls.h"
+#include "support/trace.h"
+#include "support/values.h"
+
+using namespace HmiGfx;
+
+namespace {
+
+/// What a getter hands out; 0, false or empty when it fails, whatever it stored.
+auto GetOrDefault(const auto& object, auto getter, auto... arguments)
+{
+    auto answer = Hmi::Ask(object, getter, arguments...);
+    if (Failed(answer.result))
+        answer.value = {};
+    return std::move(answer.value);
+}
+
+void AddRenderingTemplates(const Hmi::CSimpleHmiPtr<IHmiStyle>& hmiStyle, CRdfTarv20Style& style)
+{
+    const auto hmiStyle2 = Hmi::Query<IHmiStyle2>(hmiStyle);
+    if (!hmiStyle2)
+        return;
+    const Hmi::Items templates(GetOrDefault(hmiStyle2, &IHmiStyle2::GetRenderingTemplates), &ICfArrayVariant::GetCount,
+                               &ICfArrayVariant::GetAt);
+    for (const auto& [index, result, value] : templates) {
+        if (value.vt == CF_VT_REF)
+            style.RenderingTemplates.push_back(ToRdf(value.ref));
+    }
+}
+
+} // namespace
+
+void CHmiStyleToRdf::Keep(CfResult result)
+{
+    if (Failed(result) && Succeeded(m_result))
+        m_result = result;
+}
+
+template <class Interface>
+void CHmiStyleToRdf::ForEach(const auto& owner, auto getter, auto convert)
+{
+    const auto collection = Hmi::Ask(owner, getter);
+    if (Failed(collection.result))
+        return Keep(collection.result);
+    for (const auto& [index, result, object] : Hmi::Items(collection.value)) {
+        Keep(Failed(result) ? result : convert(Hmi::Query<Interface>(object)));
+        if (m_tooDeep)
+            return;
+    }
+}
+
+CfResult CHmiStyleToRdf::GetRdfStyle(const Hmi::CSimpleHmiPtr<IHmiStyle>& ptrStyle, CRdfTarv20Style& style)
+{
+    style.StyleId = Hmi::Get(ptrStyle, &IHmiStyle::GetId);
+    AddRenderingTemplates(ptrStyle, style);
+    ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems,
+                           [&](const HmiItem& item) { return GetRdfStyleItem(item, style.StyleItems.emplace_back()); });
+    AddCommonParts(ptrStyle, style);
+    return m_result;
+}
+
+CfResult CHmiStyleToRdf::GetRdfStyleItem(const HmiItem& ptrStyleItem, CRdfTarv20StyleItem& item)
+{
+    REQUIRE(nullptr != ptrStyleItem, CF_R_INVALID_POINTER);
+    item.Name = ToRdf(GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetName));
+    item.Type = GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetTypeId);
+    item.RenderingTemplate = ToRdf(CCfREF::RefFromVariant(GetOrDefault(
+        ptrStyleItem, &IHmiStyleItem::GetPropertyValue, CRdfTarv20ScreenItemPropertyID::RENDERING_TEMPLATE)));
+    item.Flag = GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetFlag);
+    ForEach<IHmiStyleProperty>(ptrStyleItem, &IHmiStyleItem::GetProperties, [&](const HmiProperty& property) {
+        return AddPropertyToStyleItem(property, item.Properties);
+    });
+    return CF_SUCCESS;
+}
+
+/// Unlike in the other collections, an element that is missing or is no part is no failure.
+void CHmiStyleToRdf::AddCommonParts(const Hmi::CSimpleHmiPtr<IHmiStyle>& hmiStyle, CRdfTarv20Style& style)
+{
+    const auto parts = Hmi::Ask(hmiStyle, &IHmiStyle::GetCommonParts);
+    if (Failed(parts.result))
+        return Keep(parts.result);
+    for (const auto& [index, result, object] : Hmi::Items(parts.value)) {
+        if (const HmiPart part = Hmi::Query<IHmiStylePart>(object))
+            GetRdfCommonPart(part, style.CommonParts.emplace_back());
+    }
+}
+
+void CHmiStyleToRdf::GetRdfCommonPart(const HmiPart& hmiPart, CRdfTarv20StyleCommonPart& part)
+{
+    part.Type = GetOrDefault(hmiPart, &IHmiStylePart::GetTypeId);
+    ForEach<IHmiStyleProperty>(hmiPart, &IHmiStylePart::GetProperties, [&](const HmiProperty& property) {
+        return AddPropertyToStyleItem(property, part.Properties);
+    });
+}
+
+CfResult CHmiStyleToRdf::AddPropertyToStyleItem(const HmiProperty& ptrStyleProperty, Properties& properties)
+{
+    REQUIRE(nullptr != ptrStyleProperty, CF_R_INVALID_POINTER);
+    return AddProperty(ptrStyleProperty, properties);
+}
+
+CfResult CHmiStyleToRdf::AddPropertyToStyleItemPart(const HmiProperty& ptrStyleProperty, Properties& properties)
+{
+    REQUIRE(nullptr != ptrStyleProperty, CF_R_INVALID_POINTER);
+    return AddProperty(ptrStyleProperty, properties);
+}
+
+CfResult CHmiStyleToRdf::AddProperty(const HmiProperty& hmiProperty, Properties& properties)
+{
+    const bool isComplex = GetOrDefault(hmiProperty, &IHmiStyleProperty::IsComplex);
+    const std::uint32_t id = GetOrDefault(hmiProperty, &IHmiStyleProperty::GetPropertyId);
+    if (isComplex) {
+        const auto complex = Hmi::Make<CRdfTarv20ComplexStyleProperty>();
+        ForEach<IHmiStylePart>(hmiProperty, &IHmiStyleProperty::GetParts,
+                               [&](const HmiPart& part) { return AddItemPartToProperty(part, *complex); });
+        properties.push_back(complex);
+    } else {
+        const auto [result, value] = Hmi::Ask(hmiProperty, &IHmiStyleProperty::GetValue);
+        RETURN_IF_FAILED(result);
+        const auto simple = Hmi::Make<CRdfTarv20SimpleStyleProperty>();
+        simple->Value = ToRdf(value);
+        properties.push_back(simple);
+    }
+    properties.back()->PropertyId = id;
+    return CF_SUCCESS;
+}
+
+CfResult CHmiStyleToRdf::AddItemPartToProperty(const HmiPart& ptrItemPart, CRdfTarv20ComplexStyleProperty& property)
+{
+    REQUIRE(nullptr != ptrItemPart, CF_R_INVALID_POINTER);
+    if (m_depth == kRdfMaxNesting) {
+        m_tooDeep = true;
+        return CF_R_FAILED;
+    }
+    CRdfTarv20StyleItemPart& part = *property.ItemParts.emplace_back(Hmi::Make<CRdfTarv20StyleItemPart>());
+    part.Type = GetOrDefault(ptrItemPart, &IHmiStylePart::GetTypeId);
+    ++m_depth;
+    ForEach<IHmiStyleProperty>(ptrItemPart, &IHmiStylePart::GetProperties, [&](const HmiProperty& inner) {
+        return AddPropertyToStyleItemPart(inner, part.Properties);
+    });
+    --m_depth;
+    return CF_SUCCESS;
+}

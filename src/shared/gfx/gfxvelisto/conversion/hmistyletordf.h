@@ -1,0 +1,38 @@
+#pragma once
+
+#include "hmi/styles.h"
+#include "rdf/entity/styles.h"
+
+/// Copies one style of the host into an entity. The walk goes on past a failure, and the first one is its result.
+class CHmiStyleToRdf {
+public:
+    /// `style` is of no use after a failure. Parts nested deeper than a stream allows give `CF_R_FAILED`.
+    CfResult GetRdfStyle(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyle>& ptrStyle, CRdfTarv20Style& style);
+
+private:
+    using HmiItem = Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyleItem>;
+    using HmiPart = Hmi::CSimpleHmiPtr<HmiGfx::IHmiStylePart>;
+    using HmiProperty = Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyleProperty>;
+    using Properties = rdf::SharedList<CRdfTarv20StylePropertyBase>;
+
+    /// Passes each object of the collection that `getter` hands out to `convert`, as its `Interface` or as null.
+    template <class Interface>
+    void ForEach(const auto& owner, auto getter, auto convert);
+    void Keep(CfResult result);
+
+    // These return a failure of their own; those of what lies below them are kept on the way.
+
+    CfResult GetRdfStyleItem(const HmiItem& ptrStyleItem, CRdfTarv20StyleItem& item);
+    CfResult AddPropertyToStyleItem(const HmiProperty& ptrStyleProperty, Properties& properties);
+    CfResult AddPropertyToStyleItemPart(const HmiProperty& ptrStyleProperty, Properties& properties);
+    CfResult AddProperty(const HmiProperty& hmiProperty, Properties& properties);
+    CfResult AddItemPartToProperty(const HmiPart& ptrItemPart, CRdfTarv20ComplexStyleProperty& property);
+
+    void AddCommonParts(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyle>& hmiStyle, CRdfTarv20Style& style);
+    void GetRdfCommonPart(const HmiPart& hmiPart, CRdfTarv20StyleCommonPart& part);
+
+    CfResult m_result = CF_SUCCESS;
+    unsigned m_depth = 0;
+    /// Ends the walk: in a cycle that branches, one that went on would take for ever.
+    bool m_tooDeep = false;
+};

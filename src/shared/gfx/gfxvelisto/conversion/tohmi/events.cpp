@@ -1,0 +1,119 @@
+#include "conversion/tohmi/rdfscreentohmi.h"
+#include "support/objectlist.h"
+#include "support/values.h"
+
+using namespace HmiGfx;
+
+namespace {
+
+/// `Owner` is a screen object or a property.
+template <class Owner>
+Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEventRecord& record)
+{
+    const CCfString name = ToCf(record.ScreenEventName);
+    return name.IsEmpty() ? Hmi::Get(&owner, &Owner::GetEvent, record.ScreenEventId)
+                          : Hmi::Get(&owner, &Owner::GetEventByName, name.GetString());
+}
+
+/// Null when the host adds none.
+template <class Parameter>
+Hmi::CSimpleHmiPtr<Parameter> AddParameter(IHmiFunctionCall2& call,
+                                           CfResult (IHmiFunctionCall2::*add)(Parameter**, std::uint32_t*) noexcept)
+{
+    Hmi::CSimpleHmiPtr<Parameter> parameter;
+    std::uint32_t index = 0;
+    Ignore((call.*add)(parameter.Put(), &index));
+    return parameter;
+}
+
+void AddValueParameter(const CRdfFwVariant& source, IHmiFunctionCall2& call)
+{
+    const CCfVariant value = ToCf(source);
+    if (const auto parameter = AddParameter(call, &IHmiFunctionCall2::AddValueParameter))
+        Ignore(parameter->SetValue(&value));
+}
+
+} // namespace
+
+void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) const
+{
+    FunctionListIndex index(catalog);
+    for (const CRdfTarv20ScreenEventRecord* record : catalog.Events.GetRecords().Entities()) {
+        const Ptr<IHmiEventAction> action = CreateAction(*record);
+        if (action && record->ScreenEventType == CRdfTarv20ScreenEventType::SCRIPT)
+            ProcessScriptAction(record->ScreenEventHandler, *action, screen);
+        else if (action && record->ScreenEventType == CRdfTarv20ScreenEventType::FUNCTION_LIST)
+            ProcessFunctionListAction(record->ScreenEventHandler, *action, index);
+    }
+}
+
+Hmi::CSimpleHmiPtr<IHmiEventAction> CRdfScreenToHmi::CreateAction(const CRdfTarv20ScreenEventRecord& record) const
+{
+    const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
+    if (!object)
+        return nullptr;
+    const auto property =
+        GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, ToCf(record.Name.Text));
+    const auto event = Hmi::Query<IHmiEvent2>(property ? GetEvent(*property, record) : GetEvent(*object, record));
+    return event ? Hmi::Get(event, &IHmiEvent2::CreateAction, record.ScreenEventType) : nullptr;
+}
+
+void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEventAction& action, Screen& screen)
+{
+    const auto scriptAction = Hmi::Query<IHmiScriptAction>(&action);
+    if (!scriptAction)
+        return;
+    const Ptr<IHmiScript> script = FindScript(screen, handler);
+    if (const auto writable = Hmi::Query<IHmiScript2>(script)) {
+        Ignore(writable->SetScriptUsage(HmiScriptUsage::EventHandler));
+        Ignore(scriptAction->SetScript(script.Get()));
+    }
+}
+
+void CRdfScreenToHmi::ProcessFunctionListAction(const CRdfFwVantorID& handler, IHmiEventAction& action,
+                                                FunctionListIndex& index)
+{
+    const auto listAction = Hmi::Query<IHmiFunctionListAction>(&action);
+    if (!listAction)
+        return;
+    const auto ownList = Hmi::Get(listAction, &IHmiFunctionListAction::GetFunctionList);
+    const FunctionListIndex::List* found = index.FindList(handler.Get(CRdfFwVantorID::Object));
+    const auto list = found != nullptr ? Hmi::Query<IHmiFunctionList2>(ownList) : nullptr;
+    if (!list || !index.Admit(*found))
+        return;
+    Ignore(list->SetId(found->source.Id));
+    Ignore(list->SetName(ToCf(found->source.Name).GetString()));
+    for (const FunctionListIndex::Call* call : index.GetOutermostCalls(*found))
+        Ignore(
+            ProcessFunctionCall({call->source}, Hmi::Get(list, &IHmiFunctionList2::CreateFunctionCall).Get(), index));
+}
+
+CfResult CRdfScreenToHmi::ProcessFunctionCall(const FunctionListIndex::Path& path, IHmiFunctionCall* pSOMFunctionCall,
+                                              FunctionListIndex& index)
+{
+    CALLCHECK_REQUIRE(nullptr != pSOMFunctionCall, CF_R_INVALID_ARGUMENTS);
+    const auto call = Hmi::Query<IHmiFunctionCall2>(pSOMFunctionCall);
+    if (!call)
+        return CF_SUCCESS;
+    Ignore(call->SetReturnValueTag(ToCf(path.call.GetEntity().ReturnValueTag).Get()));
+    Ignore(call->SetFunctionToCall(ToCf(path.call.GetEntity().FunctionToCall).Get()));
+    for (const auto* parameter : path.call.GetParameters().Entities()) {
+        if (parameter->ParameterType == CRdfVantorFunctionCallParameterType::VALUE)
+            AddValueParameter(parameter->Value, *call);
+        else if (const std::optional<std::uint32_t> id = FunctionListIndex::GetNestedCallId(*parameter))
+            ProcessNestedCall(path, *id, *call, index);
+    }
+    return CF_SUCCESS;
+}
+
+void CRdfScreenToHmi::ProcessNestedCall(const FunctionListIndex::Path& path, std::uint32_t id,
+                                        IHmiFunctionCall2& caller, FunctionListIndex& index)
+{
+    const FunctionListIndex::Call* nested = index.FindCall(id);
+    if (nested == nullptr || !index.Admit(*nested, path))
+        return;
+    if (const auto parameter = AddParameter(caller, &IHmiFunctionCall2::AddCallParameter)) {
+        const auto call = Hmi::Get(parameter, &IHmiCallParameter::GetFunctionCall);
+        Ignore(ProcessFunctionCall({nested->source, &path}, call.Get(), index));
+    }
+}

@@ -1,0 +1,49 @@
+#include "conversion/tohmi/rdfscreentohmi.h"
+
+using namespace HmiGfx;
+
+CRdfScreenToHmi::CRdfScreenToHmi()
+{
+    if (Failed(Hmi::CreateInstance(CLSID_GfxSomProcessor, m_ptrSomProcessor)))
+        Trace::Write(Trace::kFailure, "Cannot create CLSID_GfxSomProcessor");
+}
+
+CfResult CRdfScreenToHmi::GetHmiScreen(const Catalog& catalog, IHmiConfigReader* pConfigReader,
+                                       IHmiTypeRepository* pTypeRepository, Ptr<IHmiScreen> ptrInScreen)
+{
+    REQUIRE(nullptr != ptrInScreen, CF_R_INVALID_POINTER);
+    REQUIRE(nullptr != pConfigReader, CF_R_INVALID_POINTER);
+    const Ptr<IHmiConfigReader> configReader(pConfigReader);
+    const auto screen = Hmi::Query<IHmiScreen2>(ptrInScreen);
+
+    Ptr<IHmiScriptSupport> scriptSupport;
+    Ignore(Hmi::CreateInstance(CLSID_HmiScriptSupport, scriptSupport));
+    if (scriptSupport && screen)
+        Ignore(screen->SetScriptModules(GetScriptModules(catalog).Get()));
+
+    return Trace::Report(THIS_OPERATION, ProcessContent({configReader.Get(), pTypeRepository}, catalog, screen.Get()));
+}
+
+CfResult CRdfScreenToHmi::ProcessContent(const TypeContext& context, const Catalog& catalog, Screen* pScreen)
+{
+    RETURN_IF_FAILED(ProcessScreenItems(context, catalog, pScreen));
+    RETURN_IF_FAILED(ProcessScreenItemParts(context, catalog, pScreen));
+    PostProcessScreenItems(context);
+    RETURN_IF_FAILED(ProcessLocalTags(catalog, *pScreen));
+    RETURN_IF_FAILED(ProcessValueConverters(catalog, *pScreen));
+    ProcessDynamics(catalog, *pScreen);
+    ProcessEvents(catalog, *pScreen);
+
+    const CfResult result = ProcessResources(catalog, *pScreen);
+    if (Failed(result))
+        Trace::Write(Trace::kHandled, "Failed tp process resources");
+    else
+        ResolveLegacySomRefProperties();
+    return result;
+}
+
+/// No file holds such properties any more, so the record is all there is to it.
+void CRdfScreenToHmi::ResolveLegacySomRefProperties()
+{
+    Trace::Unsatisfied(kTraceUnit, THIS_OPERATION, "0 != m_mapLegacySomRefProperties.size()");
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "conversion/hostcalls.h"
+#include "conversion/tohmi/functionlistindex.h"
+#include "model/screen/screencatalog.h"
+#include "support/trace.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+/// Builds the content of a screen catalog in a screen of the host. One converter serves one call.
+///
+/// It is tolerant: what the host does not hand out, or the catalog names but does not hold, is left
+/// out, and the results of the host's setters do not count. Nothing is rolled back after a failure.
+class CRdfScreenToHmi {
+public:
+    CRdfScreenToHmi();
+
+    CfResult GetHmiScreen(const HmiGfx::CScreenCatalog& catalog, HmiGfx::IHmiConfigReader* pConfigReader,
+                          HmiGfx::IHmiTypeRepository* pTypeRepository,
+                          Hmi::CSimpleHmiPtr<HmiGfx::IHmiScreen> ptrInScreen);
+
+private:
+    template <class T>
+    using Ptr = Hmi::CSimpleHmiPtr<T>;
+    using Catalog = HmiGfx::CScreenCatalog;
+    using Screen = HmiGfx::IHmiScreen2;
+    using ScreenObject = Ptr<HmiGfx::IHmiScreenObject>;
+
+    /// What the host's type processors are given.
+    struct TypeContext {
+        HmiGfx::IHmiConfigReader* pConfigReader;
+        HmiGfx::IHmiTypeRepository* pTypeRepository;
+    };
+
+    static constexpr Trace::Unit kTraceUnit = Trace::Unit::RdfScreenToHmi;
+
+    /// `pScreen` is null for a host screen that cannot be written; no step after the parts sees that.
+    CfResult ProcessContent(const TypeContext& context, const Catalog& catalog, Screen* pScreen);
+    static void ResolveLegacySomRefProperties();
+
+    // scriptmodules.cpp
+    static Ptr<ICfArrayIUnknown> GetScriptModules(const Catalog& catalog);
+    /// The script of the host's screen that `id` names; null when it has none.
+    static Ptr<HmiGfx::IHmiScript> FindScript(Screen& screen, const CRdfFwVantorID& id);
+
+    // screenitems.cpp
+    CfResult ProcessScreenItems(const TypeContext& context, const Catalog& catalog, Screen* pScreen);
+    CfResult ProcessScreenItem(Screen* pScreen, const CRdfTarv20ScreenItem& item, ScreenObject& object);
+    CfResult ProcessScreenItemParts(const TypeContext& context, const Catalog& catalog, Screen* pScreen);
+    /// Succeeds without an object when the part has no place to go.
+    CfResult ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& part, ScreenObject& object);
+    Ptr<HmiGfx::IHmiTypeProcessor> GetTypeProcessor(std::uint32_t typeId) const;
+    /// True when the type has a processor, and that succeeded.
+    bool ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item) const;
+    void PostProcessScreenItems(const TypeContext& context);
+
+    // properties.cpp
+    CfResult ProcessProperties(const CRdfTarv20ScreenItem& item, HmiGfx::IHmiScreenObject* pScreenObjectBase2);
+    void StoreNamedProperty(std::uint32_t uiElementId, std::uint32_t uiPropertyId, const CCfString& strPropertyName);
+    /// By `name` unless that is empty, else by the name stored for a faceplate's property, else by id.
+    Ptr<HmiGfx::IHmiProperty> GetPropertyInstance(const ScreenObject& object, std::uint32_t elementId,
+                                                  std::uint32_t propertyId, const CCfString& name) const;
+
+    // localtags.cpp
+    static CfResult ProcessLocalTags(const Catalog& catalog, Screen& screen);
+
+    // valueconverters.cpp
+    static CfResult ProcessValueConverters(const Catalog& catalog, Screen& screen);
+
+    // dynamics.cpp
+    void ProcessDynamics(const Catalog& catalog, Screen& screen) const;
+    Ptr<HmiGfx::IHmiDynamic> CreateDynamic(const CRdfTarv20ScreenDynamicRecord& record) const;
+    static void ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, HmiGfx::IHmiScriptDynamic2& dynamic,
+                                     Screen& screen);
+
+    // events.cpp
+    void ProcessEvents(const Catalog& catalog, Screen& screen) const;
+    Ptr<HmiGfx::IHmiEventAction> CreateAction(const CRdfTarv20ScreenEventRecord& record) const;
+    static void ProcessScriptAction(const CRdfFwVantorID& handler, HmiGfx::IHmiEventAction& action, Screen& screen);
+    static void ProcessFunctionListAction(const CRdfFwVantorID& handler, HmiGfx::IHmiEventAction& action,
+                                          FunctionListIndex& index);
+    static CfResult ProcessFunctionCall(const FunctionListIndex::Path& path, HmiGfx::IHmiFunctionCall* pSOMFunctionCall,
+                                        FunctionListIndex& index);
+    static void ProcessNestedCall(const FunctionListIndex::Path& path, std::uint32_t id,
+                                  HmiGfx::IHmiFunctionCall2& caller, FunctionListIndex& index);
+
+    // resources.cpp
+    static CfResult ProcessResources(const Catalog& catalog, Screen& screen);
+
+    /// By element id: the screen, and the items and parts made so far.
+    std::map<std::uint32_t, ScreenObject> m_mapScreenObjects;
+    /// Null when the host has none; then no type has a processor.
+    Ptr<HmiGfx::IGfxSomProcessor> m_ptrSomProcessor;
+    /// By element id and property id.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, CCfString> m_mapNamedProperties;
+    std::vector<ScreenObject> m_vecPostProcessObjects;
+};

@@ -1,0 +1,62 @@
+#include "conversion/tohmi/rdfscreentohmi.h"
+#include "support/values.h"
+
+using namespace HmiGfx;
+
+namespace {
+
+/// Null when the host makes no entry, or one that is no `Resource`.
+template <class Resource>
+Hmi::CSimpleHmiPtr<Resource> GetOrCreate(IHmiResourceLibrary& library, std::uint32_t id, std::uint32_t kind)
+{
+    return Hmi::Query<Resource>(Hmi::Get(&library, &IHmiResourceLibrary::GetOrCreateEntry, &id, kind));
+}
+
+void AddText(const CRdfLocTextResourceLibraryEntry& entry, std::uint32_t locale, IHmiResourceLibrary& library)
+{
+    if (const auto text = GetOrCreate<IHmiTextResource>(library, entry.ElementID, HmiResourceKind::Text))
+        Ignore(text->SetText(locale, ToCf(entry.Text).GetString()));
+}
+
+void AddFont(const CRdfLocTextResourceLibraryEntry& entry, std::uint32_t locale, IHmiResourceLibrary& library)
+{
+    if (const auto font = GetOrCreate<IHmiFontResource>(library, entry.ElementID, HmiResourceKind::Font))
+        Ignore(font->SetFont(locale, ToCf(entry.Text).GetString()));
+}
+
+void AddGraphic(const CRdfLocBinaryResourceLibraryEntry& entry, std::uint32_t locale, IHmiResourceLibrary& library)
+{
+    const auto graphic = GetOrCreate<IHmiGraphicResource>(library, entry.ElementID, HmiResourceKind::Graphic);
+    const CCfVariant data = ToCf(entry.Resource);
+    // A string names a file, which is not embedded.
+    if (graphic && data.vt != CF_VT_STRING)
+        Ignore(graphic->SetGraphic(locale, entry.Format, data.vt == CF_VT_BLOB ? data.blob : nullptr));
+}
+
+/// All libraries of the kind that `getLibrary` enumerates.
+void AddEmbeddedResourcesToLibrary(const CResourceLibraryCatalog& resources, auto getLibrary, auto add,
+                                   IHmiResourceLibrary& library)
+{
+    for (std::uint32_t index = 0; const auto source = (resources.*getLibrary)(index); ++index) {
+        for (const auto* entry : source->Entities())
+            add(*entry, source->GetLibraryId(), library);
+    }
+}
+
+} // namespace
+
+CfResult CRdfScreenToHmi::ProcessResources(const Catalog& catalog, Screen& screen)
+{
+    Ptr<IHmiResourceLibrary> library;
+    bool reserved = false;
+    if (const auto owner = Hmi::Query<IHmiScreen2>(&screen))
+        Ignore(owner->GetResourceLibrary(library.Put(), &reserved));
+    if (!library)
+        return CF_R_NOT_EXISTING;
+
+    const CResourceLibraryCatalog& resources = catalog.Resources;
+    AddEmbeddedResourcesToLibrary(resources, &CResourceLibraryCatalog::GetTextResourceLibrary, AddText, *library);
+    AddEmbeddedResourcesToLibrary(resources, &CResourceLibraryCatalog::GetFontResourceLibrary, AddFont, *library);
+    AddEmbeddedResourcesToLibrary(resources, &CResourceLibraryCatalog::GetGraphicResourceLibrary, AddGraphic, *library);
+    return CF_SUCCESS;
+}

@@ -1,0 +1,167 @@
+#include "conversion/tohmi/rdfscreentohmi.h"
+#include "support/objectlist.h"
+#include "support/values.h"
+
+using namespace HmiGfx;
+
+namespace {
+
+using ItemType = CRdfTarv20ScreenItemTypeID;
+
+constexpr std::uint32_t kContainedType = CRdfTarv20ScreenItemPropertyID::CONTAINED_TYPE;
+
+/// Empty when the item contains no other type.
+CCfSREF ExtractTypeByPropertyID(const CRdfTarv20ScreenItem& item)
+{
+    for (const CRdfTarv20Property& property : CRdfTarv20ScreenItem::PropertyEnumerator(item)) {
+        if (property.PropertyId == kContainedType)
+            return CCfSREF::SRefFromVariant(ToCf(property.Value));
+    }
+    return {};
+}
+
+void TraceProcessedType(std::uint32_t level, const CCfSREF& containedType, std::uint32_t typeId)
+{
+    if (!Trace::IsEnabled(level))
+        return;
+    CCfSmartString text;
+    GetSRefText(containedType, text);
+    Trace::Write(level, "TypeProcessor->ProcessType typeID:%1 subtype:%2", text.GetUtf8String().c_str(),
+                 static_cast<std::int32_t>(typeId));
+}
+
+Hmi::CSimpleHmiPtr<IHmiScreenObject> CreateItem(IHmiScreen2& hostScreen, const CRdfTarv20ScreenItem& item)
+{
+    const auto screen = Hmi::Query<IHmiScreen2>(&hostScreen);
+    if (!screen)
+        return nullptr;
+    return Hmi::Query<IHmiScreenObject>(
+        Hmi::Get(screen, &IHmiScreen2::CreateScreenItem, item.Type, item.ElementId, 0U));
+}
+
+Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& property, const CRdfTarv20ScreenItem& item)
+{
+    using Collection = IHmiScreenItemPartCollection;
+    const auto parts = Hmi::Query<Collection>(Hmi::Get(&property, &IHmiProperty::GetPart));
+    if (!parts)
+        return nullptr;
+    const CCfString typeName = ToCf(item.TypeName.Text);
+    if (typeName.IsEmpty())
+        return Hmi::Get(parts, &Collection::CreatePart, item.Type, 0U, item.ElementId);
+    return Hmi::Get(parts, &Collection::CreatePartByTypeName, typeName.GetString(), 0U, item.ElementId);
+}
+
+/// Null when the property holds no parts, or the host makes none.
+Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item)
+{
+    const std::uint32_t typeSpecifier = Hmi::Get(&property, &IHmiProperty::GetTypeSpecifier);
+    const bool holdsSeveral = Hmi::Get(&property, &IHmiProperty::GetMultiplicity);
+    if (typeSpecifier != HmiTypeSpecifier::ScreenModelPart)
+        return nullptr;
+    if (holdsSeveral)
+        return CreateOneOfSeveralParts(property, item);
+    return Hmi::Query<IHmiScreenItemPart>(Hmi::Get(&property, &IHmiProperty2::CreatePart, item.ElementId));
+}
+
+} // namespace
+
+CfResult CRdfScreenToHmi::ProcessScreenItems(const TypeContext& context, const Catalog& catalog, Screen* pScreen)
+{
+    const IHmiTypeRepository* pTypeRepository = context.pTypeRepository;
+    CALLCHECK_REQUIRE(nullptr != pTypeRepository, CF_R_INVALID_ARGUMENTS);
+    for (const CRdfTarv20ScreenItem* item : catalog.Items.GetObjects().Entities()) {
+        const bool isPrepared = ProcessType(context, *item);
+        ScreenObject object;
+        if (Succeeded(ProcessScreenItem(pScreen, *item, object)) && isPrepared &&
+            item->Type != ItemType::HMI_FACEPLATE_CONTAINER)
+            m_vecPostProcessObjects.push_back(std::move(object));
+    }
+    return CF_SUCCESS;
+}
+
+CfResult CRdfScreenToHmi::ProcessScreenItem(Screen* pScreen, const CRdfTarv20ScreenItem& item, ScreenObject& object)
+{
+    CALLCHECK_REQUIRE(nullptr != pScreen, CF_R_INVALID_POINTER);
+    const bool isScreen = item.Type == ItemType::HMI_SCREEN;
+    object = isScreen ? Hmi::Query<IHmiScreenObject>(pScreen) : CreateItem(*pScreen, item);
+    // Only a screen that is no screen object leaves a record; an item that the host refuses leaves none.
+    if (object || isScreen)
+        Ignore(ProcessProperties(item, object.Get()));
+    if (!object)
+        return CF_R_FAILED;
+    m_mapScreenObjects[item.ElementId] = object;
+    return CF_SUCCESS;
+}
+
+CfResult CRdfScreenToHmi::ProcessScreenItemParts(const TypeContext& context, const Catalog& catalog, Screen* pScreen)
+{
+    CALLCHECK_REQUIRE(nullptr != pScreen, CF_R_INVALID_ARGUMENTS);
+    for (const CRdfTarv20ScreenItemPart* part : catalog.Parts.GetObjects().Entities()) {
+        const CRdfTarv20ScreenItem& item = part->Description;
+        ProcessType(context, item);
+        ScreenObject object;
+        const CfResult result = ProcessScreenItemPart(*part, object);
+        if (object)
+            m_mapScreenObjects[item.ElementId] = std::move(object);
+        else
+            Trace::Write(Trace::kFailure, "Error reading ScreenItemPart with elementId %1 of type %2", item.ElementId,
+                         static_cast<std::int32_t>(item.Type));
+        RETURN_IF_FAILED(result);
+    }
+    return CF_SUCCESS;
+}
+
+CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& part, ScreenObject& object)
+{
+    const ScreenObject parent = FindIn(m_mapScreenObjects, part.ParentItem);
+    if (!parent) {
+        Trace::Write(Trace::kFailure,
+                     "Could not obtain the property of the parent object of screen model part. Parent Id %1, Parent "
+                     "Property %2",
+                     part.ParentItem, part.ParentProperty);
+        return CF_SUCCESS;
+    }
+    const auto property = Hmi::Query<IHmiProperty2>(
+        GetPropertyInstance(parent, part.ParentItem, part.ParentProperty, ToCf(part.ParentPropertyName.Text)));
+    if (!property)
+        return CF_SUCCESS;
+
+    object = Hmi::Query<IHmiScreenObject>(CreatePart(*property, part.Description));
+    if (!object) {
+        Trace::Write(Trace::kFailure,
+                     "Could not obtain parent object of screen model part. Parent Id %1, Parent Property %2",
+                     part.ParentItem, part.ParentProperty);
+        return CF_R_FAILED;
+    }
+    return ProcessProperties(part.Description, object.Get());
+}
+
+Hmi::CSimpleHmiPtr<IHmiTypeProcessor> CRdfScreenToHmi::GetTypeProcessor(std::uint32_t typeId) const
+{
+    return m_ptrSomProcessor ? Hmi::Get(m_ptrSomProcessor, &IGfxSomProcessor::GetTypeProcessor, typeId) : nullptr;
+}
+
+bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item) const
+{
+    const auto processor = GetTypeProcessor(item.Type);
+    if (!processor)
+        return false;
+    const CCfSREF containedType = ExtractTypeByPropertyID(item);
+    const bool succeeded =
+        Succeeded(processor->ProcessType(context.pConfigReader, containedType.Get(), context.pTypeRepository));
+    TraceProcessedType(succeeded ? Trace::kSuccess : Trace::kHandled, containedType, item.Type);
+    return succeeded;
+}
+
+void CRdfScreenToHmi::PostProcessScreenItems(const TypeContext& context)
+{
+    for (const ScreenObject& object : std::exchange(m_vecPostProcessObjects, {})) {
+        const auto processor = GetTypeProcessor(Hmi::Get(object, &IHmiScreenObject::GetTypeId));
+        if (!processor)
+            continue;
+        const CCfSREF containedType =
+            CCfSREF::SRefFromVariant(Hmi::Get(object, &IHmiScreenObject::GetPropertyValue, kContainedType));
+        Ignore(processor->PostProcessType(context.pConfigReader, containedType.Get(), context.pTypeRepository,
+                                          object.Get()));
+    }
+}

@@ -1,0 +1,189 @@
+#include "conversion/tordf/hmiscreentordf.h"
+
+#include "support/values.h"
+
+using namespace HmiGfx;
+using Hmi::CSimpleHmiPtr;
+
+namespace {
+
+// These take null for a host object that lacks the interface of its type, and give null for what is left out.
+
+CSimpleHmiPtr<CRdfVantorTrigger> GetAcyclicTrigger(const CSimpleHmiPtr<IHmiAcyclicTrigger>& hmiTrigger)
+{
+    if (!hmiTrigger)
+        return nullptr;
+    auto trigger = Hmi::Make<CRdfVantorAcyclicTrigger>();
+    trigger->TimeStamp = static_cast<std::int64_t>(Hmi::Get(hmiTrigger, &IHmiAcyclicTrigger::GetTimeStamp));
+    return trigger;
+}
+
+CSimpleHmiPtr<CRdfVantorTrigger> GetCyclicTrigger(const CSimpleHmiPtr<IHmiCyclicTrigger>& hmiTrigger)
+{
+    auto trigger = Hmi::Make<CRdfVantorCyclicTrigger>();
+    if (hmiTrigger)
+        trigger->CycleId = ToRdf(Hmi::Get(hmiTrigger, &IHmiCyclicTrigger::GetCycleId));
+    return trigger;
+}
+
+CSimpleHmiPtr<CRdfVantorTrigger> GetSystemEventTrigger(const CSimpleHmiPtr<IHmiSystemEventTrigger>& hmiTrigger)
+{
+    auto trigger = Hmi::Make<CRdfVantorSystemEventTrigger>();
+    if (hmiTrigger) {
+        trigger->EventId = Hmi::Get(hmiTrigger, &IHmiSystemEventTrigger::GetEventId);
+        trigger->EventSource = ToRdf(Hmi::Get(hmiTrigger, &IHmiSystemEventTrigger::GetEventSource));
+    }
+    return trigger;
+}
+
+CSimpleHmiPtr<CRdfVantorTrigger> GetTagTrigger(const CSimpleHmiPtr<IHmiTagTrigger>& hmiTrigger)
+{
+    auto trigger = Hmi::Make<CRdfVantorTagTrigger>();
+    if (hmiTrigger) {
+        trigger->Tag = ToRdf(Hmi::Get(hmiTrigger, &IHmiTagTrigger::GetTag).Get());
+        trigger->TagId = ToRdf(Hmi::Get(hmiTrigger, &IHmiTagTrigger::GetCycleId));
+    }
+    return trigger;
+}
+
+CSimpleHmiPtr<CRdfVantorTrigger> GetTriggerOfType(std::uint32_t type, const CSimpleHmiPtr<IHmiTrigger>& hmiTrigger)
+{
+    switch (type) {
+    case HmiTriggerType::Acyclic:
+        return GetAcyclicTrigger(Hmi::Query<IHmiAcyclicTrigger>(hmiTrigger));
+    case HmiTriggerType::Cyclic:
+        return GetCyclicTrigger(Hmi::Query<IHmiCyclicTrigger>(hmiTrigger));
+    case HmiTriggerType::SystemEvent:
+        return GetSystemEventTrigger(Hmi::Query<IHmiSystemEventTrigger>(hmiTrigger));
+    case HmiTriggerType::Tag:
+        return GetTagTrigger(Hmi::Query<IHmiTagTrigger>(hmiTrigger));
+    default:
+        return nullptr;
+    }
+}
+
+CSimpleHmiPtr<CRdfVantorTrigger> GetTrigger(const CSimpleHmiPtr<IHmiTrigger>& hmiTrigger)
+{
+    if (!hmiTrigger)
+        return nullptr;
+    const std::uint32_t type = Hmi::Get(hmiTrigger, &IHmiTrigger::GetTriggerType);
+    const std::uint32_t id = Hmi::Get(hmiTrigger, &IHmiTrigger::GetTriggerId);
+    auto trigger = GetTriggerOfType(type, hmiTrigger);
+    if (trigger)
+        trigger->TriggerId = id;
+    return trigger;
+}
+
+CSimpleHmiPtr<CRdfTarv20TagDynamic> ProcessPropertyTagDynamic(const CSimpleHmiPtr<IHmiTagDynamic>& hmiDynamic,
+                                                              std::uint32_t propertyId)
+{
+    if (!hmiDynamic)
+        return nullptr;
+    auto dynamic = Hmi::Make<CRdfTarv20TagDynamic>();
+    dynamic->Tag = ToRdf(Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetTag));
+    dynamic->IsDirect = Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetIsDirect);
+    dynamic->AffectsCurrentQuality = Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetAffectsCurrentQuality);
+    dynamic->Direction = static_cast<std::uint8_t>(Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetDirection));
+    if (propertyId == CRdfTarv20ScreenItemPropertyID::PROCESS_VALUE) {
+        dynamic->AffectsCurrentQuality = true;
+        dynamic->Direction = CRdfTarv20TagDynamicDirection::bi_DIRECTIONAL;
+    }
+    return dynamic;
+}
+
+CSimpleHmiPtr<CRdfTarv20FlashingDynamic>
+ProcessPropertyFlashingDynamic(const CSimpleHmiPtr<IHmiFlashingDynamic>& hmiDynamic)
+{
+    if (!hmiDynamic)
+        return nullptr;
+    auto dynamic = Hmi::Make<CRdfTarv20FlashingDynamic>();
+    dynamic->Value = ToRdf(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetValue));
+    dynamic->AlternateValue = ToRdf(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetAlternateValue));
+    dynamic->FlashingCondition =
+        static_cast<std::uint8_t>(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingCondition));
+    dynamic->FlashingRate = static_cast<std::uint8_t>(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingRate));
+    return dynamic;
+}
+
+CSimpleHmiPtr<CRdfTarv20PropertyLinkDynamic>
+ProcessPropertyLinkDynamic(const CSimpleHmiPtr<IHmiPropertyLinkDynamic>& hmiDynamic)
+{
+    if (!hmiDynamic)
+        return nullptr;
+    auto dynamic = Hmi::Make<CRdfTarv20PropertyLinkDynamic>();
+    dynamic->SourceScreenElementId = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourceScreenElementId);
+    if (const CCfString name = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourcePropertyName); !name.IsEmpty())
+        dynamic->SourcePropertyName.Set(ToRdf(name));
+    else
+        dynamic->SourcePropertyId = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourcePropertyId);
+    return dynamic;
+}
+
+} // namespace
+
+void CHmiScreenToRdf::ProcessPropertyDynamics(const Owner& owner, const Ptr<IHmiProperty>& hmiProperty)
+{
+    const auto [result, dynamics] = Hmi::Ask(hmiProperty, &IHmiProperty::GetPropertyDynamics);
+    if (Failed(result))
+        return Trace::Write(Trace::kHandled, "hmiProperty->GetPropertyDynamics returned 0x%1:x.", result);
+    for (const auto& element : Hmi::Items(dynamics)) {
+        if (const auto hmiDynamic = Hmi::Query<IHmiDynamic>(element.item))
+            ProcessPropertyDynamic(owner, hmiDynamic);
+    }
+}
+
+void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiDynamic>& hmiDynamic)
+{
+    CRdfTarv20ScreenDynamicRecord record;
+    const std::uint32_t type = hmiDynamic->GetDynamicType();
+    switch (type) {
+    case HmiDynamicType::Tag:
+        record.TagDynamic = ProcessPropertyTagDynamic(Hmi::Query<IHmiTagDynamic>(hmiDynamic), owner.propertyId);
+        if (!record.TagDynamic)
+            return;
+        break;
+    case HmiDynamicType::Script:
+        record.ScriptDynamic = ProcessPropertyScriptDynamic(Hmi::Query<IHmiScriptDynamic>(hmiDynamic));
+        break;
+    case HmiDynamicType::Flashing:
+        record.FlashingDynamic = ProcessPropertyFlashingDynamic(Hmi::Query<IHmiFlashingDynamic>(hmiDynamic));
+        break;
+    case HmiDynamicType::PropertyLink:
+        record.PropertyLinkDynamic = ProcessPropertyLinkDynamic(Hmi::Query<IHmiPropertyLinkDynamic>(hmiDynamic));
+        break;
+    case HmiDynamicType::ResourceList:
+        return ProcessPropertyResourceListDynamic();
+    default:
+        return Trace::Write(Trace::kFailure, "%1: Failed. Unknown dynamic type.", THIS_OPERATION);
+    }
+    // A record without its dynamic could not be written, and the screen with it.
+    if (!record.TagDynamic && !record.ScriptDynamic && !record.FlashingDynamic && !record.PropertyLinkDynamic)
+        return Trace::Write(Trace::kHandled, "%1: Left out an empty dynamic of type %2. Screen item %3, property %4.",
+                            THIS_OPERATION, type, owner.elementId, owner.propertyId);
+
+    record.ScreenElementId = owner.elementId;
+    record.PropertyId = owner.propertyId;
+    record.Name = owner.propertyName;
+    record.DynamicType = static_cast<std::uint8_t>(type);
+    m_screenCatalog.Dynamics.AddScreenItemDynamic(std::move(record));
+}
+
+CSimpleHmiPtr<CRdfTarv20ScriptDynamic>
+CHmiScreenToRdf::ProcessPropertyScriptDynamic(const Ptr<IHmiScriptDynamic>& hmiDynamic)
+{
+    const auto script = hmiDynamic ? Hmi::Get(hmiDynamic, &IHmiScriptDynamic::GetScript) : nullptr;
+    if (!script)
+        return nullptr;
+    auto dynamic = Hmi::Make<CRdfTarv20ScriptDynamic>();
+    dynamic->ScriptId = GetScriptId(script);
+    for (const auto& element : Hmi::Items(Hmi::Get(hmiDynamic, &IHmiScriptDynamic::GetTriggers))) {
+        if (auto trigger = GetTrigger(Hmi::Query<IHmiTrigger>(element.item)))
+            dynamic->Triggers.push_back(std::move(trigger));
+    }
+    return dynamic;
+}
+
+void CHmiScreenToRdf::ProcessPropertyResourceListDynamic()
+{
+    Trace::Write(Trace::kFailure, "%1: Failed. Not yet implemented", THIS_OPERATION);
+}

@@ -1,0 +1,105 @@
+#include "conversion/tordf/hmiscreentordf.h"
+
+#include "support/values.h"
+
+using namespace HmiGfx;
+
+CfResult CHmiScreenToRdf::ProcessEvents(const Collection& screenItemEvents, std::uint32_t elementId)
+{
+    CALLCHECK_REQUIRE(nullptr != screenItemEvents, CF_R_INVALID_ARGUMENTS);
+    CfResult last = CF_SUCCESS;
+    for (const auto& [index, result, item] : EssentialItems(screenItemEvents)) {
+        last = Essential(result);
+        if (const auto hmiEvent = Hmi::Query<IHmiEvent>(item)) {
+            last = ProcessEvent({elementId}, hmiEvent);
+            if (Failed(last))
+                return Fail("Could not handle all screen item events.");
+        }
+    }
+    return last;
+}
+
+CfResult CHmiScreenToRdf::ProcessPropertyEvents(const Owner& owner, const Ptr<IHmiProperty>& hmiProperty)
+{
+    auto [last, events] = Hmi::Ask(hmiProperty, &IHmiProperty::GetEvents);
+    RETURN_IF_FAILED(last);
+    for (const auto& [index, result, item] : EssentialItems(events)) {
+        last = Essential(result);
+        if (Failed(result))
+            Trace::Write(Trace::kHandled, "hmiEvents->GetItem returned 0x%1:x.", result);
+        if (const auto hmiEvent = Hmi::Query<IHmiEvent>(item))
+            last = Essential(ProcessEvent(owner, hmiEvent));
+    }
+    return last;
+}
+
+CfResult CHmiScreenToRdf::ProcessEvent(const Owner& owner, const Ptr<IHmiEvent>& hmiEvent)
+{
+    auto [last, collection] = Hmi::Ask(hmiEvent, &IHmiEvent::GetActions);
+    RETURN_IF_FAILED(last);
+    const auto actions = EssentialItems(collection);
+    if (actions.IsEmpty())
+        return CF_SUCCESS;
+
+    CRdfTarv20ScreenEventRecord record;
+    record.ScreenElementId = owner.elementId;
+    record.PropertyId = owner.propertyId;
+    record.Name = owner.propertyName;
+    record.ScreenEventId = Hmi::Get(hmiEvent, &IHmiEvent::GetEventTypeId);
+    for (const auto& [index, result, item] : actions) {
+        if (!item)
+            return Fail("hmiEventActions->GetItem returned an invalid pointer. Stop writing the screen item event. "
+                        "Screen item %1, popertyIndex %2.",
+                        owner.elementId, index);
+        if (const auto hmiAction = Hmi::Query<IHmiEventAction>(item))
+            last = Essential(ProcessAction(record, hmiEvent, hmiAction));
+    }
+    return last;
+}
+
+CfResult CHmiScreenToRdf::ProcessAction(CRdfTarv20ScreenEventRecord record, const Ptr<IHmiEvent>& hmiEvent,
+                                        const Ptr<IHmiEventAction>& hmiAction)
+{
+    const std::uint8_t type = Hmi::GetOr(HmiActionType::Script, hmiAction, &IHmiEventAction::GetActionType);
+    const CCfString eventName = Hmi::Get(hmiEvent, &IHmiEvent::GetEventName);
+    if (record.ScreenEventId >= HMI_FIRST_NAMED_EVENT_ID)
+        record.ScreenEventName = ToRdf(eventName);
+
+    if (type == HmiActionType::Script)
+        return ProcessScriptAction(std::move(record), Hmi::Query<IHmiScriptAction>(hmiAction));
+    if (type == HmiActionType::FunctionList)
+        return ProcessFunctionListAction(std::move(record), Hmi::Query<IHmiFunctionListAction>(hmiAction));
+    return Fail("%1: Failed. Unknown screen event type: %2", Trace::Operation::Named("CHmiScreenToRdf::ProcessEvent"),
+                std::uint32_t{type});
+}
+
+CfResult CHmiScreenToRdf::ProcessScriptAction(CRdfTarv20ScreenEventRecord record,
+                                              const Ptr<IHmiScriptAction>& hmiScriptAction)
+{
+    CALLCHECK_REQUIRE(nullptr != hmiScriptAction, CF_R_INVALID_ARGUMENTS);
+    record.ScreenEventType = CRdfTarv20ScreenEventType::SCRIPT;
+    record.ScreenEventHandler = GetScriptId(Hmi::Get(hmiScriptAction, &IHmiScriptAction::GetScript));
+    m_screenCatalog.Events.AddScreenItemEvent(std::move(record));
+    return CF_SUCCESS;
+}
+
+CfResult CHmiScreenToRdf::ProcessFunctionListAction(CRdfTarv20ScreenEventRecord record,
+                                                    const Ptr<IHmiFunctionListAction>& hmiFunctionListAction)
+{
+    CALLCHECK_REQUIRE(nullptr != hmiFunctionListAction, CF_R_INVALID_ARGUMENTS);
+    const auto hmiList = Hmi::Get(hmiFunctionListAction, &IHmiFunctionListAction::GetFunctionList);
+    if (!hmiList)
+        return CF_R_FAILED;
+
+    CRdfVantorFunctionList list;
+    list.Id = Hmi::Get(hmiList, &IHmiFunctionList::GetId);
+    list.Name = ToRdf(Hmi::Get(hmiList, &IHmiFunctionList::GetName));
+    RETURN_IF_FAILED(ProcessFunctionCalls(list, hmiList));
+
+    const tagCFREF handler{0, list.Id, 0, 0, 0, 0};
+    record.ScreenEventType = CRdfTarv20ScreenEventType::FUNCTION_LIST;
+    record.ScreenEventHandler = ToRdf(&handler);
+    m_screenCatalog.FunctionLists.AddFunctionList(std::move(list));
+    m_screenCatalog.Events.AddScreenItemEvent(std::move(record));
+    return CF_SUCCESS;
+}

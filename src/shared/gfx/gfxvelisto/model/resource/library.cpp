@@ -1,0 +1,175 @@
+#include "model/resource/library.h"
+
+#include "support/values.h"
+#include "zandelresources/catalogs.h"
+
+namespace HmiGfx {
+namespace {
+
+/// Stores an array that has `elementOf(entity)` for each of the entities pointed to.
+CfResult StoreArray(CfVarType elementKind, const auto& entities, auto elementOf, tagCFVARIANT* pArray) noexcept
+try {
+    CCfSafeArray array(elementKind, static_cast<std::uint32_t>(entities.size()));
+    std::uint32_t index = 0;
+    for (const auto* entity : entities) {
+        CCfVariant element(elementOf(*entity));
+        RETURN_IF_FAILED(CfSafeArrayMoveElement(array.Get(), index++, &element));
+    }
+    return CCfVariant(std::move(array)).MoveTo(pArray);
+}
+CATCH_RETURN
+
+template <class Reference>
+auto IdIn(std::uint32_t instance) noexcept
+{
+    return [instance](const CRdfLocResourceLibraryEntry& entity) {
+        return Reference(tagCFREF{0xFFFFFFFF, 1, entity.ElementID, 0, instance, 0});
+    };
+}
+
+CCfVariant TextOf(const CRdfLocTextResourceLibraryEntry& entity)
+{
+    return CCfVariant(ToCf(entity.Text).View());
+}
+
+} // namespace
+
+CfResult ResourceLibrary::GetType(std::uint32_t* pType) noexcept
+{
+    REQUIRE(nullptr != pType, CF_R_INVALID_ARGUMENTS);
+    return Store(0, pType);
+}
+
+CfResult ResourceLibrary::GetLocale(std::uint32_t* pLocale) noexcept
+{
+    return pLocale != nullptr ? Store(m_libraryId, pLocale) : CF_R_INVALID_ARGUMENTS;
+}
+
+// Texts
+
+CfResult CTextResourceLibraryCatalog::AddTextResourceLibraryEntry(std::uint32_t elementId, CFSTR text)
+{
+    CRdfLocTextResourceLibraryEntry entity;
+    entity.ElementID = elementId;
+    entity.StaticFlag = 1;
+    entity.Text = ToRdf(text);
+    m_entities.push_back(std::move(entity));
+    return CF_SUCCESS;
+}
+
+void CTextResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+{
+    m_entities.push_back(std::move(entity));
+}
+
+CfResult CTextResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
+{
+    return file.WriteDataPtrCollectionToRdf<CRdfLocTextResourceLibraryWriter>(Entities(), m_libraryId);
+}
+
+CfResult CTextResourceLibraryCatalog::GetResourceIdArray(std::uint32_t /*instance*/,
+                                                         tagCFVARIANT* pResourceIDs) noexcept
+{
+    REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
+    return StoreArray(CF_VT_REF, Entities(), IdIn<CCfREF>(0), pResourceIDs);
+}
+
+CfResult CTextResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
+{
+    REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
+    return StoreArray(CF_VT_VARIANT, Entities(), TextOf, pResources);
+}
+
+CfResult CTextResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
+{
+    REQUIRE(nullptr != pAttributes, CF_R_INVALID_ARGUMENTS);
+    return CCfVariant().MoveTo(pAttributes);
+}
+
+// Fonts
+
+CfResult CFontResourceLibraryCatalog::AddFontResourceLibraryEntry(std::uint32_t elementId,
+                                                                  IGfxRdfFontDescription** ppFontDescription)
+{
+    REQUIRE(nullptr != ppFontDescription, CF_R_INVALID_ARGUMENTS);
+    const auto create = [elementId] { return Hmi::Make<CRDFFontResourceLibraryEntry>(elementId); };
+    return AddChild(ppFontDescription, create, m_entries);
+}
+
+void CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+{
+    m_entries.Add(Hmi::Make<CRDFFontResourceLibraryEntry>(std::move(entity)));
+}
+
+CfResult CFontResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
+{
+    return file.WriteDataPtrCollectionToRdf<CRdfLocFontDescriptionLibrayWriter>(Entities(), m_libraryId);
+}
+
+CfResult CFontResourceLibraryCatalog::GetLocale(std::uint32_t* pLocale) noexcept
+{
+    REQUIRE(nullptr != pLocale, CF_R_INVALID_ARGUMENTS);
+    return ResourceLibrary::GetLocale(pLocale);
+}
+
+CfResult CFontResourceLibraryCatalog::GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept
+{
+    REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
+    return StoreArray(CF_VT_SREF, Entities(), IdIn<CCfSREF>(instance), pResourceIDs);
+}
+
+CfResult CFontResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
+{
+    REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
+    return StoreArray(CF_VT_VARIANT, Entities(), TextOf, pResources);
+}
+
+CfResult CFontResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
+try {
+    if (pAttributes == nullptr)
+        return CF_R_INVALID_ARGUMENTS;
+    return CCfVariant(CCfSafeArray(CF_VT_VARIANT, 0)).MoveTo(pAttributes);
+}
+CATCH_RETURN
+
+// Graphics
+
+CfResult CGraphicResourceLibraryCatalog::AddBinaryResourceLibraryEntry(std::uint32_t elementId,
+                                                                       IGfxRdfBinaryResourceEntry** ppResDescription)
+{
+    REQUIRE(nullptr != ppResDescription, CF_R_INVALID_ARGUMENTS);
+    const auto create = [elementId] { return Hmi::Make<CRDFBinaryResourceLibraryEntry>(elementId); };
+    return AddChild(ppResDescription, create, m_entries);
+}
+
+void CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity)
+{
+    m_entries.Add(Hmi::Make<CRDFBinaryResourceLibraryEntry>(std::move(entity)));
+}
+
+CfResult CGraphicResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
+{
+    return file.WriteDataPtrCollectionToRdf<CRdfLocGraphicResourceLibraryWriter>(Entities(), m_libraryId);
+}
+
+CfResult CGraphicResourceLibraryCatalog::GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept
+{
+    REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
+    return StoreArray(CF_VT_REF, Entities(), IdIn<CCfREF>(instance), pResourceIDs);
+}
+
+CfResult CGraphicResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
+{
+    REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
+    const auto resourceOf = [](const auto& entity) { return ToCf(entity.Resource); };
+    return StoreArray(CF_VT_VARIANT, Entities(), resourceOf, pResources);
+}
+
+CfResult CGraphicResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
+{
+    REQUIRE(nullptr != pAttributes, CF_R_INVALID_ARGUMENTS);
+    const auto formatOf = [](const auto& entity) { return entity.Format; };
+    return StoreArray(CF_VT_VARIANT, Entities(), formatOf, pAttributes);
+}
+
+} // namespace HmiGfx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/resource/list.h"
+#include "rdf/stream/rdffwfilebase.h"
+
+#include <map>
+
+namespace HmiGfx {
+
+/// The lists of one kind. A list's id is its position, counted from 1; one that was read may
+/// carry another number as its element id.
+template <class List>
+class ListCollection {
+public:
+    bool IsEmpty() const noexcept { return m_lists.empty(); }
+    std::uint32_t GetCount() const noexcept { return static_cast<std::uint32_t>(m_lists.size()); }
+    /// Null for an id that no list has.
+    Hmi::CSimpleHmiPtr<List> FindList(std::uint32_t listId) const noexcept { return m_lists.At(listId - 1); }
+
+    CfResult WriteEntries(CRdfFwFileBase& file) const
+    {
+        return file.WriteDataCollectionWithSubEntries<typename List::Writer, typename List::Entry::Writer>(m_lists);
+    }
+
+protected:
+    std::uint32_t AddList(const Trace::Operation& operation, CFSTR name, IGfxRDFResourceListObject** ppResourceList);
+    /// The id of the last list of that name; 0 when there is none.
+    std::uint32_t FindListByName(const CRdfFwString& name) const noexcept;
+    std::uint32_t Append(typename List::Entity entity);
+
+private:
+    ObjectList<List> m_lists;
+    /// The keys are the lists' own bytes, so that even malformed names stay apart.
+    std::map<std::string_view, std::uint32_t> m_idsByName;
+};
+
+// Adding by name answers the list id, or `CF_R_INVALID_ARGUMENTS` in its place. It hands out only a
+// new list: for a name that is taken, it answers that list's id and leaves the pointer as it is.
+
+class CTextListCollectionCatalog : public ListCollection<CRDFTextList> {
+public:
+    std::uint32_t AddTextList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList);
+    /// Lists of one name stay apart.
+    std::uint32_t AddTextList(CRdfLocTextList entity);
+    CfResult GetTextList(std::uint32_t nIndex, IGfxRDFResourceListObject** ppItem) const noexcept;
+};
+
+class CGraphicListCollectionCatalog : public ListCollection<CRDFGraphicList> {
+public:
+    std::uint32_t AddGraphicList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList);
+    /// Lists of one name become one, the first.
+    std::uint32_t AddGraphicList(CRdfLocGraphicList entity);
+    CfResult GetGraphicList(std::uint32_t nIndex, IGfxRDFResourceListObject** ppItem) const noexcept;
+};
+
+} // namespace HmiGfx

@@ -1,0 +1,215 @@
+#include "model/screen/screencatalog.h"
+
+#include "gfxvelisto/screen.h"
+#include "rdf/catalog/writers.h"
+#include "support/values.h"
+
+namespace HmiGfx {
+namespace {
+
+template <class Catalog>
+void RegisterUnlessEmpty(CRdfFwFileBase& file, const auto& content)
+{
+    if (!content.empty())
+        file.RegisterCatalog<Catalog>();
+}
+
+template <class Writer, class Object>
+CfResult WriteUnlessEmpty(CRdfFwFileBase& file, const ObjectList<Object>& objects)
+{
+    return objects.empty() ? CF_SUCCESS : file.WriteDataPtrCollectionToRdf<Writer>(objects.Entities());
+}
+
+CfResult ItemNotFound(const Trace::Operation& operation) noexcept
+{
+    Trace::Write(Trace::kFailure, "%1: failed to set the property because the item could not be found", operation);
+    return CF_R_INVALID_ARGUMENTS;
+}
+
+} // namespace
+
+// Reading
+
+void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
+{
+    if (auto* item = EntityOf<CRdfTarv20ScreenItemsCatalog>(id, entity))
+        Ignore(Items.Add(std::move(*item)));
+    else if (auto* part = EntityOf<CRdfTarv20ScreenItemPartsCatalog>(id, entity))
+        Ignore(Parts.Add(std::move(*part)));
+    else if (auto* event = EntityOf<CRdfTarv20ScreenEventsCatalog>(id, entity))
+        Events.AddScreenItemEvent(std::move(*event));
+    else if (auto* dynamic = EntityOf<CRdfTarv20ScreenDynamicsCatalog>(id, entity))
+        Dynamics.AddScreenItemDynamic(std::move(*dynamic));
+    else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
+        ScriptModules.AddScriptModule(std::move(*module));
+    else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
+        FunctionLists.AddFunctionList(std::move(*list));
+    else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity))
+        FunctionCalls.AddFunctionCall(std::move(*call));
+    else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
+        CopyLocalTags(*tags);
+    else if (auto* converter = EntityOf<CRdfTarv20ValueConverterCatalogCatalog>(id, entity))
+        AddValueConverter(std::move(*converter));
+    else if (!Resources.OnDataItem(id, entity))
+        Trace::UnexpectedData(THIS_OPERATION, id.CatalogId);
+}
+
+void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
+{
+    m_localTags.LocalTags.insert(m_localTags.LocalTags.end(), data.LocalTags.begin(), data.LocalTags.end());
+}
+
+// Writing
+
+bool CScreenCatalog::HasData() const noexcept
+{
+    return HasSubcatalogData() || !Resources.IsEmpty();
+}
+
+bool CScreenCatalog::HasSubcatalogData() const noexcept
+{
+    return !(Items.GetObjects().empty() && Parts.GetObjects().empty() && Events.GetRecords().empty() &&
+             Dynamics.GetRecords().empty() && ScriptModules.IsEmpty() && FunctionLists.IsEmpty() &&
+             FunctionCalls.IsEmpty() && GetLocalTags().empty() && m_valueConverters.empty());
+}
+
+void CScreenCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
+{
+    if (HasSubcatalogData())
+        file.RegisterCatalog<CRdfTarv20ScreenCatalog>();
+    RegisterUnlessEmpty<CRdfTarv20ScreenItemsCatalog>(file, Items.GetObjects());
+    RegisterUnlessEmpty<CRdfTarv20ScreenItemPartsCatalog>(file, Parts.GetObjects());
+    RegisterUnlessEmpty<CRdfTarv20ScreenEventsCatalog>(file, Events.GetRecords());
+    RegisterUnlessEmpty<CRdfTarv20ScreenDynamicsCatalog>(file, Dynamics.GetRecords());
+    RegisterUnlessEmpty<CRdfTarv20ScriptModulesCatalog>(file, ScriptModules.GetModules());
+    RegisterUnlessEmpty<CRdfTarv20FunctionListsCatalog>(file, FunctionLists.GetLists());
+    RegisterUnlessEmpty<CRdfTarv20FunctionCallsCatalog>(file, FunctionCalls.GetCalls());
+    RegisterUnlessEmpty<CRdfTarv20LocalTagsCatalog>(file, GetLocalTags());
+    RegisterUnlessEmpty<CRdfTarv20ValueConverterCatalogCatalog>(file, m_valueConverters);
+    Resources.RegisterCatalogs(file);
+}
+
+CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
+{
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file)));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));
+    return Trace::Report(THIS_OPERATION, WriteValueConverters(file));
+}
+
+CfResult CScreenCatalog::WriteItems(CRdfFwFileBase& file) const
+{
+    return WriteUnlessEmpty<CRdfTarv20ScreenItemsWriter>(file, Items.GetObjects());
+}
+
+CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file)
+{
+    ScriptModules.PrepareWrite();
+    FunctionCalls.PrepareWrite();
+    RETURN_IF_FAILED(WriteItems(file));
+    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenItemPartsWriter>(file, Parts.GetObjects()));
+    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenEventsWriter>(file, Events.GetRecords()));
+    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenDynamicsWriter>(file, Dynamics.GetRecords()));
+    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScriptModulesWriter>(file, ScriptModules.GetModules()));
+    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20FunctionListsWriter>(file, FunctionLists.GetLists()));
+    return WriteUnlessEmpty<CRdfTarv20FunctionCallsWriter>(file, FunctionCalls.GetCalls());
+}
+
+CfResult CScreenCatalog::WriteResources(CRdfFwFileBase& file) const
+{
+    return Trace::Report(THIS_OPERATION, Resources.WriteResources(file));
+}
+
+CfResult CScreenCatalog::WriteLocalTags(CRdfFwFileBase& file) const
+{
+    if (GetLocalTags().empty())
+        return CF_SUCCESS;
+    return Trace::Report(THIS_OPERATION, file.WriteDataCollectionToRdfDirect<CRdfTarv20LocalTagsWriter>(m_localTags));
+}
+
+CfResult CScreenCatalog::WriteValueConverters(CRdfFwFileBase& file) const
+{
+    if (m_valueConverters.empty())
+        return CF_SUCCESS;
+    const auto pointers = m_valueConverters | std::views::transform([](const auto& converter) { return &converter; });
+    return Trace::Report(THIS_OPERATION,
+                         file.WriteDataPtrCollectionToRdf<CRdfTarv20ValueConverterCatalogWriter>(pointers));
+}
+
+// Items and parts
+
+bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
+{
+    return Items.FindEntity(elementId) != nullptr || Parts.FindEntity(elementId) != nullptr;
+}
+
+std::uint32_t CScreenCatalog::NextFreeId() const noexcept
+{
+    std::uint32_t elementId = m_elementIdCounter + 1;
+    while (elementId == 0 || IsInUse(elementId))
+        ++elementId;
+    return elementId;
+}
+
+CfResult CScreenCatalog::AddScreenItem(std::uint32_t typeId, std::uint32_t& elementId)
+{
+    const bool isScreen = typeId == kScreenTypeId;
+    const std::uint32_t assigned = isScreen ? 0 : NextFreeId();
+    CRdfTarv20ScreenItem entity;
+    entity.Type = typeId;
+    entity.ElementId = assigned;
+    const CfResult result = IsInUse(assigned) ? CF_R_ALREADY_EXISTING : Items.Add(std::move(entity));
+    if (!isScreen)
+        m_elementIdCounter = assigned;
+    elementId = assigned;
+    return result;
+}
+
+CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, std::uint32_t parentItem, std::uint32_t parentProperty,
+                                           std::uint32_t& elementId)
+{
+    const std::uint32_t assigned = elementId > m_elementIdCounter ? elementId : NextFreeId();
+    const CfResult result = AddScreenItemPart(typeId, nullptr, parentItem, parentProperty, nullptr, assigned);
+    elementId = m_elementIdCounter = assigned;
+    return result;
+}
+
+CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, CFSTR typeName, std::uint32_t parentItem,
+                                           std::uint32_t parentProperty, CFSTR parentPropertyName,
+                                           std::uint32_t elementId)
+{
+    if (IsInUse(elementId))
+        return CF_R_ALREADY_EXISTING;
+    CRdfTarv20ScreenItemPart entity;
+    entity.ParentItem = parentItem;
+    entity.ParentProperty = parentProperty;
+    entity.ParentPropertyName.SetUnlessEmpty(ToRdf(parentPropertyName));
+    entity.Description.Type = typeId;
+    entity.Description.TypeName.SetUnlessEmpty(ToRdf(typeName));
+    entity.Description.ElementId = elementId;
+    return Parts.Add(std::move(entity));
+}
+
+Hmi::CSimpleHmiPtr<CRDFScreenItem> CScreenCatalog::GetScreenItemByElementId(std::uint32_t elementId, bool searchParts)
+{
+    if (auto item = Items.Find(elementId); item != nullptr || !searchParts)
+        return item;
+    const auto part = Parts.Find(elementId);
+    return part ? part->GetDescription() : nullptr;
+}
+
+CfResult CScreenCatalog::SetScreenItemProperty(std::uint32_t elementId, std::uint32_t propertyId,
+                                               const tagCFVARIANT& value, bool replace)
+{
+    const auto item = GetScreenItemByElementId(elementId, true);
+    return item ? item->SetProperty(propertyId, ToRdf(value), std::nullopt, replace) : ItemNotFound(THIS_OPERATION);
+}
+
+CfResult CScreenCatalog::SetScreenItemPropertyWithName(std::uint32_t elementId, std::uint32_t propertyId,
+                                                       const tagCFVARIANT& value, CFSTR name, bool replace)
+{
+    const auto item = GetScreenItemByElementId(elementId, true);
+    return item ? item->SetProperty(propertyId, ToRdf(value), ToRdf(name), replace) : ItemNotFound(THIS_OPERATION);
+}
+
+} // namespace HmiGfx

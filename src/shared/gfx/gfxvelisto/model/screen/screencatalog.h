@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/resource/resourcelibrarycatalog.h"
+#include "model/screen/elementcatalogs.h"
+#include "model/screen/recordcatalogs.h"
+#include "model/script/functioncallcatalog.h"
+#include "model/script/functionlistscatalog.h"
+#include "model/script/scriptmodulescatalog.h"
+#include "rdf/entity/localtags.h"
+#include "rdf/entity/valueconverters.h"
+#include "rdf/stream/rdffwfilebase.h"
+
+namespace HmiGfx {
+
+/// All that one screen holds. Nothing is ever removed from it.
+class CScreenCatalog {
+public:
+    virtual ~CScreenCatalog() = default;
+
+    // For the file object.
+
+    virtual void RegisterCatalogs(CRdfFwFileBase& file) const;
+    virtual CfResult WriteData(CRdfFwFileBase& file);
+    virtual bool HasData() const noexcept;
+    /// Moves the entity into its sub-catalog. Of two items, or two parts, with one element id the first stays.
+    virtual void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
+
+    // Items and parts, whose element ids these keep apart from each other.
+
+    /// Stores the id that it assigns, also that of a second screen pseudo-item, which it refuses.
+    CfResult AddScreenItem(std::uint32_t typeId, std::uint32_t& elementId);
+    /// Keeps an `elementId` that lies beyond the counter, and replaces any other by one that it assigns.
+    CfResult AddScreenItemPart(std::uint32_t typeId, std::uint32_t parentItem, std::uint32_t parentProperty,
+                               std::uint32_t& elementId);
+    /// Leaves the counter alone.
+    CfResult AddScreenItemPart(std::uint32_t typeId, CFSTR typeName, std::uint32_t parentItem,
+                               std::uint32_t parentProperty, CFSTR parentPropertyName, std::uint32_t elementId);
+    /// Null when there is none.
+    Hmi::CSimpleHmiPtr<CRDFScreenItem> GetScreenItemByElementId(std::uint32_t elementId, bool searchParts);
+    CfResult SetScreenItemProperty(std::uint32_t elementId, std::uint32_t propertyId, const tagCFVARIANT& value,
+                                   bool replace);
+    CfResult SetScreenItemPropertyWithName(std::uint32_t elementId, std::uint32_t propertyId, const tagCFVARIANT& value,
+                                           CFSTR name, bool replace);
+
+    // Local tags and value converters have no objects.
+
+    /// Appends the tags, which the catalog then shares with `data`.
+    void CopyLocalTags(const CRdfTarv20LocalTagsData& data);
+    const rdf::SharedList<CRdfTarv20LocalTag>& GetLocalTags() const noexcept { return m_localTags.LocalTags; }
+    void AddValueConverter(CRdfTarv20ValueConverter converter) { m_valueConverters.push_back(std::move(converter)); }
+    const std::vector<CRdfTarv20ValueConverter>& GetValueConverters() const noexcept { return m_valueConverters; }
+
+    CScreenItemsCatalog Items;
+    CScreenItemPartsCatalog Parts;
+    CTarv20ScreenEventsCatalog Events;
+    CTarv20ScreenDynamicsCatalog Dynamics;
+    CTarv20ScriptModulesCatalog ScriptModules{/*normaliseExport=*/true};
+    CTarv20FunctionListsCatalog FunctionLists;
+    CTarv20FunctionCallCatalog FunctionCalls;
+    CResourceLibraryCatalog Resources;
+
+protected:
+    CfResult WriteItems(CRdfFwFileBase& file) const;
+
+private:
+    /// Whether there is anything apart from resources.
+    bool HasSubcatalogData() const noexcept;
+    CfResult WriteObjects(CRdfFwFileBase& file);
+    CfResult WriteResources(CRdfFwFileBase& file) const;
+    CfResult WriteLocalTags(CRdfFwFileBase& file) const;
+    CfResult WriteValueConverters(CRdfFwFileBase& file) const;
+
+    bool IsInUse(std::uint32_t elementId) const noexcept;
+    /// The first id after the counter that is free and not 0.
+    std::uint32_t NextFreeId() const noexcept;
+
+    CRdfTarv20LocalTagsData m_localTags;
+    std::vector<CRdfTarv20ValueConverter> m_valueConverters;
+    std::uint32_t m_elementIdCounter = 0;
+};
+
+} // namespace HmiGfx

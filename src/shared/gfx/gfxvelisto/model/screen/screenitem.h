@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/screen/property.h"
+
+#include <optional>
+#include <vector>
+
+namespace HmiGfx {
+
+/// The entity is the one copy of the properties; an object for one is made when it is first asked for.
+class CRDFScreenItem final : public CCfObject<IGfxRDFScreenItem2, IGfxRDFScreenItem> {
+public:
+    explicit CRDFScreenItem(std::shared_ptr<CRdfTarv20ScreenItem> entity) noexcept : m_entity(std::move(entity)) {}
+
+    const CRdfTarv20ScreenItem& GetEntity() const noexcept { return *m_entity; }
+    std::uint32_t ElementId() const noexcept { return m_entity->ElementId; }
+
+    /// Appends a property or, with `replace`, changes the first that has the id. Without a `name`, it keeps its own.
+    CfResult SetProperty(std::uint32_t propertyId, CRdfFwVariant value, std::optional<CRdfFwString> name, bool replace);
+
+    CfResult GetType(std::uint32_t* pItemType) noexcept override;
+    CfResult GetTypeName(CFSTR* pItemTypeName) noexcept override;
+    CfResult GetElementId(std::uint32_t* pElementId) noexcept override;
+    CfResult GetFirstProperty(IGfxRDFProperty** ppProperty) noexcept override;
+    CfResult GetNextProperty(IGfxRDFProperty** ppProperty) noexcept override;
+    CfResult GetPropertyById(std::uint32_t propertyId, IGfxRDFProperty** ppProperty) noexcept override;
+    CfResult SetPropertyIndex(std::int32_t nIndex) noexcept override;
+    CfResult SetType(std::uint32_t itemType) noexcept override;
+    CfResult SetTypeName(CFSTR itemTypeName) noexcept override;
+    CfResult SetElementId(std::uint32_t elementId) noexcept override;
+
+private:
+    /// The index of the first property with the id; the number of properties when none has it.
+    std::size_t FindProperty(std::uint32_t propertyId) const noexcept;
+    /// Null past the end.
+    Hmi::CSimpleHmiPtr<CRDFProperty> PropertyAt(std::size_t index);
+    /// Stores null past the end.
+    void MoveToProperty(std::ptrdiff_t index, IGfxRDFProperty** ppProperty);
+
+    std::shared_ptr<CRdfTarv20ScreenItem> m_entity;
+    std::vector<Hmi::CSimpleHmiPtr<CRDFProperty>> m_rdfPropertyList; ///< by index; null until asked for
+    std::ptrdiff_t m_nPropertyEnumeratorIndex = -1;
+};
+
+} // namespace HmiGfx

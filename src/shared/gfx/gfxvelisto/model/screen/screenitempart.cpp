@@ -1,0 +1,63 @@
+#include "model/screen/screenitempart.h"
+
+#include "support/trace.h"
+#include "support/values.h"
+
+namespace HmiGfx {
+namespace {
+
+constexpr auto kTraceUnit = Trace::Unit::ScreenItemPart;
+
+} // namespace
+
+Hmi::CSimpleHmiPtr<CRDFScreenItem> CRDFScreenItemPart::GetDescription()
+{
+    if (m_description == nullptr)
+        m_description =
+            Hmi::Make<CRDFScreenItem>(std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description));
+    return m_description;
+}
+
+CfResult CRDFScreenItemPart::GetParentItem(std::uint32_t* pParentElementId) noexcept
+{
+    REQUIRE(nullptr != pParentElementId, CF_R_INVALID_POINTER);
+    return Store(m_entity->ParentItem, pParentElementId);
+}
+
+CfResult CRDFScreenItemPart::GetParentProperty(std::uint32_t* pParentPropertyId) noexcept
+{
+    REQUIRE(nullptr != pParentPropertyId, CF_R_INVALID_POINTER);
+    return Store(m_entity->ParentProperty, pParentPropertyId);
+}
+
+CfResult CRDFScreenItemPart::GetParentPropertyName(CFSTR* pParentPropertyName) noexcept
+{
+    CALLCHECK_REQUIRE(nullptr != pParentPropertyName, CF_R_INVALID_POINTER);
+    return StoreUnlessEmpty(m_entity->ParentPropertyName.Text, pParentPropertyName);
+}
+
+CfResult CRDFScreenItemPart::GetScreenItemDescription(IGfxRDFScreenItem** ppScreenItem) noexcept
+try {
+    REQUIRE(nullptr != ppScreenItem, CF_R_INVALID_POINTER);
+    return Hmi::HandOut(GetDescription(), ppScreenItem);
+}
+CATCH_RETURN
+
+CfResult CRDFScreenItemPart::SetParentItem(std::uint32_t parentElementId) noexcept
+{
+    return Assign(m_entity->ParentItem, parentElementId);
+}
+
+CfResult CRDFScreenItemPart::SetParentProperty(std::uint32_t parentPropertyId) noexcept
+{
+    return Assign(m_entity->ParentProperty, parentPropertyId);
+}
+
+CfResult CRDFScreenItemPart::SetParentPropertyName(CFSTR parentPropertyName) noexcept
+try {
+    m_entity->ParentPropertyName.SetUnlessEmpty(ToRdf(parentPropertyName));
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+} // namespace HmiGfx

@@ -1,0 +1,65 @@
+#include "model/script/functioncall.h"
+
+#include "support/trace.h"
+#include "support/values.h"
+
+namespace HmiGfx {
+
+CBrenwickFunctionCall::CBrenwickFunctionCall(CRdfVantorFunctionCall entity) : m_entity(std::move(entity))
+{
+    m_parameters.AddCopiesOf(CRdfVantorFunctionCall::FunctionCallParameterEnumerator(m_entity));
+}
+
+void CBrenwickFunctionCall::PrepareWrite()
+{
+    m_parameters.CopyEntitiesTo(m_entity.Parameters);
+}
+
+CfResult CBrenwickFunctionCall::GetId(std::uint32_t* pID) noexcept
+{
+    REQUIRE(nullptr != pID, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.Id, pID);
+}
+
+CfResult CBrenwickFunctionCall::GetFunctionToCall(tagCFREF** pFunctionId) noexcept
+{
+    REQUIRE(nullptr != pFunctionId, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.FunctionToCall, pFunctionId);
+}
+
+CfResult CBrenwickFunctionCall::GetReturnValueTag(tagCFSREF** pReturnValueTag) noexcept
+{
+    REQUIRE(nullptr != pReturnValueTag, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.ReturnValueTag, pReturnValueTag);
+}
+
+CfResult CBrenwickFunctionCall::GetFirstParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept
+{
+    REQUIRE(nullptr != ppParameter, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_R_FAILED, m_parameters.First(), ppParameter);
+}
+
+CfResult CBrenwickFunctionCall::NetxParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept
+{
+    REQUIRE(nullptr != ppParameter, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_R_FAILED, m_parameters.Next(), ppParameter);
+}
+
+CfResult CBrenwickFunctionCall::AddParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept
+try {
+    REQUIRE(nullptr != ppParameter, CF_R_INVALID_ARGUMENTS);
+    return AddChild(ppParameter, Hmi::Make<CVantorFunctionCallParameter>, m_parameters);
+}
+CATCH_RETURN
+
+CfResult CBrenwickFunctionCall::SetFunctionToCall(const tagCFREF* pFunctionId) noexcept
+{
+    return Assign(m_entity.FunctionToCall, pFunctionId);
+}
+
+CfResult CBrenwickFunctionCall::SetReturnValueTag(const tagCFSREF* pReturnValueTag) noexcept
+{
+    return Assign(m_entity.ReturnValueTag, pReturnValueTag);
+}
+
+} // namespace HmiGfx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/script/functioncallparameter.h"
+#include "support/objectlist.h"
+
+namespace HmiGfx {
+
+class CBrenwickFunctionCall final : public CCfObject<IGfxRdfBrenwickFunctionCall2, IGfxRdfBrenwickFunctionCall> {
+public:
+    explicit CBrenwickFunctionCall(CRdfVantorFunctionCall entity);
+
+    /// Its parameters are brought up to date only by `PrepareWrite`.
+    const CRdfVantorFunctionCall& GetEntity() const noexcept { return m_entity; }
+    const ObjectList<CVantorFunctionCallParameter>& GetParameters() const noexcept { return m_parameters; }
+    void PrepareWrite();
+
+    CfResult GetId(std::uint32_t* pID) noexcept override;
+    CfResult GetFunctionToCall(tagCFREF** pFunctionId) noexcept override;
+    CfResult GetReturnValueTag(tagCFSREF** pReturnValueTag) noexcept override;
+    CfResult GetFirstParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept override;
+    CfResult NetxParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept override;
+    CfResult AddParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept override;
+    CfResult SetFunctionToCall(const tagCFREF* pFunctionId) noexcept override;
+    CfResult SetReturnValueTag(const tagCFSREF* pReturnValueTag) noexcept override;
+
+private:
+    CRdfVantorFunctionCall m_entity;
+    ObjectList<CVantorFunctionCallParameter> m_parameters;
+};
+
+} // namespace HmiGfx

@@ -1,0 +1,50 @@
+#include "model/script/functioncallcatalog.h"
+
+#include "support/trace.h"
+
+namespace HmiGfx {
+
+Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>
+CTarv20FunctionCallCatalog::FindCall(std::uint32_t functionCallId) const noexcept
+{
+    return FindIn(m_callsById, functionCallId);
+}
+
+void CTarv20FunctionCallCatalog::PrepareWrite()
+{
+    for (const auto& call : m_calls)
+        call->PrepareWrite();
+}
+
+void CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall entity)
+{
+    AddFunctionCallEntryToList(Hmi::Make<CBrenwickFunctionCall>(std::move(entity)));
+}
+
+CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallId,
+                                                     IGfxRdfBrenwickFunctionCall** ppFunctionCall)
+{
+    REQUIRE(nullptr != ppFunctionCall, CF_R_INVALID_ARGUMENTS);
+    const auto create = [functionCallId] {
+        CRdfVantorFunctionCall entity;
+        entity.Id = functionCallId;
+        return Hmi::Make<CBrenwickFunctionCall>(std::move(entity));
+    };
+    const CfResult result = AddChild<CBrenwickFunctionCall>(
+        ppFunctionCall, create, [this](const auto& call) { AddFunctionCallEntryToList(call); });
+    if (Failed(result))
+        Trace::Write(Trace::kFailure, "%1: failed because pFunctionCallEntry is nullptr",
+                     "HmiGfx::CTarv20FunctionCallCatalog::AddFunctionCallEntryToList");
+    return result;
+}
+
+void CTarv20FunctionCallCatalog::AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call)
+{
+    // An empty place in the index counts as none, should the list not take the call.
+    auto& indexed = m_callsById[call->GetEntity().Id];
+    m_calls.Add(call);
+    if (indexed == nullptr)
+        indexed = call;
+}
+
+} // namespace HmiGfx

@@ -1,0 +1,123 @@
+#include "model/script/scriptmodule.h"
+
+#include "support/trace.h"
+#include "support/values.h"
+
+namespace HmiGfx {
+
+CBrenwickScriptModule::CBrenwickScriptModule(CRdfVantorScriptModule entity, bool normaliseExport)
+    : m_entity(std::move(entity))
+{
+    m_scripts.AddCopiesOf(CRdfVantorScriptModule::ScriptsEnumerator(m_entity), normaliseExport);
+}
+
+void CBrenwickScriptModule::PrepareWrite()
+{
+    for (const auto& script : m_scripts)
+        script->PrepareWrite();
+    m_scripts.CopyEntitiesTo(m_entity.Scripts);
+}
+
+CfResult CBrenwickScriptModule::AddScript(std::uint32_t scriptId, IGfxRdfBrenwickScript** ppScript)
+{
+    const auto create = [scriptId] {
+        CRdfVantorScript entity;
+        entity.ScriptId = scriptId;
+        return Hmi::Make<CBrenwickScript>(std::move(entity), false);
+    };
+    IGfxRdfBrenwickScript* const handedIn = *ppScript;
+    RETURN_IF_FAILED(AddChild(ppScript, create, m_scripts));
+    // Callers count on a reference of their own for this script too.
+    return HandOutOr(CF_SUCCESS, Hmi::CSimpleHmiPtr(handedIn), ppScript);
+}
+
+void CBrenwickScriptModule::KeepCurrent(const std::shared_ptr<Index>& index, std::size_t arrival)
+{
+    m_listings.push_back({index, arrival});
+}
+
+CfResult CBrenwickScriptModule::SetScriptType(std::uint8_t scriptType) noexcept
+{
+    return Assign(m_entity.ScriptType, scriptType);
+}
+
+CfResult CBrenwickScriptModule::SetModuleId(std::uint32_t moduleId) noexcept
+{
+    for (const Listing& listing : m_listings) {
+        const auto index = listing.index.lock();
+        if (auto entry = index ? index->extract({m_entity.ModuleId, listing.arrival}) : Index::node_type()) {
+            entry.key().first = moduleId;
+            index->insert(std::move(entry));
+        }
+    }
+    return Assign(m_entity.ModuleId, moduleId);
+}
+
+CfResult CBrenwickScriptModule::SetName(CFSTR name) noexcept
+{
+    return Assign(m_entity.Name, name);
+}
+
+CfResult CBrenwickScriptModule::SetGlobalSection(CFSTR globalSection) noexcept
+{
+    return Assign(m_entity.GlobalSection, globalSection);
+}
+
+CfResult CBrenwickScriptModule::GetScriptType(std::uint32_t* pScriptType) noexcept
+{
+    REQUIRE(nullptr != pScriptType, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.ScriptType, pScriptType);
+}
+
+CfResult CBrenwickScriptModule::GetModuleId(std::uint32_t* pModuleID) noexcept
+{
+    REQUIRE(nullptr != pModuleID, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.ModuleId, pModuleID);
+}
+
+CfResult CBrenwickScriptModule::GetName(CFSTR* pModuleName) noexcept
+{
+    REQUIRE(nullptr != pModuleName, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.Name, pModuleName);
+}
+
+CfResult CBrenwickScriptModule::GetGlobalSection(CFSTR* pGlobalSection) noexcept
+{
+    REQUIRE(nullptr != pGlobalSection, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.GlobalSection, pGlobalSection);
+}
+
+CfResult CBrenwickScriptModule::GetFirstScript(IGfxRdfBrenwickScript** ppScript) noexcept
+{
+    REQUIRE(nullptr != ppScript, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_SUCCESS, m_scripts.First(), ppScript);
+}
+
+CfResult CBrenwickScriptModule::GetNextScript(IGfxRdfBrenwickScript** ppScript) noexcept
+{
+    REQUIRE(nullptr != ppScript, CF_R_INVALID_ARGUMENTS);
+    return HandOutOr(CF_SUCCESS, m_scripts.Next(), ppScript);
+}
+
+CfResult CBrenwickScriptModule::GetFirstReferencedScriptLibrary(tagCFSREF** pScriptLibraryId) noexcept
+{
+    REQUIRE(nullptr != pScriptLibraryId, CF_R_INVALID_ARGUMENTS);
+    return m_libraryCursor.First(CRdfVantorScriptModule::ReferencedScriptLibrariesEnumerator(m_entity),
+                                 pScriptLibraryId);
+}
+
+CfResult CBrenwickScriptModule::GetNextReferencedScriptLibrary(tagCFSREF** pScriptLibraryId) noexcept
+{
+    REQUIRE(nullptr != pScriptLibraryId, CF_R_INVALID_ARGUMENTS);
+    return m_libraryCursor.Next(CRdfVantorScriptModule::ReferencedScriptLibrariesEnumerator(m_entity),
+                                pScriptLibraryId);
+}
+
+CfResult CBrenwickScriptModule::AddReferencedScriptLibrary(const tagCFSREF* pScriptLibraryId) noexcept
+try {
+    m_entity.ReferencedScriptLibraries.push_back(ToRdf(pScriptLibraryId));
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+} // namespace HmiGfx

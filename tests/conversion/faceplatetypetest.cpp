@@ -1,0 +1,147 @@
+#include "tests/support/hostdescription.h"
+#include "tests/support/hostfiles.h"
+#include "tests/support/hostsamples.h"
+#include "tests/support/library.h"
+#include "tests/support/tracelog.h"
+
+namespace test {
+namespace {
+
+using namespace HmiGfx;
+using host::Fault;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class HostFaceplateType : public testing::Test {
+protected:
+    Bytes Written()
+    {
+        Bytes bytes;
+        Require(WriteFaceplateType(*type, *screen, bytes));
+        return bytes;
+    }
+
+    /// Into a new `type` and `screen`.
+    CfResult Read(const Bytes& bytes)
+    {
+        type = Hmi::Make<host::Type>();
+        screen = Hmi::Make<host::Screen>(SampleTypes());
+        return ReadFaceplateType(bytes, *type, *screen);
+    }
+
+    const host::Classes classes;
+    Ptr<host::Type> type = SampleFaceplateType();
+    Ptr<host::Screen> screen = SampleScreen();
+};
+
+auto IsCallRecord(const std::string& call, const std::string& operation)
+{
+    return AllOf(
+        StartsWith("Call " + call + "(m_faceplateInterfaceDatas, type) returned Error. ResultCode: 0x80000013"),
+        HasSubstr("rdffwfilefaceplate"), HasSubstr("Func: CRdfFwFileFaceplate::" + operation + ")"));
+}
+
+Bytes TagProperty(std::string_view name)
+{
+    const Bytes base = U8(2) + Text(name);
+    return U32(4 + base.size()) + base + U8(30) + U8(2) + U8(0x02) + U32(80) + U32(5);
+}
+
+Bytes Interface(const Bytes& property, std::uint32_t instanceId = 0)
+{
+    return Leaf(321, 1, 0, instanceId) + Level(321, {Entity(U32(1) + property)}, instanceId);
+}
+
+TEST_F(HostFaceplateType, ComesBackAsItWasAndWritesTheSameBytes)
+{
+    const std::string original = Describe(*type) + Describe(*screen);
+    const Bytes bytes = Written();
+    ASSERT_OK(Read(bytes));
+    EXPECT_EQ(Describe(*type) + Describe(*screen), original);
+    EXPECT_EQ(Written(), bytes);
+}
+
+TEST_F(HostFaceplateType, WithoutPropertyInfosIsWrittenAsItsScreen)
+{
+    Bytes screenAlone;
+    ASSERT_OK(WriteScreen(*screen, screenAlone));
+    EXPECT_NE(Written(), screenAlone);
+    for (const char* call : {"GetPropertyInfos", "PropertyInfos::GetItem"}) {
+        const Fault nothingHandedOut(call, CF_SUCCESS);
+        EXPECT_EQ(Written(), screenAlone) << call;
+    }
+    type->properties.clear();
+    EXPECT_EQ(Written(), screenAlone);
+}
+
+TEST_F(HostFaceplateType, NumbersItsPropertiesAcrossInterfacesAndPassesOverCustomTypes)
+{
+    const Bytes customTypes = Leaf(322, 1) + Level(322, {Entity(Text("Custom") + U32(1) + TagProperty("inner"))});
+    TraceLog log(3);
+    ASSERT_OK(Read(Stream(Interface(TagProperty("b")) + customTypes + Interface(TagProperty("a"), 1))));
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    const auto expected = Hmi::Make<host::Type>();
+    for (host::PropertyInfo* info : {&expected->AddTagProperty(10000, L"b"), &expected->AddTagProperty(10001, L"a")}) {
+        info->tagDataType = 30;
+        info->tagKind = HmiTagPropertyKind::Complex;
+        info->tagRef.object = 80;
+        info->tagNumber = 5;
+    }
+    EXPECT_EQ(Describe(*type), Describe(*expected));
+}
+
+TEST_F(HostFaceplateType, ReadsTheEntriesOfItsLists)
+{
+    const auto listWith = [](const Bytes& entry) {
+        const Bytes list = Entity(U32(1) + Text("States") + U32(0) + U32(0) + U32(0));
+        return Stream(Leaf(514, 1) + Level(514, {list + Level(514, {Entity(entry)})}));
+    };
+    const Bytes cutEntry = U32(1) + U8(0) + U32(2) + U32(3) + U32(4);
+    EXPECT_OK(Read(listWith(cutEntry + U32(5))));
+    EXPECT_EQ(Read(listWith(cutEntry)), CF_R_FAILED);
+}
+
+TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
+{
+    const std::pair<const char*, unsigned> cases[] = {
+        {"GetPropertyInfos", 1}, {"PropertyInfos::GetCount", 1}, {"PropertyInfos::GetItem", 2}};
+    for (const auto& [call, nth] : cases) {
+        const Fault fault(call, CF_R_NOT_SUPPORTED, nth);
+        TraceLog log;
+        Bytes bytes = Text("before");
+        EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NOT_SUPPORTED) << call;
+        EXPECT_EQ(bytes, Text("before"));
+        EXPECT_THAT(log.Take(), ElementsAre(IsCallRecord("SerializeType", "SetFaceplate")));
+    }
+
+    const Fault fault("GetTagNumber", CF_R_NO_MEMORY);
+    Bytes bytes;
+    EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NO_MEMORY);
+}
+
+TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)
+{
+    const Bytes bytes = Written();
+    const Fault fault("SetName", CF_R_NOT_SUPPORTED, 2);
+    TraceLog log;
+    EXPECT_EQ(Read(bytes), CF_R_NOT_SUPPORTED);
+    EXPECT_EQ(type->properties.size(), 3U);
+    EXPECT_THAT(screen->items, IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("SetName"), IsCallRecord("DeserializeType", "GetFaceplate")));
+}
+
+TEST_F(HostFaceplateType, AFailureOfItsScreenIsTheResultBothWays)
+{
+    Bytes bytes = Written();
+    const Fault items("GetScreenItems");
+    EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
+    const Fault parts("CreatePart");
+    EXPECT_EQ(Read(bytes), CF_R_FAILED);
+}
+
+} // namespace
+} // namespace test

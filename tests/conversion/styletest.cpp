@@ -1,0 +1,278 @@
+#include "tests/support/hostdescription.h"
+#include "tests/support/hostfiles.h"
+#include "tests/support/hostsamples.h"
+#include "tests/support/library.h"
+#include "tests/support/tracelog.h"
+
+namespace test {
+namespace {
+
+using namespace HmiGfx;
+using host::Fault;
+using host::Style;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// A code that only a `Fault` gives.
+constexpr CfResult kHostFailure = CF_R_NOT_SUPPORTED;
+
+Bytes Written(Style& style)
+{
+    Bytes bytes;
+    Require(WriteStyle(style, bytes));
+    return bytes;
+}
+
+Ptr<Style> Copy(Style& style)
+{
+    auto copy = Hmi::Make<Style>();
+    Require(ReadStyle(Written(style), *copy));
+    return copy;
+}
+
+Bytes Property(std::uint8_t type, std::uint32_t id)
+{
+    return U32(9) + U8(type) + U32(id);
+}
+
+/// A style that has one common part with one property.
+Bytes StyleWith(std::uint32_t styleId, const Bytes& property, std::uint32_t instanceId = 0)
+{
+    const Bytes style = U32(styleId) + U32(0) + U32(0) + U32(1) + U32(20) + U8(0) + U32(1) + property;
+    return Leaf(305, 1, 304, instanceId) + Level(305, {Entity(style)}, instanceId);
+}
+
+/// The innermost of `depth` new parts, each inside the one before.
+host::StyleElement& Nest(host::StyleElement& element, unsigned depth)
+{
+    return depth == 0 ? element : Nest(element.At(1).AddPart(2), depth - 1);
+}
+
+TEST(Style, ComesBackAsItWasAndWritesTheSameBytes)
+{
+    const auto style = SampleStyle();
+    TraceLog log(2);
+    const auto copy = Copy(*style);
+    EXPECT_EQ(Describe(*copy), Describe(*style));
+    EXPECT_EQ(Written(*copy), Written(*style));
+    EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+TEST(Style, HasItsLayoutAndOnlyReferencesAsRenderingTemplates)
+{
+    const auto style = Hmi::Make<Style>();
+    style->id = 7;
+    style->renderingTemplates = {CCfVariant(CCfREF::RefFromValues(0, 70, 0)), CCfVariant(L"no reference"),
+                                 CCfVariant(CCfREF(tagCFREF{}))};
+    host::StyleItem& item = style->AddItem(11, L"a");
+    item.renderingTemplate = {0, 0, 71, 0, 0, 0};
+    item.flag = true;
+    item.At(4).AddPart(12).Set(5, std::uint8_t{9});
+    style->AddCommonPart(13).At(6);
+
+    const Bytes part = U32(12) + U32(1) + Property(1, 5) + U8(6) + U8(9);
+    const Bytes items =
+        U32(1) + U32(11) + Text("a") + U8(0x04) + U32(71) + U8(1) + U32(1) + Property(2, 4) + U32(1) + part;
+    const Bytes templates = U32(2) + U8(0x02) + U32(70) + U8(0);
+    const Bytes commonParts = U32(1) + U32(13) + U8(0) + U32(1) + Property(1, 6) + U8(0);
+    EXPECT_EQ(Written(*style), Stream(Catalog(304, 1) + Leaf(305, 1, 304) +
+                                      Level(305, {Entity(U32(7) + items + templates + commonParts)})));
+
+    // An id without fields still arrives as a reference, which the next write keeps.
+    style->renderingTemplates.erase(style->renderingTemplates.begin() + 1);
+    EXPECT_EQ(Describe(*Copy(*style)), Describe(*style));
+}
+
+TEST(StyleToRdf, AFailureAnywhereFailsTheWriteAndLeavesTheBlob)
+{
+    const auto style = SampleStyle();
+    for (const char* call :
+         {"GetStyleItems", "StyleItems::GetItem", "GetCommonParts", "StyleItem::GetProperties",
+          "StylePart::GetProperties", "Properties::GetItem", "GetValue", "GetParts", "Parts::GetItem"}) {
+        for (unsigned nth = 1;; ++nth) {
+            const Fault fault(call, kHostFailure, nth);
+            TraceLog log(2);
+            Bytes bytes = Text("before");
+            const CfResult result = WriteStyle(*style, bytes);
+            if (nth > 1 && fault.Matches() < nth)
+                break;
+            ASSERT_EQ(result, kHostFailure) << call << ' ' << nth;
+            EXPECT_EQ(bytes, Text("before"));
+            EXPECT_THAT(log.Take(), ElementsAre(FailureRecord("CRdfFwFileStyle::SetStyle", kHostFailure)));
+        }
+    }
+}
+
+TEST(StyleToRdf, WalksOnPastAFailureAndReportsTheFirst)
+{
+    const Fault first("GetValue", kHostFailure, 1);
+    const Fault last("GetCommonParts", CF_R_FAILED);
+    Bytes bytes;
+    EXPECT_EQ(WriteStyle(*SampleStyle(), bytes), kHostFailure);
+    EXPECT_EQ(first.Matches(), 7U);
+    EXPECT_EQ(last.Matches(), 1U);
+}
+
+TEST(StyleToRdf, AnElementOfTheWrongKindFailsItsPrecondition)
+{
+    const struct {
+        CfUUID hidden;
+        unsigned nth;
+        std::string operation;
+        std::string pointer;
+    } cases[] = {
+        {IHmiStyleItem::IID, 1, "GetRdfStyleItem", "ptrStyleItem"},
+        {IHmiStyleProperty::IID, 1, "AddPropertyToStyleItem", "ptrStyleProperty"},
+        {IHmiStyleProperty::IID, 3, "AddPropertyToStyleItemPart", "ptrStyleProperty"},
+        {IHmiStylePart::IID, 1, "AddItemPartToProperty", "ptrItemPart"},
+    };
+    for (const auto& [hidden, nth, operation, pointer] : cases) {
+        const Fault fault(hidden, nth);
+        TraceLog log(2);
+        Bytes bytes;
+        EXPECT_EQ(WriteStyle(*SampleStyle(), bytes), CF_R_INVALID_POINTER);
+        EXPECT_THAT(log.Take(), ElementsAre(PreconditionRecord("CHmiStyleToRdf::" + operation, "nullptr != " + pointer,
+                                                               CF_R_INVALID_POINTER),
+                                            FailureRecord("CRdfFwFileStyle::SetStyle", CF_R_INVALID_POINTER)));
+    }
+}
+
+TEST(StyleToRdf, PassesOverWhatIsOptionalUnlessMemoryRunsOut)
+{
+    const auto style = SampleStyle();
+    for (const char* call : {"GetId", "GetRenderingTemplates", "GetName", "GetTypeId", "GetPropertyValue", "GetFlag",
+                             "IsComplex", "GetPropertyId", "GetCount", "CommonParts::GetItem"}) {
+        for (const CfResult result : {kHostFailure, CF_R_NO_MEMORY}) {
+            const Fault fault(call, result);
+            Bytes bytes;
+            EXPECT_EQ(WriteStyle(*style, bytes), result == CF_R_NO_MEMORY ? result : CF_SUCCESS) << call;
+        }
+    }
+}
+
+TEST(Style, WithoutItsSecondInterfaceIsWrittenWithoutTemplatesAndNotRead)
+{
+    const auto style = SampleStyle();
+    const auto untouched = Hmi::Make<Style>();
+    Bytes bytes;
+    {
+        const Fault fault(IHmiStyle2::IID);
+        EXPECT_OK(WriteStyle(*style, bytes));
+        EXPECT_OK(ReadStyle(bytes, *untouched));
+    }
+    style->renderingTemplates.clear();
+    EXPECT_EQ(bytes, Written(*style));
+    EXPECT_EQ(Describe(*untouched), Describe(*Hmi::Make<Style>()));
+}
+
+TEST(StyleToRdf, RefusesPartsDeeperThanAStreamHoldsAndCycles)
+{
+    const auto style = Hmi::Make<Style>();
+    host::StyleElement& innermost = Nest(style->AddItem(1, L"deep"), 100).Set(3, true);
+    Nest(style->AddCommonPart(1), 100);
+    EXPECT_EQ(Describe(*Copy(*style)), Describe(*style));
+
+    Bytes bytes;
+    host::StylePart& part = innermost.At(1).AddPart(2);
+    EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED);
+
+    // It holds itself twice, so that a walk to the limit on every path would never end.
+    part.At(1).parts = {&part, &part};
+    style->commonParts = {&part};
+    style->items.clear();
+    EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED);
+    part.properties.clear();
+}
+
+TEST(RdfToStyle, StopsAtTheFirstFailureAndTracesEveryLevelOnTheWayOut)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    const struct {
+        const char* call;
+        unsigned nth;
+        std::size_t items;
+        std::size_t commonParts;
+        std::vector<std::string> levels;
+    } cases[] = {
+        {"CreateStyleItem", 2, 1, 0, {}},
+        {"SetPropertyValue", 1, 1, 0, {"GetHmiStyleItem"}},
+        {"CreateProperty", 1, 1, 0, {"AddPropertyToStyleItem", "GetHmiStyleItem"}},
+        {"CreatePart", 1, 1, 0, {"SetComplexProperty", "AddPropertyToStyleItem", "GetHmiStyleItem"}},
+        {"SetValue",
+         2,
+         1,
+         0,
+         {"AddPropertyToStyleItemPart", "SetComplexProperty", "AddPropertyToStyleItem", "GetHmiStyleItem"}},
+        {"CreateCommonPart", 1, 2, 0, {}},
+        {"SetValue", 7, 2, 1, {"AddPropertyToStyleItem", "GetHmiCommonPart"}},
+    };
+    for (const auto& [call, nth, items, commonParts, levels] : cases) {
+        SCOPED_TRACE(call);
+        std::vector<std::string> records;
+        for (const std::string& level : levels)
+            records.push_back(FailureRecord("CRdfStyleToHmi::" + level, kHostFailure));
+        for (const char* outer :
+             {"CRdfStyleToHmi::GetHmiStyle", "CRdfFwFileStyle::GetStyle", "HmiGfx::CVelisto::ReadStyle"})
+            records.push_back(FailureRecord(outer, kHostFailure));
+
+        const auto style = Hmi::Make<Style>();
+        const Fault fault(call, kHostFailure, nth);
+        TraceLog log(2);
+        EXPECT_EQ(ReadStyle(bytes, *style), kHostFailure);
+        EXPECT_THAT(log.Take(), ElementsAreArray(records));
+        ASSERT_EQ(style->items.size(), items);
+        EXPECT_EQ(style->items[0]->flag, items == 2 || levels.empty());
+        EXPECT_EQ(style->commonParts.size(), commonParts);
+    }
+}
+
+TEST(RdfToStyle, FailsWhenTheHostCreatesNothing)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    const std::pair<const char*, unsigned> cases[] = {{"CreateStyleItem", 1},
+                                                      {"CreateCommonPart", 1},
+                                                      {"CreatePart", 1},
+                                                      {"CreateProperty", 1},
+                                                      {"CreateProperty", 2}};
+    for (const auto& [call, nth] : cases) {
+        const Fault fault(call, CF_SUCCESS, nth);
+        EXPECT_EQ(ReadStyle(bytes, *Hmi::Make<Style>()), CF_R_INVALID_POINTER) << call << ' ' << nth;
+    }
+}
+
+TEST(RdfToStyle, SetsNeitherAMissingValueNorAClearFlagAndIgnoresTheOptionalSetters)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    const Fault id("SetId");
+    const Fault templates("SetRenderingTemplates");
+    const Fault flags("SetFlag");
+    const Fault values("SetValue", CF_SUCCESS);
+    const auto style = Hmi::Make<Style>();
+    ASSERT_OK(ReadStyle(bytes, *style));
+    EXPECT_EQ(flags.Matches(), 1U);
+    EXPECT_EQ(values.Matches(), 9U);
+    EXPECT_TRUE(style->items.at(1)->properties.contains(host::properties::Width));
+}
+
+TEST(StyleFile, ConvertsEveryStyleAndReportsTheFirstFailure)
+{
+    const Bytes unknownType = StyleWith(1, Property(3, 4));
+    const Bytes malformedText = StyleWith(2, Property(1, 4) + U8(14) + Text("\xFF"), 1);
+    const Bytes sound = StyleWith(3, Property(1, 4) + U8(1) + U8(1), 2);
+    const Bytes foreign = Leaf(321, 1) + Level(321, {Entity(U32(0))});
+
+    const auto style = Hmi::Make<Style>();
+    TraceLog log(3);
+    EXPECT_EQ(ReadStyle(Stream(foreign + unknownType + malformedText + sound), *style), CF_R_NOT_IMPLEMENTED);
+    EXPECT_EQ(style->id, 3U);
+    EXPECT_EQ(style->commonParts.size(), 3U);
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf<std::string>(
+                                {"CRdfFwFileStyle::OnDataItem: Received unexpected data for catalog 321",
+                                 "CRdfStyleToHmi::AddPropertyToStyleItem: style property type '3' is not supported",
+                                 FailureRecord("CRdfStyleToHmi::GetHmiStyle", CF_R_INVALID_ARGUMENTS),
+                                 FailureRecord("CRdfFwFileStyle::GetStyle", CF_R_NOT_IMPLEMENTED)}));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,153 @@
+#include "gfxvelisto/screen.h"
+#include "tests/support/refusals.h"
+#include "tests/support/scriptdescription.h"
+#include "tests/support/scriptsamples.h"
+
+namespace test {
+namespace {
+
+using namespace HmiGfx;
+using testing::ElementsAre;
+using Screen = IGfxRDFScreen;
+using List = IGfxRdfBrenwickFunctionList2;
+using Call = IGfxRdfBrenwickFunctionCall2;
+using Parameter = IGfxRdfVantorFunctionCallParameter2;
+
+constexpr auto kCreate = &IGfxVelisto::CreateIGfxRDFScreenInstance;
+
+constexpr auto kSampleText = R"(list 3 "OnClick" 4 2 4
+call 4 0.40.0.0.0.0 Result
+parameter 1 5/4
+parameter 2 {0 0 2 0 0 0}/52
+call 2 none none
+)";
+
+Bytes SampleBytes()
+{
+    const Bytes list = U32(3) + Text("OnClick") + U32(3) + U32(4) + U32(2) + U32(4) + U32(0);
+    const Bytes value = U8(1) + U8(4) + U32(5);
+    const Bytes nested = U8(2) + U8(27) + U8(1) + U8(0x04) + U32(2);
+    const Bytes full = U32(4) + U8(0x02) + U32(40) + U32(2) + value + nested + U8(2) + Text("Result");
+    const Bytes empty = U32(2) + Bytes(6, 0);
+    return Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) + Level(278, {Entity(list)}) +
+                  Level(292, {Entity(full), Entity(empty)}));
+}
+
+Ptr<IGfxRdfBrenwickFunctionCall> CallOf(const Ptr<Screen>& screen, std::uint32_t id)
+{
+    return Get(screen, &Screen::GetFunctionListCallById, id);
+}
+
+std::string DescribeSample(const Ptr<Screen>& screen)
+{
+    return Describe(Get(screen, &Screen::GetFirstFunctionList)) + Describe(CallOf(screen, 4)) +
+           Describe(CallOf(screen, 2));
+}
+
+struct FunctionLists : testing::Test {
+    Ptr<Screen> screen = Read(kCreate, SampleBytes());
+    Ptr<List> list = Hmi::Query<List>(Get(screen, &Screen::GetFirstFunctionList));
+    Ptr<Call> call = Hmi::Query<Call>(CallOf(screen, 4));
+    Ptr<Parameter> parameter = Hmi::Query<Parameter>(Get(call, &Call::GetFirstParameter));
+};
+
+TEST_F(FunctionLists, AScreenCarriesEveryField)
+{
+    const auto built = Get(Accessor(), kCreate);
+    FillFunctionList(Get(built, &Screen::AddFunctionList, 3U));
+    FillFunctionCall(Get(built, &Screen::AddFunctionCall, 4U));
+    Get(built, &Screen::AddFunctionCall, 2U);
+    EXPECT_EQ(Write(built), SampleBytes());
+
+    EXPECT_EQ(DescribeSample(screen), kSampleText);
+    EXPECT_EQ(Write(screen), SampleBytes());
+}
+
+TEST_F(FunctionLists, ChangedAndAddedParametersAreWritten)
+{
+    const CCfVariant value(true);
+    EXPECT_OK(parameter->SetValue(&value));
+    Get(call, &Call::AddParameter);
+    EXPECT_OK(HandIn(Ptr<IGfxRdfVantorFunctionCallParameter>(parameter), call, &Call::AddParameter));
+
+    EXPECT_EQ(Describe(CallOf(Read(kCreate, Write(screen)), 4)), R"(call 4 0.40.0.0.0.0 Result
+parameter 1 1/1
+parameter 2 {0 0 2 0 0 0}/52
+parameter 0 empty/0
+parameter 1 1/1
+)");
+}
+
+TEST_F(FunctionLists, ObjectsHandedInKeepTheirIdsAndOutliveTheirScreen)
+{
+    const auto other = Get(Accessor(), kCreate);
+    EXPECT_OK(HandIn(Get(screen, &Screen::GetFirstFunctionList), other, &Screen::AddFunctionList, 99U));
+    EXPECT_OK(HandIn(CallOf(screen, 4), other, &Screen::AddFunctionCall, 99U));
+    EXPECT_OK(HandIn(CallOf(screen, 2), other, &Screen::AddFunctionCall, 99U));
+    screen = nullptr;
+
+    EXPECT_EQ(DescribeSample(other), kSampleText);
+    EXPECT_EQ(Write(other), SampleBytes());
+    EXPECT_EQ(other->GetFunctionListCallById(99, Ptr<IGfxRdfBrenwickFunctionCall>().Put()), CF_R_FAILED);
+}
+
+TEST_F(FunctionLists, OfCallsWithOneIdTheFirstIsFoundAndAllAreWritten)
+{
+    Get(screen, &Screen::AddFunctionCall, 4U);
+    EXPECT_EQ(CallOf(screen, 4), call.Get());
+    EXPECT_GT(Write(screen).size(), SampleBytes().size());
+}
+
+TEST_F(FunctionLists, EachEnumerationEndsInItsOwnWay)
+{
+    TraceLog log;
+    ExpectNothing(CF_R_NOT_EXISTING, list, &List::GetNextFunctionCall); // not begun
+    DescribeSample(screen);
+    ExpectNothing(CF_R_NOT_EXISTING, list, &List::GetNextFunctionCall);
+    ExpectNothing(CF_R_NOT_EXISTING, Get(screen, &Screen::AddFunctionList, 5U), &List::GetFirstFunctionCall);
+    ExpectNothing(CF_R_FAILED, call, &Call::NetxParameter);
+    ExpectNothing(CF_R_FAILED, CallOf(screen, 2), &Call::GetFirstParameter);
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+    EXPECT_EQ(DescribeSample(screen), kSampleText);
+}
+
+TEST_F(FunctionLists, StrangersAreRefused)
+{
+    TraceLog log;
+    EXPECT_EQ(AddStranger(screen, &Screen::AddFunctionList, 1U), CF_R_FAILED);
+    EXPECT_EQ(AddStranger(screen, &Screen::AddFunctionCall, 1U), CF_R_FAILED);
+    EXPECT_EQ(AddStranger(call, &Call::AddParameter), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), ElementsAre("HmiGfx::CTarv20FunctionListsCatalog::AddFunctionListEntryToList: "
+                                        "failed because pFunctionListEntry is nullptr",
+                                        "HmiGfx::CTarv20FunctionCallCatalog::AddFunctionCallEntryToList: "
+                                        "failed because pFunctionCallEntry is nullptr"));
+    EXPECT_EQ(Write(screen), SampleBytes());
+}
+
+TEST_F(FunctionLists, NullPointersAreRefusedAndTraced)
+{
+    NullCheckOf(screen, "CTarv20FunctionListsCatalog")(&Screen::AddFunctionList, "AddFunctionList", "ppFunctionList");
+    NullCheckOf(screen, "CTarv20FunctionCallCatalog")(&Screen::AddFunctionCall, "AddFunctionCall", "ppFunctionCall");
+
+    const auto ofList = NullCheckOf(list, "CBrenwickFunctionListEntry");
+    ofList(&List::GetId, "GetId", "pId");
+    ofList(&List::GetName, "GetName", "pName");
+    ofList(&List::GetFirstFunctionCall, "GetFirstFunctionCall", "pFunctionCallId");
+    ofList(&List::GetNextFunctionCall, "GetNextFunctionCall", "pFunctionCallId");
+
+    const auto ofCall = NullCheckOf(call, "CBrenwickFunctionCall");
+    ofCall(&Call::GetId, "GetId", "pID");
+    ofCall(&Call::GetFunctionToCall, "GetFunctionToCall", "pFunctionId");
+    ofCall(&Call::GetReturnValueTag, "GetReturnValueTag", "pReturnValueTag");
+    ofCall(&Call::GetFirstParameter, "GetFirstParameter", "ppParameter");
+    ofCall(&Call::NetxParameter, "NetxParameter", "ppParameter");
+    ofCall(&Call::AddParameter, "AddParameter", "ppParameter");
+
+    const auto ofParameter = NullCheckOf(parameter, "CVantorFunctionCallParameter");
+    ofParameter(&Parameter::GetParameterType, "GetParameterType", "pParameterType");
+    ofParameter(&Parameter::GetValue, "GetValue", "pValue");
+    ofParameter(&Parameter::SetValue, "SetValue", "pValue");
+}
+
+} // namespace
+} // namespace test
