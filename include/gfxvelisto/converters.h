@@ -15,7 +15,8 @@ public:
 
     /// Sets the fields that are not 0, and leaves only those flagged.
     static CfResult GetVantorID(const CCfREF& ref, CRdfFwVantorID& id) noexcept;
-    /// Whatever is not in id form, an empty holder too, gives a reference by name.
+    /// Whatever is not in id form, an empty holder too, gives a reference by name. The other form's
+    /// field stays as it was.
     static CfResult GetSRef(const CCfSREF& sref, CRdfFwSRef& reference) noexcept;
     /// A failure leaves `value` as it was.
     static CfResult GetVariant(const CCfVariant& variant, CRdfFwVariant& value) noexcept;

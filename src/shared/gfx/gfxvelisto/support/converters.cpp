@@ -30,9 +30,16 @@ CfResult CVantorToRdf::GetVantorID(const CCfREF& ref, CRdfFwVantorID& id) noexce
 }
 
 CfResult CVantorToRdf::GetSRef(const CCfSREF& sref, CRdfFwSRef& reference) noexcept
-{
-    return Assign(reference, sref);
+try {
+    CRdfFwSRef converted = ToRdf(sref);
+    reference.Type = converted.Type;
+    if (converted.Type == CRdfFwSRefType::Id)
+        reference.Id = converted.Id;
+    else
+        reference.Name = std::move(converted.Name);
+    return CF_SUCCESS;
 }
+CATCH_RETURN
 
 CfResult CVantorToRdf::GetVariant(const CCfVariant& variant, CRdfFwVariant& value) noexcept
 {
@@ -68,10 +75,12 @@ CfResult CRdfToVantor::GetVariant(const CRdfFwVariant& value, CCfVariant& varian
 
 CfResult CRdfToVantor::GetSRef(const CRdfFwSRef& reference, CCfSREF& sref) noexcept
 try {
-    CCfSREF converted = ToCf(reference);
-    if (!converted)
+    if (reference.Type == CRdfFwSRefType::Id)
+        sref.SetIdRef(CPellamToolkit::HmiId2CfRef(reference.Id));
+    else if (reference.Type == CRdfFwSRefType::Name)
+        sref = ToCf(reference);
+    else
         return CF_R_NOT_EXISTING;
-    sref = std::move(converted);
     return CF_SUCCESS;
 }
 CATCH_RETURN

@@ -21,11 +21,13 @@ CCfSmartString CleanPath(const CCfString& path)
     return FromQt(QDir::cleanPath(ToQt(path)));
 }
 
-std::vector<CCfSmartString> ListFiles(const CCfString& folder, const char* pattern)
+std::vector<CCfSmartString> ListFiles(const CCfString& folder, const char* ending)
 {
-    const QDir directory(ToQt(folder), QString::fromLatin1(pattern), QDir::NoSort, QDir::Files | QDir::Hidden);
+    // No name filter: the regular expression behind one crashes when memory runs out while it matches.
     std::vector<CCfSmartString> names;
-    for (const QString& name : directory.entryList())
-        names.push_back(FromQt(name));
+    for (const QString& name : QDir(ToQt(folder)).entryList(QStringList(), QDir::Files | QDir::Hidden, QDir::NoSort)) {
+        if (name.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            names.push_back(FromQt(name));
+    }
     return names;
 }

@@ -9,5 +9,6 @@
 /// With forward slashes, and without dot segments or a separator at its end.
 CCfSmartString CleanPath(const CCfString& path);
 
-/// The names of the files in `folder` that match `pattern`, hidden ones too, in no particular order.
-std::vector<CCfSmartString> ListFiles(const CCfString& folder, const char* pattern);
+/// The names of the files in `folder` that end with `ending` in either case, hidden ones too, in no
+/// particular order.
+std::vector<CCfSmartString> ListFiles(const CCfString& folder, const char* ending);

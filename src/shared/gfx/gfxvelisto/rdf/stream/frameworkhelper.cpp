@@ -49,7 +49,7 @@ void ReadVersionFromLabelFileName(std::string_view fileName, CRdfFwVersionNumber
 CfResult CFrameWorkHelper::GetProductLabelFileNames(std::vector<CCfSmartString>& names)
 {
     const CCfSmartString folder = CleanPath(CCfString(GetModuleDirectory().View(), L"/../config/"));
-    const std::vector<CCfSmartString> listing = ListFiles(folder, "*.rdf");
+    const std::vector<CCfSmartString> listing = ListFiles(folder, ".rdf");
     if (listing.empty()) {
         Trace::Write(Trace::kStartUp, "%1: The project base path (%2) has a wrong amount of (%3) product label files. ",
                      THIS_OPERATION, folder, 0);
