@@ -6,7 +6,7 @@
 #include "tests/support/tracelog.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 
 namespace test {
 
@@ -31,9 +31,11 @@ void ExpectNothing(CfResult result, const Ptr<Object>& object, CfResult (Interfa
     const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "");
     std::array<std::uint8_t, sizeof(Out)> mark{};
     mark.fill(0x5A);
-    auto out = std::bit_cast<Out>(mark);
+    // A copy by value need not keep the padding of a variant.
+    Out out;
+    std::memcpy(&out, mark.data(), sizeof(out));
     EXPECT_EQ(std::invoke(getter, *object, &out), result);
-    EXPECT_EQ(std::bit_cast<decltype(mark)>(out), mark);
+    EXPECT_EQ(std::memcmp(&out, mark.data(), sizeof(out)), 0);
 }
 
 /// Calls an `Add...` with an object of another class in its in/out pointer, which must stay there.

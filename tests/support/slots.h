@@ -58,7 +58,8 @@ inline Slots ScreenItemHosterSlots()
 
 /// Calls what stands in a slot of the object's table, as a host without our headers does.
 template <class... Arguments>
-[[gnu::no_sanitize("undefined")]] CfResult CallSlot(ICfUnknown* object, std::size_t slot, Arguments... arguments)
+__attribute__((no_sanitize("undefined"))) CfResult CallSlot(ICfUnknown* object, std::size_t slot,
+                                                            Arguments... arguments)
 {
     using Function = CfResult (*)(ICfUnknown*, Arguments...);
     return (*reinterpret_cast<Function* const*>(object))[slot](object, arguments...);
