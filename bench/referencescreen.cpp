@@ -1,6 +1,6 @@
 #include "bench/referencescreen.h"
 
-#include "tests/support/library.h"
+#include "tests/support/screensamples.h"
 
 namespace bench {
 namespace {
@@ -34,16 +34,11 @@ CCfVariant ValueOf(std::uint32_t item, std::uint32_t property)
     return CCfVariant(TagName(item, property).View());
 }
 
-void Set(const Ptr<IGfxRDFScreen>& screen, std::uint32_t elementId, std::uint32_t property, const CCfVariant& value)
-{
-    Require(screen->SetScreenItemProperty(elementId, property, 0, &value, false));
-}
-
 std::uint32_t AddItem(const Ptr<IGfxRDFScreen>& screen)
 {
     const std::uint32_t item = Get(screen, &IGfxRDFScreen::AddScreenItem, kItemType);
     for (std::uint32_t property = 1; property <= 20; ++property)
-        Set(screen, item, property, ValueOf(item, property));
+        Require(SetProperty(screen, item, property, ValueOf(item, property)));
     return item;
 }
 
@@ -51,7 +46,7 @@ void AddPart(const Ptr<IGfxRDFScreen>& screen, std::uint32_t item, std::uint32_t
 {
     Require(screen->AddScreenItemPartWithNames(kPartType, nullptr, item, kPartProperty, nullptr, elementId));
     for (std::uint32_t property = 1; property <= 5; ++property)
-        Set(screen, elementId, property, CCfVariant(item + property));
+        Require(SetProperty(screen, elementId, property, CCfVariant(item + property)));
 }
 
 void AddTagDynamic(const Ptr<IGfxRDFScreen>& screen, std::uint32_t item)
@@ -71,11 +66,20 @@ void AddScriptEvent(const Ptr<IGfxRDFScreen>& screen, std::uint32_t item)
     Require(event->SetScreenEventHandler(CCfREF::RefFromValues(0, 1, item).Get()));
 }
 
+void AddCalls(host::FunctionList& list)
+{
+    list.AddCall({0, 1, 1, 0, 0, 0})
+        .Pass(host::Named(TagName(list.id, 1).View()))
+        .PassCall({0, 1, 2, 0, 0, 0})
+        .Pass(0.5);
+    list.AddCall({0, 1, 3, 0, 0, 0}).Pass(list.id);
+}
+
 } // namespace
 
 CCfBlob ReferenceScreen(std::uint32_t items)
 {
-    const auto screen = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFScreenInstance);
+    const auto screen = NewScreen();
     for (std::uint32_t count = 0; count < items; ++count) {
         const std::uint32_t item = AddItem(screen);
         AddPart(screen, item, items + item);
@@ -85,6 +89,25 @@ CCfBlob ReferenceScreen(std::uint32_t items)
             AddScriptEvent(screen, item);
     }
     return Get(screen, &IGfxRdfBase::WriteToRDF);
+}
+
+host::Ptr<host::TypeRepository> ReferenceTypes()
+{
+    auto types = Hmi::Make<host::TypeRepository>();
+    types->DeclarePart(kItemType, kPartProperty, kPartType);
+    return types;
+}
+
+host::Ptr<host::Screen> ScreenOfCalls(std::uint32_t items)
+{
+    auto screen = Hmi::Make<host::Screen>();
+    std::uint32_t lists = 0;
+    for (std::uint32_t id = 1; id <= items; ++id) {
+        host::Item& item = screen->AddItem(kItemType, id);
+        for (const std::uint32_t event : {host::events::Activated, host::events::Tapped})
+            AddCalls(item.On(event).AddFunctionList(++lists, L"Operate"));
+    }
+    return screen;
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gfxvelisto/screen.h"
+#include "host/host.h"
 
 #include <cstdint>
 
@@ -10,5 +11,12 @@ namespace bench {
 /// (eight unsigned and four signed numbers, three flags, two reals, three texts of 25 characters) and
 /// a part with five numbers. Every fourth has a dynamic that names a tag, every tenth a script event.
 CCfBlob ReferenceScreen(std::uint32_t items);
+
+/// What a host has to know to receive the reference screen.
+host::Ptr<host::TypeRepository> ReferenceTypes();
+
+/// A host's screen that is all events: each of its `items` has two, with a function list of three calls
+/// each, of which one is nested.
+host::Ptr<host::Screen> ScreenOfCalls(std::uint32_t items);
 
 } // namespace bench

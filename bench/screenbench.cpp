@@ -1,7 +1,8 @@
-// What a host pays to read, write and walk a screen, and the heap that the screen holds meanwhile.
+// What a host pays to read, write and walk a screen, and the heap that the screen holds meanwhile;
+// then what it pays to convert a screen of its own, the in-memory host's share included.
 
 #include "bench/referencescreen.h"
-#include "tests/support/library.h"
+#include "tests/support/screensamples.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -26,9 +27,9 @@ const CCfBlob& BlobFor(const benchmark::State& state)
     return blob;
 }
 
-Ptr<IGfxRDFScreen> ReadScreen(const CCfBlob& blob)
+Ptr<IGfxRDFScreen> ReadRoot(const CCfBlob& blob)
 {
-    auto screen = Get(test::Accessor(), &IGfxVelisto::CreateIGfxRDFScreenInstance);
+    auto screen = test::NewScreen();
     test::Require(screen->ReadFromRDF(blob.Get()));
     return screen;
 }
@@ -62,16 +63,16 @@ void Read(benchmark::State& state)
 {
     const CCfBlob& blob = BlobFor(state);
     for (auto _ : state)
-        ReadScreen(blob);
+        ReadRoot(blob);
 
     const double before = HeapInUse();
-    const auto screen = ReadScreen(blob);
+    const auto screen = ReadRoot(blob);
     state.counters["heap"] = HeapInUse() - before;
 }
 
 void Write(benchmark::State& state)
 {
-    const auto screen = ReadScreen(BlobFor(state));
+    const auto screen = ReadRoot(BlobFor(state));
     for (auto _ : state)
         Get(screen, &IGfxRdfBase::WriteToRDF);
     state.counters["blob"] = static_cast<double>(BlobFor(state).Bytes().size());
@@ -86,11 +87,69 @@ void Walk(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         screen.Reset();
-        screen = ReadScreen(blob);
+        screen = ReadRoot(blob);
         state.ResumeTiming();
         WalkScreen(screen);
     }
     state.counters["heap"] = HeapInUse() - before;
+}
+
+Ptr<host::Screen> ReadHostScreen(const CCfBlob& blob)
+{
+    const host::Classes classes;
+    const auto types = ReferenceTypes();
+    auto screen = Hmi::Make<host::Screen>(types);
+    std::uint8_t origin = 0;
+    std::uint32_t originVersion = 0;
+    test::Require(test::Accessor()->ReadScreen(Hmi::Make<host::ConfigReader>().Get(), types.Get(), screen.Get(),
+                                               blob.Get(), &origin, &originVersion));
+    return screen;
+}
+
+CCfBlob WriteHostScreen(const Ptr<host::Screen>& screen)
+{
+    CCfBlob blob;
+    test::Require(test::Accessor()->WriteScreen(screen.Get(), blob.Put(), 0, 0));
+    return blob;
+}
+
+void MeasureWriteScreen(benchmark::State& state, const Ptr<host::Screen>& screen)
+{
+    for (auto _ : state)
+        WriteHostScreen(screen);
+}
+
+/// Releasing the host's screen is the host's affair, and is not measured.
+void MeasureReadScreen(benchmark::State& state, const CCfBlob& blob)
+{
+    Ptr<host::Screen> screen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.Reset();
+        state.ResumeTiming();
+        screen = ReadHostScreen(blob);
+    }
+}
+
+void WriteScreen(benchmark::State& state)
+{
+    MeasureWriteScreen(state, ReadHostScreen(BlobFor(state)));
+}
+
+void ReadScreen(benchmark::State& state)
+{
+    MeasureReadScreen(state, BlobFor(state));
+}
+
+void WriteScreenOfCalls(benchmark::State& state)
+{
+    MeasureWriteScreen(state, ScreenOfCalls(static_cast<std::uint32_t>(state.range(0))));
+}
+
+void ReadScreenOfCalls(benchmark::State& state)
+{
+    const CCfBlob blob = WriteHostScreen(ScreenOfCalls(static_cast<std::uint32_t>(state.range(0))));
+    MeasureReadScreen(state, blob);
 }
 
 void AtEachSize(benchmark::internal::Benchmark* benchmark)
@@ -101,6 +160,10 @@ void AtEachSize(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(Read)->Apply(AtEachSize);
 BENCHMARK(Write)->Apply(AtEachSize);
 BENCHMARK(Walk)->Apply(AtEachSize);
+BENCHMARK(WriteScreen)->Apply(AtEachSize);
+BENCHMARK(ReadScreen)->Apply(AtEachSize);
+BENCHMARK(WriteScreenOfCalls)->Apply(AtEachSize);
+BENCHMARK(ReadScreenOfCalls)->Apply(AtEachSize);
 
 } // namespace
 } // namespace bench

@@ -1,66 +1,12 @@
 #include "tests/support/scriptdescription.h"
 
-#include "tests/support/hostdescription.h"
+#include "tests/support/description.h"
 
 namespace test {
 
 using namespace HmiGfx;
 
 namespace {
-
-std::string Show(std::integral auto number)
-{
-    return std::to_string(number);
-}
-
-std::string Show(const CCfString& text)
-{
-    return '"' + text.GetUtf8String() + '"';
-}
-
-std::string Show(const CCfSREF& sref)
-{
-    CCfSmartString text(L"none");
-    GetSRefText(sref, text);
-    return text.GetUtf8String();
-}
-
-std::string Show(const CCfREF& ref)
-{
-    return Show(ref ? CCfSREF(*ref.Get()) : CCfSREF());
-}
-
-std::string Show(const CCfVariant& value)
-{
-    return Describe(value);
-}
-
-/// What the getters give, each after a blank.
-std::string Fields(const auto& object, auto... getters)
-{
-    return ((' ' + Show(Get(object, getters))) + ...);
-}
-
-/// The same for all that an enumeration of values gives.
-template <class Interface, class Value>
-std::string Values(const auto& object, CfResult (Interface::*first)(Value*) noexcept,
-                   CfResult (Interface::*next)(Value*) noexcept)
-{
-    const auto target = Hmi::Query<Interface>(object);
-    std::string text;
-    typename detail::HolderFor<Value>::Type value{};
-    for (auto step = first; Succeeded(std::invoke(step, *target, detail::Put(value))); step = next)
-        text += ' ' + Show(value);
-    return text;
-}
-
-std::string Children(const auto& object, auto first, auto next)
-{
-    std::string text;
-    for (const auto& child : All(object, first, next))
-        text += Describe(child);
-    return text;
-}
 
 std::string FieldsOfKind(const Ptr<IGfxRdfBrenwickTrigger>& trigger)
 {
@@ -108,15 +54,15 @@ std::string Describe(const Ptr<IGfxRDFVantorJob>& job)
     return "job" +
            Fields(job, &I::GetObjectID, &I::GetActionType, &I::GetActionRef, &I::GetEnableControlTag,
                   &I::GetEnableControlTagBitNumber, &I::GetDisabledAtStartup, &I::GetSchedulerID) +
-           '\n' + Children(job, &I::GetFirstReferencedObject, &I::GetNextReferencedObject) +
-           Children(job, &I::GetFirstTrigger, &I::GetNextTrigger);
+           '\n' + Children(job, &I::GetFirstReferencedObject, &I::GetNextReferencedObject, Describe) +
+           Children(job, &I::GetFirstTrigger, &I::GetNextTrigger, Describe);
 }
 
 std::string Describe(const Ptr<IGfxRdfBrenwickScript>& script)
 {
     using I = IGfxRdfBrenwickScript2;
     return "script" + Fields(script, &I::GetScriptId, &I::GetFunctionName, &I::GetScriptType, &I::GetCode) + '\n' +
-           Children(Hmi::Query<I>(script), &I::GetFirstReferencedObject, &I::GetNextReferencedObject);
+           Children(Hmi::Query<I>(script), &I::GetFirstReferencedObject, &I::GetNextReferencedObject, Describe);
 }
 
 std::string Describe(const Ptr<IGfxRdfBrenwickScriptModule>& module)
@@ -124,7 +70,7 @@ std::string Describe(const Ptr<IGfxRdfBrenwickScriptModule>& module)
     using I = IGfxRdfBrenwickScriptModule2;
     return "module" + Fields(module, &I::GetModuleId, &I::GetName, &I::GetScriptType, &I::GetGlobalSection) +
            Values(module, &I::GetFirstReferencedScriptLibrary, &I::GetNextReferencedScriptLibrary) + '\n' +
-           Children(module, &I::GetFirstScript, &I::GetNextScript);
+           Children(module, &I::GetFirstScript, &I::GetNextScript, Describe);
 }
 
 std::string Describe(const Ptr<IGfxRdfBrenwickFunctionList>& list)
@@ -144,18 +90,18 @@ std::string Describe(const Ptr<IGfxRdfBrenwickFunctionCall>& call)
 {
     using I = IGfxRdfBrenwickFunctionCall;
     return "call" + Fields(call, &I::GetId, &I::GetFunctionToCall, &I::GetReturnValueTag) + '\n' +
-           Children(call, &I::GetFirstParameter, &I::NetxParameter);
+           Children(call, &I::GetFirstParameter, &I::NetxParameter, Describe);
 }
 
 std::string DescribeJobs(const Ptr<IGfxRdfVantorJobsFile>& file)
 {
-    return Children(file, &IGfxRdfVantorJobsFile::GetFirstJob, &IGfxRdfVantorJobsFile::GetNextJob);
+    return Children(file, &IGfxRdfVantorJobsFile::GetFirstJob, &IGfxRdfVantorJobsFile::GetNextJob, Describe);
 }
 
 std::string DescribeScriptModules(const Ptr<IGfxRdfScriptModuleFile>& root)
 {
-    return Children(root, &IGfxRdfScriptModuleFile::GetFirstScriptModule,
-                    &IGfxRdfScriptModuleFile::GetNextScriptModule);
+    return Children(root, &IGfxRdfScriptModuleFile::GetFirstScriptModule, &IGfxRdfScriptModuleFile::GetNextScriptModule,
+                    Describe);
 }
 
 } // namespace test

@@ -6,16 +6,6 @@ using namespace HmiGfx;
 
 namespace {
 
-CCfREF Id(std::uint32_t object)
-{
-    return CCfREF::RefFromValues(0, object, 0);
-}
-
-CCfSREF Named(std::wstring_view name)
-{
-    return CCfSREF::FromName(CCfString(name).GetString());
-}
-
 void FillTag(const Ptr<IGfxRdfBrenwickReferencedObject>& object)
 {
     Require(object->SetReferencedObject(Named(L"Level").Get()));
@@ -63,6 +53,16 @@ void AddParameter(const Ptr<IGfxRdfBrenwickFunctionCall2>& call, std::uint8_t ty
 }
 
 } // namespace
+
+CCfREF Id(std::uint32_t object)
+{
+    return CCfREF::RefFromValues(0, object, 0);
+}
+
+CCfSREF Named(std::wstring_view name)
+{
+    return CCfSREF::FromName(CCfString(name).GetString());
+}
 
 void FillTrigger(const Ptr<IGfxRdfBrenwickTrigger>& trigger)
 {

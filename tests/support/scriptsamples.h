@@ -9,6 +9,10 @@
 
 namespace test {
 
+/// A reference that names only an object.
+CCfREF Id(std::uint32_t object);
+CCfSREF Named(std::wstring_view name);
+
 /// Sets every field of the trigger's kind.
 void FillTrigger(const Ptr<HmiGfx::IGfxRdfBrenwickTrigger>& trigger);
 void FillFunctionList(const Ptr<HmiGfx::IGfxRdfBrenwickFunctionList>& list);

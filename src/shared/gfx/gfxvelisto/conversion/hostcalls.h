@@ -129,8 +129,8 @@ public:
             m_count = Ask(m_collection, getCount);
     }
 
-    explicit Items(const Pointer& collection)
-        : Items(collection, &Pointer::element_type::GetCount, &Pointer::element_type::GetItem)
+    explicit Items(Pointer collection)
+        : Items(std::move(collection), &Pointer::element_type::GetCount, &Pointer::element_type::GetItem)
     {
     }
 

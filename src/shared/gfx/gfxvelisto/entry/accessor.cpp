@@ -52,10 +52,12 @@ try {
 }
 CATCH_RETURN
 
-CfResult CVelisto::CreateIGfxRDFFacePlateTypeInstance(IGfxRDFFacePlateType**) noexcept
-{
-    return CF_R_NOT_IMPLEMENTED;
+CfResult CVelisto::CreateIGfxRDFFacePlateTypeInstance(IGfxRDFFacePlateType** ppFacePlateType) noexcept
+try {
+    REQUIRE(nullptr != ppFacePlateType, CF_R_INVALID_ARGUMENTS);
+    return Hmi::HandOut(CreateFacePlateType(), ppFacePlateType);
 }
+CATCH_RETURN
 
 CfResult CVelisto::CreateIGfxRDFScriptModuleFileInstance(IGfxRdfScriptModuleFile** ppScriptModuleFile) noexcept
 try {

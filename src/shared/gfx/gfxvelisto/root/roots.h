@@ -3,6 +3,7 @@
 // Each makes an empty root.
 
 #include "cordane/simplehmiptr.h"
+#include "gfxvelisto/faceplatetype.h"
 #include "gfxvelisto/jobs.h"
 #include "gfxvelisto/screen.h"
 #include "gfxvelisto/scripts.h"
@@ -10,6 +11,7 @@
 namespace HmiGfx {
 
 Hmi::CSimpleHmiPtr<IGfxRDFScreen> CreateScreen();
+Hmi::CSimpleHmiPtr<IGfxRDFFacePlateType> CreateFacePlateType();
 Hmi::CSimpleHmiPtr<IGfxRdfScriptModuleFile> CreateScriptModuleFile();
 Hmi::CSimpleHmiPtr<IGfxRdfVantorJobsFile> CreateVantorJobsFile();
 

@@ -85,7 +85,7 @@ void AddTrigger(const CRdfVantorTrigger& source, IHmiScriptDynamic2& dynamic)
 void AttachValueConverter(const CRdfFwVantorID& converterId, IHmiDynamic& dynamic, IHmiValueConverterStorage* pStorage)
 {
     const CCfREF id = ToCf(converterId);
-    // Hosts are used to being told twice.
+    // Twice on purpose: the sequence of calls is part of the contract with the host.
     Ignore(dynamic.SetValueConverterId(id.Get()));
     Ignore(dynamic.SetValueConverterId(id.Get()));
     if (pStorage == nullptr)

@@ -109,7 +109,7 @@ LocalTag ProcessLocalEnumerationTag(const CRdfTarv20LocalEnumerationTag& source,
     if (!tag)
         return nullptr;
     SetHmiLocalTagBaseProperties(source, *tag);
-    Ignore(tag->SetDataType(source.DataType)); // hosts are used to being told twice
+    Ignore(tag->SetDataType(source.DataType)); // again, as the contract with the host has it
     Ignore(tag->SetEnumerationId(ToCf(source.EnumerationId).Get()));
     SetHmiLocalTagAspects(source, *tag);
     Ignore(storage.AddLocalTag(source.LocalTagId, tag.Get()));

@@ -151,7 +151,7 @@ CResourceLibraryCatalog::GetResourceList(std::uint32_t index) const noexcept
     Hmi::CSimpleHmiPtr<IGfxRDFResourceListObject> list;
     if (index < m_textLists.GetCount())
         Ignore(m_textLists.GetTextList(index, list.Put()));
-    else
+    else if (index > 0 || !m_graphicLists.IsEmpty()) // a walk that is over before it starts leaves no record
         Ignore(m_graphicLists.GetGraphicList(index - m_textLists.GetCount(), list.Put()));
     return list;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "file/catalogfile.h"
+#include "model/faceplate/faceplatetypecatalog.h"
+
+namespace HmiGfx {
+
+class CRdfFwFileFacePlateType final : public CatalogFile<CFacePlateTypeCatalog> {};
+
+} // namespace HmiGfx

@@ -1,0 +1,114 @@
+#include "model/faceplate/faceplateproperty.h"
+
+#include "support/values.h"
+
+namespace HmiGfx {
+
+CRDFFacePlateProperty::CRDFFacePlateProperty(CRdfTarv20DcsFaceplateProperty entity) : m_entity(std::move(entity))
+{
+    if (m_entity.SimpleInterfaceProperty)
+        m_pSimpleInterfaceProperty = Hmi::Make<CRDFFacePlateSimpleInterfaceProperty>(m_entity.SimpleInterfaceProperty);
+    if (m_entity.ComplexInterfaceProperty)
+        m_pComplexInterfaceProperty =
+            Hmi::Make<CRDFFacePlateComplexInterfaceProperty>(m_entity.ComplexInterfaceProperty);
+}
+
+void CRDFFacePlateProperty::PrepareWrite()
+{
+    using Type = CRdfTarv20DcsFaceplatePropertyType;
+    if (m_pSimpleInterfaceProperty) {
+        m_pSimpleInterfaceProperty->PrepareWrite();
+        m_entity.FacePlatePropertyType = Type::HMI_DCS_FACEPLATE_SIMPLE_INTERFACE_PROPERTY;
+        m_entity.SimpleInterfaceProperty = m_pSimpleInterfaceProperty->GetEntity();
+    } else if (m_pComplexInterfaceProperty) {
+        m_entity.FacePlatePropertyType = Type::HMI_DCS_FACEPLATE_COMPLEX_INTERFACE_PROPERTY;
+        m_entity.ComplexInterfaceProperty = m_pComplexInterfaceProperty->GetEntity();
+    }
+}
+
+CfResult CRDFFacePlateProperty::SetPropertyID(std::uint32_t propertyId) noexcept
+{
+    return Assign(m_entity.PropertyID, propertyId);
+}
+
+CfResult CRDFFacePlateProperty::SetParentInterfaceProperty(std::uint32_t parentPropertyId) noexcept
+{
+    return Assign(m_entity.ParentInterfaceProperty, static_cast<std::int32_t>(parentPropertyId));
+}
+
+CfResult
+CRDFFacePlateProperty::SetSimpleInterfaceProperty(IGfxRDFFacePlateSimpleInterfaceProperty* pInterfaceProperty) noexcept
+{
+    m_pSimpleInterfaceProperty = dynamic_cast<CRDFFacePlateSimpleInterfaceProperty*>(pInterfaceProperty);
+    m_pComplexInterfaceProperty = nullptr;
+    return m_pSimpleInterfaceProperty ? CF_SUCCESS : CF_R_FAILED;
+}
+
+CfResult CRDFFacePlateProperty::SetComplexInterfaceProperty(const tagCFSREF* pTagTypeOrigin) noexcept
+try {
+    auto part = Hmi::Make<CRDFFacePlateComplexInterfaceProperty>();
+    part->GetEntity()->TagTypeOrigin = ToRdf(pTagTypeOrigin);
+    m_pSimpleInterfaceProperty = nullptr;
+    m_pComplexInterfaceProperty = std::move(part);
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult CRDFFacePlateProperty::SetInterfacePropertyName(CFSTR name) noexcept
+{
+    return Assign(m_entity.InterfacePropertyName, name);
+}
+
+CfResult CRDFFacePlateProperty::GetPropertyID(std::uint32_t* pPropertyID) noexcept
+{
+    REQUIRE(nullptr != pPropertyID, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.PropertyID, pPropertyID);
+}
+
+CfResult CRDFFacePlateProperty::GetParentInterfaceProperty(std::uint32_t* pParentPropertyID) noexcept
+{
+    REQUIRE(nullptr != pParentPropertyID, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.ParentInterfaceProperty, pParentPropertyID);
+}
+
+CfResult CRDFFacePlateProperty::GetInterfacePropertyName(CFSTR* pName) noexcept
+{
+    REQUIRE(nullptr != pName, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.InterfacePropertyName, pName);
+}
+
+CfResult CRDFFacePlateProperty::GetFacePlatePropertyType(std::uint32_t* pType) noexcept
+{
+    REQUIRE(nullptr != pType, CF_R_INVALID_ARGUMENTS);
+    return Store(m_entity.FacePlatePropertyType, pType);
+}
+
+CfResult CRDFFacePlateProperty::AddInterfacePropertyLink(std::uint32_t linkedObject,
+                                                         std::uint32_t linkedProperty) noexcept
+{
+    REQUIRE(nullptr != m_pSimpleInterfaceProperty, CF_R_INVALID_POINTER);
+    return m_pSimpleInterfaceProperty->AddInterfacePropertyLink(linkedObject, linkedProperty);
+}
+
+CfResult CRDFFacePlateProperty::GetSimpleInterfaceProperty(
+    std::uint8_t create, IGfxRDFFacePlateSimpleInterfaceProperty** ppInterfaceProperty) noexcept
+try {
+    REQUIRE(nullptr != ppInterfaceProperty, CF_R_INVALID_POINTER);
+    if (create == 1 && !m_pSimpleInterfaceProperty)
+        m_pSimpleInterfaceProperty = Hmi::Make<CRDFFacePlateSimpleInterfaceProperty>();
+    return HandOutOr(CF_R_FAILED, m_pSimpleInterfaceProperty, ppInterfaceProperty);
+}
+CATCH_RETURN
+
+CfResult CRDFFacePlateProperty::GetComplexInterfaceProperty(
+    std::uint8_t create, IGfxRDFFacePlateComplexInterfaceProperty** ppInterfaceProperty) noexcept
+try {
+    REQUIRE(nullptr != ppInterfaceProperty, CF_R_INVALID_POINTER);
+    *ppInterfaceProperty = nullptr;
+    if (create == 1 && !m_pComplexInterfaceProperty)
+        m_pComplexInterfaceProperty = Hmi::Make<CRDFFacePlateComplexInterfaceProperty>();
+    return HandOutOr(CF_R_FAILED, m_pComplexInterfaceProperty, ppInterfaceProperty);
+}
+CATCH_RETURN
+
+} // namespace HmiGfx

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/faceplate/interfacescatalog.h"
+#include "model/screen/screencatalog.h"
+
+namespace HmiGfx {
+
+/// All that one faceplate type holds, of which it writes the items and the properties.
+class CFacePlateTypeCatalog final : public CScreenCatalog {
+public:
+    void RegisterCatalogs(CRdfFwFileBase& file) const override;
+    CfResult WriteData(CRdfFwFileBase& file) override;
+    bool HasData() const noexcept override;
+    void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
+
+    CFacePlateInterfacesCatalog Interfaces;
+
+private:
+    bool HasItems() const noexcept { return !Items.GetObjects().empty(); }
+    bool HasProperties() const noexcept { return !Interfaces.GetProperties().empty(); }
+};
+
+} // namespace HmiGfx

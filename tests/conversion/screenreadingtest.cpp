@@ -1,0 +1,349 @@
+#include "tests/conversion/screenreading.h"
+
+#include <set>
+
+namespace test::reading {
+namespace {
+
+using namespace host;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr std::uint32_t kFaceplateProperty = 10000;
+constexpr std::uint32_t kUpToHandled = 3;
+const std::string kDriver = "CRdfScreenToHmi::GetHmiScreen";
+
+Bytes PartFields(std::uint32_t parent, std::uint32_t property, std::uint32_t type, std::uint32_t id)
+{
+    return U32(parent) + U32(property) + OptionalName({}) + ItemFields(type, id);
+}
+
+Bytes DynamicFields(std::uint32_t element, std::uint32_t property, std::string_view name, const Bytes& typeAndSettings,
+                    const Bytes& converter = U8(0))
+{
+    return U32(element) + U32(property) + OptionalName(name) + typeAndSettings + converter;
+}
+
+Bytes ScriptEvent(std::uint32_t element, std::uint32_t property, std::string_view eventName = {})
+{
+    return U32(element) + U32(property) + OptionalName({}) + U32(events::Tapped) + Text(eventName) + U8(1) + Id(1, 1);
+}
+
+class ScreenReading : public ScreenReadingTest {
+protected:
+    std::vector<CallLog::Call> CallsToReadTheSample()
+    {
+        const CallLog log;
+        Require(Read(sampleFile));
+        return log.Calls();
+    }
+
+    const Bytes sampleFile = FileOf(*SampleScreen());
+};
+
+TEST_F(ScreenReading, CallsTheHostInAFixedOrder)
+{
+    std::map<std::string, std::string> callsByClass;
+    for (const CallLog::Call& call : CallsToReadTheSample()) {
+        if (call.operation != "QueryInterface")
+            callsByClass[call.className] += call.operation + ' ';
+    }
+    const std::string aspects = "SetInitialValue SetRange SetSubstituteValue AddLoggingEntry AddLoggingEntry "
+                                "AddThreshold AddThreshold SetLinearScaling ";
+    const std::pair<std::string, std::string> runs[] = {
+        {"Screen", "AddLocalTag CreateValueConverter AddValueConverter CreateValueConverter AddValueConverter "
+                   "GetProperty FindValueConverter"},
+        {"ScriptModule", "SetScriptType SetGlobalSection SetModuleId SetName SetReferencedScriptLibraries AddScript"},
+        {"TypeProcessor", "ProcessType PostProcessType"},
+        {"Property", "GetTypeSpecifier GetMultiplicity GetPart"},
+        {"LocalTag", "SetDataType SetName SetFlag " + aspects +
+                         "SetDataType SetName SetFlag SetDataType "
+                         "SetEnumerationId " +
+                         aspects},
+        {"LocalTagMember", "SetName SetDataType " + aspects + "SetEnumerationId AddMember"},
+        {"MappingTable", "SetDefaultValue SetConditionType AddSimpleEntry"},
+        {"Dynamic", "SetValueConverterId SetValueConverterId SetTag SetDirect SetAffectsCurrentQuality SetDirection"},
+        {"Dynamic", "SetValue SetAlternateValue SetFlashingCondition SetFlashingConditionFlag SetFlashingRate"},
+        {"Trigger", "SetTimeStamp SetCycleId SetEventId SetEventSource SetCycleId SetTag"},
+        {"FunctionList", "SetId SetName CreateFunctionCall"},
+        {"FunctionCall", "SetReturnValueTag SetFunctionToCall AddValueParameter AddCallParameter SetReturnValueTag"},
+        {"Resource", "SetText SetFont SetFont SetGraphic"},
+    };
+    for (const auto& [className, run] : runs)
+        EXPECT_THAT(callsByClass[className], HasSubstr(run));
+    EXPECT_THAT(callsByClass["Screen"], testing::StartsWith("SetScriptModules "));
+    EXPECT_THAT(callsByClass["Screen"], testing::EndsWith("GetScriptModule GetResourceLibrary "));
+    EXPECT_EQ(screen->modules.at(1)->scripts.at(2)->usage, HmiScriptUsage::EventHandler);
+    EXPECT_EQ(screen->modules.at(2)->scripts.at(1)->usage, 0U) << "it serves a dynamic";
+}
+
+TEST_F(ScreenReading, FailsOnlyForAPartAStorageOrTheResourceLibrary)
+{
+    const std::map<std::string, CfResult> fatalCalls = {
+        {"Property::GetTypeSpecifier", CF_R_FAILED},
+        {"Property::GetMultiplicity", CF_R_FAILED},
+        {"Property::GetPart", CF_R_FAILED},
+        {"Property::CreatePart", CF_R_FAILED},
+        {"Parts::CreatePart", CF_R_FAILED},
+        {"Parts::CreatePartByTypeName", CF_R_FAILED},
+        {"Screen::GetResourceLibrary", CF_R_NOT_EXISTING},
+    };
+    const std::map<std::pair<std::string, CfUUID>, CfResult> fatalInterfaces = {
+        {{"Screen", IHmiScreen2::IID}, CF_R_INVALID_ARGUMENTS},
+        {{"Screen", IHmiLocalTagStorage::IID}, CF_R_INVALID_ARGUMENTS},
+        {{"Screen", IHmiValueConverterStorage::IID}, CF_R_INVALID_ARGUMENTS},
+        {{"Parts", IHmiScreenItemPartCollection::IID}, CF_R_FAILED},
+        {{"Part", IHmiScreenItemPart::IID}, CF_R_FAILED},
+        {{"Part", IHmiScreenObject::IID}, CF_R_FAILED},
+    };
+    const auto expected = [](const auto& fatal, const auto& key) {
+        return fatal.contains(key) ? fatal.at(key) : CF_SUCCESS;
+    };
+
+    const std::vector<CallLog::Call> calls = CallsToReadTheSample();
+    for (const auto& [className, operation, interfaceId] : std::set(calls.begin(), calls.end())) {
+        const std::string name = className + "::" + operation;
+        SCOPED_TRACE(testing::Message() << name << ' ' << std::hex << interfaceId.data1);
+        if (operation == "QueryInterface") {
+            const Fault fault(interfaceId, Fault::EVERY, className);
+            EXPECT_EQ(Read(sampleFile), expected(fatalInterfaces, std::pair(className, interfaceId)));
+            continue;
+        }
+        // With success, the host hands out nothing.
+        for (const CfResult answer : {CF_R_NOT_SUPPORTED, CF_SUCCESS, CF_R_NO_MEMORY}) {
+            const Fault fault(name, answer);
+            EXPECT_EQ(Read(sampleFile), answer == CF_R_NO_MEMORY ? answer : expected(fatalCalls, name));
+        }
+    }
+}
+
+TEST_F(ScreenReading, TracesWhyItEndsAndKeepsWhatItMade)
+{
+    const auto unsatisfied = [](const std::string& step, const std::string& condition) {
+        return UnsatisfiedRecord("CRdfScreenToHmi::" + step, condition, CF_R_INVALID_ARGUMENTS);
+    };
+    const struct {
+        CfUUID hidden;
+        unsigned nth;
+        CfResult result;
+        std::string record;
+        std::size_t items;
+    } cases[] = {
+        {IHmiScreen2::IID, 1, CF_R_INVALID_ARGUMENTS, unsatisfied("ProcessScreenItemParts", "nullptr != pScreen"), 0},
+        {IHmiLocalTagStorage::IID, 1, CF_R_INVALID_ARGUMENTS,
+         unsatisfied("ProcessLocalTags", "localTagStorage != nullptr"), 4},
+        {IHmiValueConverterStorage::IID, 1, CF_R_INVALID_ARGUMENTS,
+         unsatisfied("ProcessValueConverters", "ptrValueConverterStorage != nullptr"), 4},
+        // Asked at the start, for each of the four items, and for the resources.
+        {IHmiScreen2::IID, 6, CF_R_NOT_EXISTING, "Failed tp process resources", 4},
+    };
+    for (const auto& [hidden, nth, result, record, items] : cases) {
+        const Fault fault(hidden, nth);
+        TraceLog log;
+        EXPECT_EQ(Read(sampleFile), result) << record;
+        EXPECT_THAT(log.Take(), IsSupersetOf({record, FailureRecord(kDriver, result)}));
+        EXPECT_EQ(screen->items.size(), items) << record;
+    }
+}
+
+TEST_F(ScreenReading, NeedsAConfigReaderAtOnceAndATypeRepositoryAfterTheScripts)
+{
+    screen = Hmi::Make<Screen>();
+    const auto read = [&](IHmiConfigReader* pReader, IHmiTypeRepository* pRepository) {
+        std::uint8_t origin = 0;
+        std::uint32_t version = 0;
+        return Accessor()->ReadScreen(pReader, pRepository, screen.Get(), sampleFile.ToBlob().Get(), &origin, &version);
+    };
+    TraceLog log;
+
+    EXPECT_EQ(read(nullptr, SampleTypes().Get()), CF_R_INVALID_POINTER);
+    EXPECT_THAT(log.Take(), Contains(PreconditionRecord(kDriver, "nullptr != pConfigReader", CF_R_INVALID_POINTER)));
+    EXPECT_THAT(screen->modules, IsEmpty());
+
+    EXPECT_EQ(read(Hmi::Make<ConfigReader>().Get(), nullptr), CF_R_INVALID_ARGUMENTS);
+    EXPECT_THAT(log.Take(), Contains(UnsatisfiedRecord("CRdfScreenToHmi::ProcessScreenItems",
+                                                       "nullptr != pTypeRepository", CF_R_INVALID_ARGUMENTS)));
+    EXPECT_EQ(screen->modules.size(), 2U);
+    EXPECT_THAT(screen->items, IsEmpty());
+}
+
+TEST_F(ScreenReading, LosesOnlyWhatTheHostRefuses)
+{
+    const Fault pump("CreateScreenItem", CF_R_FAILED, 1);
+    const Fault history("CreateArrayTag");
+    const Fault converter("CreateValueConverter", CF_R_FAILED, 2);
+    const Fault fonts(IHmiFontResource::IID);
+    const Fault caption("AddScript", CF_R_FAILED, 3);
+    TraceLog log;
+
+    ASSERT_OK(Read(sampleFile));
+
+    const auto expected = SampleScreen();
+    expected->items.erase(1);
+    expected->localTags.erase(3);
+    expected->valueConverters.erase(2);
+    expected->resources->fonts.clear();
+    expected->modules.at(2)->scripts.clear();
+    EXPECT_EQ(Describe(*screen), Describe(*expected));
+    EXPECT_THAT(log.Take(), IsSupersetOf({"Could not create script!",
+                                          "Precondition unsatisfied. Function: "
+                                          "CRdfScreenToHmi::ResolveLegacySomRefProperties, Condition: 0 != "
+                                          "m_mapLegacySomRefProperties.size(). Will return."}));
+}
+
+TEST_F(ScreenReading, DoesWithoutTheHostsClasses)
+{
+    const Fault processors(IGfxSomProcessor::IID);
+    const Fault scripts(IHmiScriptSupport::IID);
+    TraceLog log(kUpToHandled);
+
+    ASSERT_OK(Read(sampleFile));
+
+    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_GfxSomProcessor"));
+    EXPECT_FALSE(ItemOf(4).containedType);
+    EXPECT_THAT(screen->modules, IsEmpty());
+    const Dynamic& caption = *ItemOf(1).At(properties::Text).dynamics.at(0);
+    EXPECT_THAT(caption.triggers, IsEmpty()) << "its script is missing";
+}
+
+TEST_F(ScreenReading, FinishesContainersWhoseTypeWasPreparedExceptFaceplates)
+{
+    const Bytes contained = PropertyFields(properties::ContainedType, NameValue("Valve"));
+    const Fault finish("PostProcessType", CF_R_FAILED, 99);
+    TraceLog log(4);
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::WidgetContainer, 1, {contained}),
+                                       ItemFields(types::FaceplateContainer, 2, {contained}),
+                                       ItemFields(types::WidgetContainer, 3), ItemFields(types::Circle, 4)}))));
+
+    EXPECT_EQ(finish.Matches(), 1U);
+    EXPECT_EQ(Describe(CCfVariant(ItemOf(1).containedType)), Describe(CCfVariant(Named(L"Valve"))));
+    EXPECT_THAT(log.Take(), ElementsAre("TypeProcessor->ProcessType typeID:Valve subtype:100002",
+                                        "TypeProcessor->ProcessType typeID:Valve subtype:100004",
+                                        "TypeProcessor->ProcessType typeID: subtype:100002"));
+}
+
+TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
+{
+    const Bytes parts =
+        Filled(0x120, 6,
+               {PartFields(13, properties::Font, types::FontPart, 10), PartFields(1, 0, types::FontPart, 11),
+                PartFields(1, properties::Thresholds, types::ThresholdPart, 13),
+                PartFields(1, properties::Width, types::FontPart, 14),
+                PartFields(1, properties::Thresholds, types::ThresholdPart, 15)});
+    TraceLog log(kUpToHandled);
+
+    EXPECT_EQ(Read(Stream(ItemCatalog({ItemFields(types::Gauge, 1)}) + parts)), CF_R_FAILED);
+
+    EXPECT_EQ(ItemOf(1).At(properties::Thresholds).parts.size(), 1U);
+    std::vector<std::string> records = log.Take();
+    records.resize(6);
+    EXPECT_THAT(records,
+                ElementsAre("Could not obtain the property of the parent object of screen model part. Parent Id 13, "
+                            "Parent Property 154",
+                            "Error reading ScreenItemPart with elementId 10 of type 20034",
+                            "Error reading ScreenItemPart with elementId 11 of type 20034",
+                            "Could not obtain parent object of screen model part. Parent Id 1, Parent Property 4",
+                            "Error reading ScreenItemPart with elementId 14 of type 20034",
+                            FailureRecord(kDriver, CF_R_FAILED)));
+}
+
+TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
+{
+    const std::vector<Bytes> values = {PropertyFields(kFaceplateProperty, NumberValue(1), "Speed"),
+                                       PropertyFields(kFaceplateProperty + 1, U8(0), "Empty"),
+                                       PropertyFields(kFaceplateProperty - 1, NumberValue(2), "Ordinary")};
+    const Bytes binding = U8(HmiDynamicType::BindingSource);
+    const Bytes dynamics = Filled(
+        0x113, 8,
+        {DynamicFields(1, kFaceplateProperty, {}, binding), DynamicFields(1, kFaceplateProperty + 1, {}, binding),
+         DynamicFields(1, kFaceplateProperty - 1, {}, binding), DynamicFields(1, kFaceplateProperty, "Own", binding),
+         DynamicFields(0, kFaceplateProperty, {}, binding), DynamicFields(7, kFaceplateProperty, {}, binding)});
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Screen, 0, values), ItemFields(types::Circle, 1, values)}) +
+                          dynamics + EventCatalog({ScriptEvent(1, kFaceplateProperty)}))));
+
+    const auto expected = Hmi::Make<Screen>();
+    expected->Set(L"Speed", 1U).Set(L"Ordinary", 2U).At(kFaceplateProperty).AddDynamic(HmiDynamicType::BindingSource);
+    Element& item = expected->AddItem(types::Circle, 1).Set(L"Speed", 1U).Set(L"Ordinary", 2U);
+    for (const Key& key : {Key(L"Speed"), Key(kFaceplateProperty + 1), Key(kFaceplateProperty - 1), Key(L"Own")})
+        item.At(key).AddDynamic(HmiDynamicType::BindingSource);
+    Append(item.At(L"Speed").On(events::Tapped).actions, HmiActionType::Script);
+    EXPECT_EQ(Describe(*screen), Describe(*expected));
+}
+
+TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing)
+{
+    const Fault noProperty("GetProperty");
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) +
+                          EventCatalog({ScriptEvent(1, properties::Width), ScriptEvent(1, 0, "Tripped"),
+                                        ScriptEvent(1, 0, "Unknown"), ScriptEvent(2, 0)}))));
+
+    EXPECT_EQ(ItemOf(1).On(events::Tapped).actions.size(), 1U);
+    EXPECT_EQ(ItemOf(1).On(L"Tripped").actions.size(), 1U);
+}
+
+TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
+{
+    const Bytes resourceList = U8(HmiDynamicType::ResourceList) + Id(30, 2) + U8(0);
+    const Bytes onViolation = U8(HmiDynamicType::Flashing) + NumberValue(1) + U8(0) + U8(2) + U8(1);
+    const Bytes alarm = U32(6) + U8(HmiTriggerType::Alarm) + U32(9) + Text("") + U32(1033) + Text("") + List({});
+    const Bytes script = U8(HmiDynamicType::Script) + List({alarm}) + Id(1, 2);
+    const Bytes module =
+        U32(1) + Text("") + U8(1) + Text("") + List({U32(2) + Text("f") + U8(1) + Text("") + List({})}) + List({U8(0)});
+    const Bytes bareEntry = U32(2) + U8(0) + U8(0);
+    const Bytes converter = U32(5) + U8(HmiConditionType::Discrete) + U8(0) + List({bareEntry});
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(0x115, 1, {module}) +
+                          Filled(0x125, 1, {converter}) +
+                          Filled(0x113, 8,
+                                 {DynamicFields(1, properties::Text, {}, resourceList, Id(5)),
+                                  DynamicFields(1, properties::Text, {}, onViolation),
+                                  DynamicFields(1, properties::Text, {}, script)}))));
+
+    const Sequence<Dynamic>& dynamics = ItemOf(1).At(properties::Text).dynamics;
+    ASSERT_EQ(dynamics.size(), 3U);
+    EXPECT_EQ(Describe(CCfVariant(dynamics[0]->resourceList)), "{0 30 2 0 0 0}/52");
+    EXPECT_EQ(Describe(CCfVariant(dynamics[0]->tag)), "{0 0 0 0 0 0}/52");
+    EXPECT_EQ(dynamics[0]->valueConverter, screen->valueConverters.at(5));
+    EXPECT_THAT(dynamics[0]->valueConverter->table->entries, IsEmpty());
+    EXPECT_EQ(dynamics[1]->flashingCondition, 2U);
+    EXPECT_EQ(dynamics[1]->flashingConditionFlag, 0U);
+    EXPECT_EQ(dynamics[2]->triggers.at(0)->type, HmiTriggerType::Alarm);
+    EXPECT_TRUE(screen->modules.at(1)->libraries.at(0).IsEmpty());
+}
+
+TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
+{
+    const auto tag = [](std::uint8_t type, std::uint32_t id) {
+        return U32(0) + U8(type) + U32(id) + Text("") + U8(4) + U8(0);
+    };
+    const Bytes bareMember = U32(0) + U8(4);
+    const Bytes simpleMember = U32(0) + U8(0) + U32(7) + Text("") + U8(4) + U8(0);
+    const Bytes tags = List({tag(4, 1) + Id(1), tag(9, 2), tag(1, 3) + List({bareMember, simpleMember})});
+
+    ASSERT_OK(Read(Stream(Filled(0x150, 1, {tags}))));
+
+    const auto expected = Hmi::Make<Screen>();
+    expected->AddTag(HmiLocalTagKind::Structure, 3, L"", 4).Add(HmiLocalTagKind::Simple, 7, L"", 4);
+    EXPECT_EQ(Describe(*screen), Describe(*expected));
+}
+
+TEST_F(ScreenReading, AGraphicThatNamesAFileGetsAnEntryButNoData)
+{
+    const auto graphic = [](std::uint32_t id, const Bytes& value) { return U32(id) + U32(3) + U64(0) + value; };
+
+    ASSERT_OK(Read(Stream(Filled(517, 1, {graphic(1, U8(14) + Text("pump.png")), graphic(2, NumberValue(5))}, 1033))));
+
+    EXPECT_THAT(screen->resources->graphics.at(1)->graphics, IsEmpty());
+    const Resource::Graphic& other = screen->resources->graphics.at(2)->graphics.at(1033);
+    EXPECT_EQ(other.format, 3U);
+    EXPECT_TRUE(other.data.IsEmpty());
+}
+
+} // namespace
+} // namespace test::reading

@@ -1,0 +1,49 @@
+#include "tests/conversion/screenreading.h"
+
+namespace test::reading {
+namespace {
+
+using namespace host;
+
+using ScreenRoundTrip = ScreenReadingTest;
+
+TEST_F(ScreenRoundTrip, EveryKindOfContentComesBackAndGivesTheSameBytes)
+{
+    const auto sample = SampleScreen();
+    const Bytes file = FileOf(*sample);
+
+    ASSERT_OK(Read(file));
+
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+    EXPECT_EQ(FileOf(*screen), file);
+}
+
+TEST_F(ScreenRoundTrip, AScriptComesBackExportingItsFunction)
+{
+    const auto sample = SampleScreen();
+    std::wstring& code = sample->modules.at(1)->scripts.at(1)->code;
+    code = L"// starts\nfunction OnLoaded() {}";
+
+    ASSERT_OK(Read(FileOf(*sample)));
+
+    code = L"// starts\nexport function OnLoaded() {}";
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+}
+
+TEST_F(ScreenRoundTrip, TheDeepestNestingThatCanBeWrittenComesBack)
+{
+    const auto sample = Hmi::Make<Screen>();
+    FunctionCall* call = &sample->On(events::Loaded).AddFunctionList(1, L"Deep").AddCall({1, 1, 1, 0, 0, 0});
+    for (std::uint32_t depth = 2; depth <= 100; ++depth)
+        call = &call->PassCall({1, 1, depth, 0, 0, 0});
+    Variable* member = &sample->AddTag(HmiLocalTagKind::Structure, 1, L"Deep");
+    for (std::uint32_t depth = 1; depth < 100; ++depth)
+        member = &member->Add(HmiLocalTagKind::Structure, depth, L"Inner");
+
+    ASSERT_OK(Read(FileOf(*sample)));
+
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+}
+
+} // namespace
+} // namespace test::reading

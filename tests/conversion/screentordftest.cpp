@@ -1,0 +1,535 @@
+#include "tests/support/hostfiles.h"
+#include "tests/support/hostsamples.h"
+#include "tests/support/library.h"
+#include "tests/support/tracelog.h"
+
+#include <algorithm>
+#include <set>
+
+namespace test {
+namespace {
+
+using namespace host;
+using testing::Each;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::uint32_t PUMP = 1;
+constexpr std::uint32_t GAUGE = 2;
+constexpr std::uint32_t LAMP = 3;
+
+/// The result of a write over an old blob, which a failure must leave alone.
+CfResult TryWrite(const Ptr<Screen>& screen)
+{
+    const Bytes old{1, 2, 3};
+    Bytes bytes = old;
+    const CfResult result = WriteScreen(*screen, bytes);
+    EXPECT_EQ(bytes == old, CfFailed(result));
+    return result;
+}
+
+Bytes Written(const Ptr<Screen>& screen)
+{
+    Bytes bytes;
+    Require(WriteScreen(*screen, bytes));
+    return bytes;
+}
+
+/// What a write calls on the host, in its order.
+std::vector<CallLog::Call> CallsOf(const Ptr<Screen>& screen)
+{
+    const CallLog log;
+    Written(screen);
+    return log.Calls();
+}
+
+MATCHER_P(Holds, part, "")
+{
+    return !std::ranges::search(arg, part).empty();
+}
+
+/// A call, or an interface to hide, on the objects of a class.
+struct Mishap {
+    Mishap(const char* hostCall, CfResult failure = CF_R_FAILED) : call(hostCall), result(failure) {}
+    Mishap(const CfUUID& hidden, const char* className = "") : call(className), interfaceId(hidden) {}
+
+    Fault Strike(unsigned nth) const { return interfaceId ? Fault(*interfaceId, nth, call) : Fault(call, result, nth); }
+
+    std::string Name() const { return call + (interfaceId ? " lacks " + std::to_string(interfaceId->data1) : ""); }
+
+    std::string call;
+    CfResult result = CF_R_FAILED;
+    std::optional<CfUUID> interfaceId;
+};
+
+/// Writes the sample screen once for each time that the mishap can strike, and gives the results.
+std::vector<CfResult> ResultsOfEach(const Mishap& mishap)
+{
+    const Ptr<Screen> screen = SampleScreen();
+    std::vector<CfResult> results;
+    for (unsigned nth = 1;; ++nth) {
+        const Fault fault = mishap.Strike(nth);
+        const CfResult result = TryWrite(screen);
+        if (fault.Matches() < nth)
+            break;
+        results.push_back(result);
+    }
+    EXPECT_THAT(results, Not(IsEmpty())) << mishap.Name() << " never strikes";
+    return results;
+}
+
+/// The converter's own records, without those of the layers that pass its failure on.
+std::vector<std::string> RecordsOf(const Ptr<Screen>& screen, CfResult expected)
+{
+    TraceLog log;
+    EXPECT_EQ(TryWrite(screen), expected);
+    std::vector<std::string> records = log.Take();
+    std::erase_if(records, [](const std::string& record) {
+        return record.find("SetScreen") != std::string::npos || record.find("WriteScreen") != std::string::npos;
+    });
+    return records;
+}
+
+std::string Missing(const std::string& operation, const std::string& argument)
+{
+    return UnsatisfiedRecord("CHmiScreenToRdf::" + operation, "nullptr != " + argument, CF_R_INVALID_ARGUMENTS);
+}
+
+class ScreenToRdf : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(LiveObjects(), m_liveObjects) << "a host reference was not released"; }
+
+private:
+    const std::size_t m_liveObjects = LiveObjects();
+};
+
+// What is written
+
+const Bytes kNoName = U8(0);
+
+Bytes Name(std::string_view text)
+{
+    return U8(1) + Text(text);
+}
+
+Bytes Number(std::uint32_t number)
+{
+    return U8(4) + U32(number);
+}
+
+Bytes ObjectId(std::uint32_t object)
+{
+    return U8(0x02) + U32(object);
+}
+
+Bytes TagName(std::string_view name)
+{
+    return U8(2) + Text(name);
+}
+
+TEST_F(ScreenToRdf, WritesAPartBeforeThoseInItAndNamesWhatHasNoId)
+{
+    const auto screen = Hmi::Make<Screen>(SampleTypes());
+    Item& valve = screen->AddItem(types::WidgetContainer, 7);
+    valve.Set(properties::Width, 80).Set(L"Medium", 1).At(properties::Height);
+    valve.At(L"Ports").AddPart(L"Port", 9).At(L"Flange").SetPart(8).Set(properties::Size, 5);
+
+    EXPECT_EQ(Written(screen),
+              Stream(Catalog(0x111, 1) + Leaf(0x112, 6, 0x111) + Leaf(0x120, 6, 0x111) +
+                     Level(0x112, {Entity(U32(20001) + kNoName + U32(0) + U32(0)),
+                                   Entity(U32(100002) + kNoName + U32(7) + U32(2) + //
+                                          U32(0) + Number(1) + Name("Medium") + U32(4) + Number(80) + kNoName)}) +
+                     Level(0x120, {Entity(U32(7) + U32(0) + Name("Ports") + U32(0) + Name("Port") + U32(9) + U32(0)),
+                                   Entity(U32(9) + U32(0) + Name("Flange") + U32(0) + Name("Flange") + U32(8) + //
+                                          U32(1) + U32(158) + Number(5) + kNoName)})));
+}
+
+TEST_F(ScreenToRdf, DynamicsAndEventsCarryTheNameOfTheirPropertyAndTheProcessValueIsBoundBothWays)
+{
+    const auto screen = Hmi::Make<Screen>(SampleTypes());
+    Item& item = screen->AddItem(types::Bar, 7);
+    item.At(L"Level").BindTo(L"A").direction = 0x102;
+    item.At(properties::ProcessValue).AddDynamic(HmiDynamicType::Tag).tag = Named(L"B");
+    Script& script = screen->AddModule(3, L"M").AddScript(4, L"F", L"");
+    item.At(L"Level").On(L"Tripped").AddScript(script);
+    Event& numbered = item.On(HMI_FIRST_NAMED_EVENT_ID - 1);
+    numbered.name = CCfString(L"Unwritten");
+    numbered.AddScript(script).script = nullptr;
+
+    const Bytes bytes = Written(screen);
+
+    const Bytes noConverter = U8(0);
+    EXPECT_THAT(bytes, Holds(Level(0x113, {Entity(U32(7) + U32(0) + Name("Level") + U8(1) + TagName("A") + //
+                                                  U8(0) + U8(0) + U8(2) + noConverter),
+                                           Entity(U32(7) + U32(199) + kNoName + U8(1) + TagName("B") + //
+                                                  U8(0) + U8(1) + U8(1) + noConverter)})));
+    EXPECT_THAT(bytes, Holds(Level(0x114, {Entity(U32(7) + U32(0) + Name("Level") + U32(10000) + Text("Tripped") + //
+                                                  U8(1) + U8(0x07) + U32(0xFFFFFFFF) + U32(3) + U32(4)),
+                                           Entity(U32(7) + U32(0) + kNoName + U32(9999) + Text("") + //
+                                                  U8(1) + U8(0x01) + U32(0xFFFFFFFF))})));
+}
+
+TEST_F(ScreenToRdf, StoresCallsNumberedFromTheOutsideAndListedFromTheInside)
+{
+    const auto function = [](std::uint32_t object) { return tagCFREF{0, object, 0, 0, 0, 0}; };
+    const auto screen = Hmi::Make<Screen>();
+    Event& loaded = screen->On(events::Loaded);
+    FunctionList& first = loaded.AddFunctionList(5, L"First");
+    FunctionCall& outer = first.AddCall(function(50));
+    outer.PassCall(function(51)).Pass(1);
+    outer.Pass(2).returnValueTag = Named(L"R");
+    first.AddCall(function(52));
+    loaded.AddFunctionList(6, L"Empty");
+    loaded.AddFunctionList(7, L"Last").AddCall(function(53));
+
+    const Bytes bytes = Written(screen);
+
+    const Bytes callTwo = U8(2) + U8(27) + U8(1) + U8(0x06) + U32(1) + U32(2);
+    EXPECT_THAT(bytes,
+                Holds(Level(0x124, {Entity(U32(2) + ObjectId(51) + U32(1) + U8(1) + Number(1) + TagName("")),
+                                    Entity(U32(1) + ObjectId(50) + U32(2) + callTwo + U8(1) + Number(2) + TagName("R")),
+                                    Entity(U32(3) + ObjectId(52) + U32(0) + TagName("")),
+                                    Entity(U32(4) + ObjectId(53) + U32(0) + TagName(""))})));
+    EXPECT_THAT(bytes, Holds(Level(0x116, {Entity(U32(5) + Text("First") + U32(3) + U32(2) + U32(1) + U32(3) + U32(0)),
+                                           Entity(U32(6) + Text("Empty") + U32(0) + U32(0)),
+                                           Entity(U32(7) + Text("Last") + U32(1) + U32(4) + U32(0))})));
+    EXPECT_THAT(bytes, Holds(Entity(U32(0) + U32(0) + kNoName + U32(1018) + Text("") + U8(2) + ObjectId(6))));
+}
+
+TEST_F(ScreenToRdf, WritesWhatAMappingEntryHolds)
+{
+    const auto screen = Hmi::Make<Screen>();
+    screen->AddConverter(1, HmiConditionType::Range).MapRange(3, CCfVariant(10), CCfVariant(20), CCfVariant(30));
+    // Only the whole number tells ranges, though the file keeps its low byte.
+    screen->AddConverter(2, 0x101).Map(CCfVariant(40), CCfVariant(50));
+
+    const Bytes baseLength = U32(10);
+    const Bytes range = baseLength + U8(2) + Number(30) + U8(3) + Number(10) + Number(20);
+    const Bytes simple = baseLength + U8(1) + Number(40) + Number(50);
+    EXPECT_THAT(Written(screen), Holds(Level(0x125, {Entity(U32(1) + U8(1) + U8(0) + U32(1) + range),
+                                                     Entity(U32(2) + U8(1) + U8(0) + U32(1) + simple)})));
+}
+
+TEST_F(ScreenToRdf, RefreshesOnlyASymbolicReferenceInAPropertyOfTheTypeRef)
+{
+    const auto screen = Hmi::Make<Screen>(SampleTypes());
+    screen->AddItem(types::Button, 1).Set(properties::Graphic, CCfREF::RefFromValues(1, 2, 3));
+    screen->AddItem(types::Circle, 2).Set(properties::Graphic, Named(L"Untyped"));
+    Item& item = screen->AddItem(types::Button, 3);
+    item.Set(properties::Graphic, Named(L"Logo"));
+
+    const Fault secondIsLost("Property::SetValue", CF_R_FAILED, 2);
+    EXPECT_THAT(Written(screen), Holds(U32(properties::Graphic) + U8(27) + TagName("Logo")));
+
+    EXPECT_EQ(secondIsLost.Matches(), 2U);
+    const CCfVariant first = item.ValueOf(properties::Graphic);
+    ASSERT_EQ(first.vt, CF_VT_REF);
+    EXPECT_EQ(first.ref->system | first.ref->object | first.ref->element, 0U);
+}
+
+TEST_F(ScreenToRdf, CallsTheHostInAFixedOrder)
+{
+    const auto screen = Hmi::Make<Screen>(SampleTypes());
+    Item& item = screen->AddItem(types::Button, 1);
+    item.Set(L"Speed", 1).At(properties::Font).SetPart(2).At(properties::Size).BindTo(L"Size");
+    item.On(events::Tapped).AddFunctionList(1, L"List").AddCall({}).Pass(1);
+    screen->AddTag(HmiLocalTagKind::Simple, 1, L"Tag");
+    screen->AddModule(1, L"Module").AddScript(1, L"Script", L"");
+
+    std::string calls;
+    for (const CallLog::Call& call : CallsOf(screen)) {
+        if (call.operation != "QueryInterface")
+            calls += call.operation.substr(call.operation.starts_with("Get") ? 3 : 0) + ' ';
+    }
+
+    const std::string property = "Item PropertyInfo PropertyId TypeSpecifier Value HasPropertyId ";
+    const std::string part = "ElementId TypeId Properties Count " + property +
+                             "HasMultipleParts IsValueOmitted PropertyDynamics Count "
+                             "Item Tag IsDirect AffectsCurrentQuality Direction Events Count "
+                             "Count " +
+                             property + "HasMultipleParts Events Count ";
+    EXPECT_EQ(calls, "Properties Count Events Count ScreenItems Count Count Item ElementId TypeId Properties Count " +
+                         property + "Name HasMultipleParts IsValueOmitted PropertyDynamics Count Events Count " +
+                         property + "HasMultipleParts Part " + part +
+                         "PropertyDynamics Count Events Count "
+                         "Events Count Item Actions Count EventTypeId Item ActionType EventName "
+                         "FunctionList Id Name FunctionCalls Count "
+                         "Item FunctionToCall ReturnValueTag Parameters Count Item Kind Value "
+                         "ResourceLibrary Entries Count Entries Count Entries Count "
+                         "LocalTags Count Item Kind DataType Id Flag Name "
+                         "InitialValue Range SubstituteValue LinearScaling Logging Count Thresholds Count "
+                         "ValueConverters Count "
+                         "ScriptModules Count Item ModuleId Scripts GlobalSection Name ReferencedScriptLibraries Count "
+                         "ScriptType Count Item ScriptId ScriptType FunctionName Code ");
+}
+
+// What fails the write
+
+TEST_F(ScreenToRdf, FailsWhereverContentIsLostThoughLaterSiblingsSucceed)
+{
+    // clang-format off
+    const Mishap mishaps[] = {
+        "GetProperties", "Properties::GetCount", "Properties::GetItem", IHmiProperty::IID, IHmiProperty2::IID,
+        "GetPropertyInfo", {"GetPropertyInfo", CF_SUCCESS},
+        "GetScreenItems", {"GetScreenItems", CF_SUCCESS},
+        "ScreenItems::GetCount", "ScreenItems::GetItem", {"ScreenItems::GetItem", CF_SUCCESS},
+        "GetPart", "Parts::GetCount", "Parts::GetItem", IHmiScreenItemPartCollection::IID,
+        "GetEvents", "Events::GetCount", "Events::GetItem",
+        "GetActions", "Actions::GetCount", "Actions::GetItem", IHmiScriptAction::IID, IHmiFunctionListAction::IID,
+        "GetFunctionList", "GetFunctionCalls", "FunctionCalls::GetCount", "FunctionCalls::GetItem",
+        "GetParameters", "Parameters::GetCount", "Parameters::GetItem", "Parameter::GetKind",
+        "GetFunctionCall", {"GetFunctionCall", CF_SUCCESS},
+        "GetScriptModules", "ScriptModules::GetCount", "ScriptModules::GetItem", IHmiScriptModule::IID,
+        "GetScripts", "Scripts::GetCount", "Scripts::GetItem", IHmiScript::IID,
+        "GetResourceLibrary", {"GetResourceLibrary", CF_SUCCESS},
+    };
+    // clang-format on
+    for (const Mishap& mishap : mishaps)
+        EXPECT_THAT(ResultsOfEach(mishap), Each(CF_R_FAILED)) << mishap.Name();
+
+    EXPECT_THAT(ResultsOfEach("ResourceLibrary::GetEntries"), ElementsAre(CF_SUCCESS, CF_SUCCESS, CF_R_FAILED));
+}
+
+TEST_F(ScreenToRdf, TracesAFailureOnItsWayOut)
+{
+    const std::string stopAtPump = "Stop writing the screen items at item 0";
+    const struct {
+        Mishap mishap;
+        unsigned nth;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"Screen::GetProperties", 1, {}},
+        {"Screen::GetEvents",
+         1,
+         {"Could not get the screen events.", Missing("ProcessEvents", "screenItemEvents"),
+          "Could not get the screen events"}},
+        {"ScreenItems::GetCount",
+         Fault::EVERY,
+         {"CHmiScreenToRdf::GetRdfScreen: Could not read number of screen items"}},
+        {"ScreenItems::GetItem", 2, {"Could not get item at index 1"}},
+        {{"ScreenItems::GetItem", CF_SUCCESS}, 3, {"Stop writing the screen items at index 2."}},
+        {"Item::GetProperties", Fault::EVERY, {"Could not get the screen item properties", stopAtPump}},
+        {"Item::GetEvents", Fault::EVERY, {"Could not get the screen item events.", stopAtPump}},
+        {IHmiFunctionListAction::IID,
+         1,
+         {Missing("ProcessFunctionListAction", "hmiFunctionListAction"), "Could not handle all screen item events.",
+          "Could not get the screen item events", stopAtPump}},
+        {IHmiProperty::IID,
+         2,
+         {Missing("ProcessProperty", "hmiProperty"),
+          "Stop writing the screen item properties. Screen item 0, popertyIndex 1."}},
+        {"Part::GetProperties", 1, {"Could not get the screen item part properties"}},
+        {"Part::GetEvents", 1, {"Could not get the screen item part events."}},
+        {{IHmiScreenItemPart::IID}, 2, {Missing("ProcessScreenItemPart", "hmiScreenItemPart")}},
+        {IHmiScript::IID, 1, {Missing("ProcessScript", "hmiScript")}},
+        {"ResourceLibrary::GetEntries",
+         3,
+         {Missing("ProcessResourceEntries", "hmiResourceEntryList"), "Failed to process graphic resources"}},
+    };
+    for (const auto& [mishap, nth, records] : cases) {
+        const Fault fault = mishap.Strike(nth);
+        EXPECT_THAT(RecordsOf(SampleScreen(), CF_R_FAILED), ElementsAreArray(records)) << mishap.Name();
+    }
+}
+
+TEST_F(ScreenToRdf, GoesOnAfterAFailureExceptAmongTheItems)
+{
+    const Ptr<Screen> screen = SampleScreen();
+    screen->FindItem(PUMP)->On(events::Tapped).actions.front()->type = 3;
+    const Fault items("Item::GetProperties", CF_R_FAILED, 2);
+    const CallLog log;
+
+    EXPECT_THAT(RecordsOf(screen, CF_R_FAILED),
+                ElementsAre("CHmiScreenToRdf::ProcessEvent: Failed. Unknown screen event type: 3",
+                            "Could not get the screen item properties", "Stop writing the screen items at item 1"));
+
+    EXPECT_EQ(items.Matches(), 2U);
+    EXPECT_EQ(std::ranges::count(log.Calls(), "GetFunctionList", &CallLog::Call::operation), 2);
+    EXPECT_EQ(std::ranges::count(log.Calls(), "GetCode", &CallLog::Call::operation), 3);
+}
+
+TEST_F(ScreenToRdf, FailsWhenTwoElementsHaveOneId)
+{
+    for (const std::uint32_t taken : {0U, LAMP, 104U}) {
+        const Ptr<Screen> withItem = SampleScreen();
+        withItem->AddItem(types::Circle, taken);
+        const Ptr<Screen> withPart = SampleScreen();
+        withPart->At(properties::Layers).AddPart(types::LayerPart, taken);
+
+        for (const Ptr<Screen>& screen : {withItem, withPart})
+            EXPECT_THAT(RecordsOf(screen, CF_R_FAILED), ElementsAre(HasSubstr("element id " + std::to_string(taken))));
+    }
+}
+
+void NestParts(Screen& screen, std::uint32_t depth)
+{
+    Element* element = &screen;
+    for (std::uint32_t id = 1; id <= depth; ++id)
+        element = &element->At(properties::Layers).AddPart(types::Screen, id);
+}
+
+void NestCalls(Screen& screen, std::uint32_t depth)
+{
+    FunctionCall* call = &screen.On(events::Loaded).AddFunctionList(1, L"Deep").AddCall({});
+    while (--depth > 0)
+        call = &call->PassCall({});
+}
+
+template <std::uint32_t LastHolder>
+void NestMembers(Screen& screen, std::uint32_t depth)
+{
+    Variable* variable = &screen.AddTag(HmiLocalTagKind::Structure, 1, L"Deep");
+    while (--depth > 0)
+        variable = &variable->Add(depth > 1 ? HmiLocalTagKind::Structure : LastHolder, depth, L"Holder");
+    variable->Add(HmiLocalTagKind::Simple, 0, L"Last");
+}
+
+TEST_F(ScreenToRdf, NestsAHundredDeepAndNoDeeper)
+{
+    for (const auto nest :
+         {NestParts, NestCalls, NestMembers<HmiLocalTagKind::Structure>, NestMembers<HmiLocalTagKind::Array>}) {
+        const auto deep = Hmi::Make<Screen>(SampleTypes());
+        nest(*deep, 100);
+        EXPECT_OK(TryWrite(deep));
+
+        const auto tooDeep = Hmi::Make<Screen>(SampleTypes());
+        nest(*tooDeep, 101);
+        EXPECT_THAT(RecordsOf(tooDeep, CF_R_FAILED), testing::Contains(HasSubstr("nested deeper than 100")));
+    }
+}
+
+TEST_F(ScreenToRdf, GivesUpOnACallThatHoldsItselfTwice)
+{
+    const auto screen = Hmi::Make<Screen>();
+    FunctionCall& call = screen->On(events::Loaded).AddFunctionList(1, L"Loop").AddCall({});
+    call.parameters.assign(2, Hmi::Make<Parameter>(Ptr<FunctionCall>(&call)));
+
+    EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+
+    call.parameters.clear();
+}
+
+// What is left out
+
+TEST_F(ScreenToRdf, WritesTheRestAsIfWhatItPassesOverWereNotThere)
+{
+    const auto dynamics = [](Screen & screen, std::uint32_t item, std::uint32_t property) -> auto&
+    {
+        return screen.FindItem(item)->At(property).dynamics;
+    };
+    const auto tapped = [](Screen & screen) -> auto&
+    {
+        return screen.FindItem(PUMP)->On(events::Tapped).actions;
+    };
+    const auto dropFirst = [](auto& objects) { objects.erase(objects.begin()); };
+    const auto leftOut = [](const char* what) {
+        return std::vector{"CHmiScreenToRdf::ProcessPropertyDynamic: Left out an empty dynamic of type " +
+                           std::string(what)};
+    };
+    const struct {
+        Mishap mishap;
+        unsigned nth;
+        std::function<void(Screen&)> remove;
+        std::vector<std::string> records{};
+    } cases[] = {
+        {IHmiScreenItem::IID, 2, [](Screen& s) { s.items.erase(GAUGE); }},
+        {IHmiScreenItemPart::IID, 1, [](Screen& s) { s.At(properties::Layers).parts = {}; }},
+        {{"GetPart", CF_R_NOT_EXISTING},
+         2,
+         [](Screen& s) { s.FindItem(PUMP)->At(properties::Font).parts = {}; },
+         {Missing("ProcessScreenItemPart", "hmiScreenItemPart")}},
+        {IHmiEvent::IID, 1, [](Screen& s) { s.events = {}; }},
+        {IHmiEventAction::IID, 2, [&](Screen& s) { dropFirst(tapped(s)); }},
+        {IHmiFunctionCall::IID, 1, [&](Screen& s) { dropFirst(tapped(s)[1]->functionList->calls); }},
+        {IHmiFunctionParameter::IID, 1,
+         [&](Screen& s) { dropFirst(tapped(s)[1]->functionList->calls[0]->parameters); }},
+        {"GetPropertyDynamics",
+         4,
+         [](Screen& s) { s.At(properties::BackColor).dynamics.clear(); },
+         {"hmiProperty->GetPropertyDynamics returned 0x80000000."}},
+        {IHmiTagDynamic::IID, 1, [](Screen& s) { s.At(properties::BackColor).dynamics.clear(); }},
+        {IHmiScriptDynamic::IID, 1, [&](Screen& s) { dynamics(s, PUMP, properties::Text).clear(); },
+         leftOut("2. Screen item 1, property 205.")},
+        {"Dynamic::GetScript", 1, [&](Screen& s) { dynamics(s, PUMP, properties::Text).clear(); },
+         leftOut("2. Screen item 1, property 205.")},
+        {IHmiFlashingDynamic::IID, 1, [&](Screen& s) { dynamics(s, LAMP, properties::BackColor).clear(); },
+         leftOut("6. Screen item 3, property 101.")},
+        {IHmiPropertyLinkDynamic::IID, 1, [&](Screen& s) { dynamics(s, LAMP, properties::Width).clear(); },
+         leftOut("4. Screen item 3, property 4.")},
+        {IHmiAcyclicTrigger::IID, 1, [&](Screen& s) { dropFirst(dynamics(s, PUMP, properties::Text)[0]->triggers); }},
+        {IHmiCyclicTrigger::IID, 1,
+         [&](Screen& s) { dynamics(s, PUMP, properties::Text)[0]->triggers[1]->cycleId = {}; }},
+        {"GetLocalTags", 1, [](Screen& s) { s.localTags.clear(); }},
+        {IHmiLocalTag::IID, 2, [](Screen& s) { s.localTags.erase(2); }},
+        {IHmiLocalStructureTag::IID, 1, [](Screen& s) { s.localTags[4]->members.clear(); }},
+        {"GetMember", 1, [&](Screen& s) { dropFirst(s.localTags[3]->members); }},
+        {"GetRange", 1, [](Screen& s) { s.localTags[1]->range.reset(); }},
+        {"GetValueConverters", 1, [](Screen& s) { s.valueConverters.clear(); }},
+        {"GetMappingTable", 1, [](Screen& s) { s.valueConverters.erase(1); }},
+        {IHmiRangeMappingEntry::IID, 1, [&](Screen& s) { dropFirst(s.valueConverters[2]->table->entries); }},
+        {"GetTexts", 1, [](Screen& s) { s.resources->texts.erase(1); }},
+        {{"GetGraphics", CF_SUCCESS}, 1, [](Screen& s) { s.resources->graphics.clear(); }},
+        {"ResourceLibrary::GetEntries",
+         2,
+         [](Screen& s) { s.resources->fonts.clear(); },
+         {Missing("ProcessResourceEntries", "hmiResourceEntryList"), "Failed to process font resources"}},
+    };
+    const Bytes whole = Written(SampleScreen());
+    for (const auto& [mishap, nth, remove, records] : cases) {
+        SCOPED_TRACE(mishap.Name());
+        const Ptr<Screen> lesser = SampleScreen();
+        remove(*lesser);
+        const Bytes expected = Written(lesser);
+        EXPECT_NE(expected, whole);
+
+        const Fault fault = mishap.Strike(nth);
+        TraceLog log;
+        EXPECT_EQ(Written(SampleScreen()), expected);
+        EXPECT_THAT(log.Take(), ElementsAreArray(records));
+    }
+}
+
+TEST_F(ScreenToRdf, LeavesOutTheKindsThatItDoesNotCarry)
+{
+    const Ptr<Screen> screen = SampleScreen();
+    const Bytes expected = Written(screen);
+    Property& text = screen->FindItem(PUMP)->At(properties::Text);
+    text.dynamics[0]->AddTrigger(HmiTriggerType::Alarm, 5);
+    text.dynamics[0]->AddTrigger(HmiTriggerType::Recurring, 6);
+    text.AddDynamic(HmiDynamicType::ResourceList);
+    text.AddDynamic(HmiDynamicType::BindingSource);
+    screen->localTags[3]->Add(HmiLocalTagKind::Structure, 32, L"[2]");
+    screen->localTags[4]->Add(8, 45, L"Odd");
+    screen->AddTag(9, 5, L"Odd");
+
+    TraceLog log;
+    EXPECT_EQ(Written(screen), expected);
+
+    EXPECT_THAT(log.Take(),
+                ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Failed. Not yet implemented",
+                            "CHmiScreenToRdf::ProcessPropertyDynamic: Failed. Unknown dynamic type.",
+                            "Unexpected member type.", HasSubstr("member of the unknown kind 8"),
+                            HasSubstr("tag of the unknown kind 9")));
+}
+
+TEST_F(ScreenToRdf, SurvivesWhateverOneCallDoesAndNeverSkipsALackOfMemory)
+{
+    const std::vector<CallLog::Call> calls = CallsOf(SampleScreen());
+    const auto endsOrderly = Each(testing::AnyOf(CF_SUCCESS, CF_R_FAILED));
+    for (const auto& [className, operation, interfaceId] : std::set(calls.begin(), calls.end())) {
+        const std::string call = className + "::" + operation;
+        SCOPED_TRACE(call);
+        if (operation == "QueryInterface") {
+            EXPECT_THAT(ResultsOfEach({interfaceId, className.c_str()}), endsOrderly);
+        } else {
+            EXPECT_THAT(ResultsOfEach({call.c_str(), CF_SUCCESS}), endsOrderly);
+            EXPECT_THAT(ResultsOfEach({call.c_str(), CF_R_FAILED}), endsOrderly);
+            EXPECT_THAT(ResultsOfEach({call.c_str(), CF_R_NO_MEMORY}), Each(CF_R_NO_MEMORY));
+        }
+    }
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,179 @@
+#include "tests/support/description.h"
+#include "tests/support/refusals.h"
+#include "tests/support/resourcesamples.h"
+#include "tests/support/screensamples.h"
+
+namespace test {
+namespace {
+
+using namespace HmiGfx;
+using testing::ElementsAre;
+using Screen = IGfxRDFScreen;
+using List = IGfxRDFResourceListObject;
+using Entry = IGfxRDFResourceListEntry;
+using GraphicEntry = IGfxRDFGraphicListEntry;
+
+constexpr std::uint32_t kTextLists = 514;
+constexpr std::uint32_t kGraphicLists = 521;
+
+struct StoredList {
+    std::uint32_t elementId;
+    std::string_view name;
+    std::vector<std::uint32_t> resourceIds;
+};
+
+/// The three flags of a graphic entry are 2, which is not true.
+Bytes Lists(std::uint32_t catalogId, const std::vector<StoredList>& lists, std::uint32_t instanceId = 0)
+{
+    const Bytes more = catalogId == kGraphicLists ? U32(2) + U64(0) + U32(2) + U32(0) + U32(2) + U32(0) : Bytes();
+    std::vector<Bytes> records;
+    for (const auto& [elementId, name, resourceIds] : lists) {
+        std::vector<Bytes> entries;
+        for (const std::uint32_t resourceId : resourceIds)
+            entries.push_back(Entity(U32(0) + U8(0) + U32(resourceId) + Bytes(12) + more));
+        records.push_back(Entity(U32(elementId) + Text(name) + Bytes(12)) + Level(catalogId, entries, instanceId));
+    }
+    return Stream(Leaf(catalogId, 1, 0, instanceId) + Level(catalogId, records, instanceId));
+}
+
+/// Its root is gone.
+Ptr<List> ListOf(std::uint32_t catalogId, std::vector<std::uint32_t> resourceIds)
+{
+    return Get(ReadScreen(Lists(catalogId, {{3, "A", std::move(resourceIds)}})), &Screen::GetFirstResourceList);
+}
+
+TEST(ResourceLists, OfOneNameMergeWhenReadOnlyIfTheyAreGraphicLists)
+{
+    const std::vector<StoredList> lists{
+        {2, "A", {1}}, {9, "B", {2}}, {5, "A", {3}}, {6, "\xFE", {4}}, {7, "\xFF", {5}}};
+    EXPECT_EQ(Write(ReadScreen(Lists(kTextLists, lists))), Lists(kTextLists, lists));
+    EXPECT_EQ(Write(ReadScreen(Lists(kGraphicLists, lists))),
+              Lists(kGraphicLists, {{2, "A", {1, 3}}, lists[1], lists[3], lists[4]}));
+}
+
+TEST(ResourceLists, GrowWithASecondRead)
+{
+    const auto screen = ReadScreen(Lists(kTextLists, {{1, "A", {1}}}));
+    ASSERT_OK(screen->ReadFromRDF(Lists(kTextLists, {{1, "B", {2}}}).ToBlob().Get()));
+    EXPECT_EQ(Write(screen), Lists(kTextLists, {{1, "A", {1}}, {1, "B", {2}}}));
+}
+
+TEST(ResourceLists, AreNotTakenForEntriesWhateverTheirInstance)
+{
+    const std::vector<StoredList> lists{{1, "A", {1}}, {2, "B", {2, 3}}};
+    for (const std::uint32_t catalogId : {kTextLists, kGraphicLists})
+        EXPECT_EQ(Write(ReadScreen(Lists(catalogId, lists, 0xFFFF))), Lists(catalogId, lists));
+}
+
+TEST(ResourceLists, AnswerANameThatIsTakenWithTheIdOfItsLastList)
+{
+    const auto screen = ReadScreen(Lists(kTextLists, {{4, "A", {}}, {9, "A", {}}}));
+    Ptr<List> list;
+    EXPECT_EQ(Get(screen, &Screen::AddTextList, CCfString(L"A").GetString(), list.Put()), 2U);
+    EXPECT_EQ(list, nullptr);
+    ASSERT_OK(Get(screen, &Screen::AddTextListEntry, 2U)->SetRefElementID(7));
+    EXPECT_EQ(Get(screen, &Screen::AddTextList, CCfString(L"a").GetString(), list.Put()), 3U);
+    EXPECT_EQ(Write(screen), Lists(kTextLists, {{4, "A", {}}, {9, "A", {7}}, {3, "a", {}}}));
+}
+
+TEST(ResourceLists, RefuseWhatTheyCannotFileAndStayAsTheyAre)
+{
+    const Bytes bytes = Lists(kTextLists, {{4, "A", {}}});
+    const auto screen = ReadScreen(bytes);
+    Ptr<List> list;
+    std::uint32_t listId = 0;
+    TraceLog log;
+    EXPECT_EQ(screen->AddTextList(nullptr, nullptr, &listId), CF_R_INVALID_ARGUMENTS);
+    EXPECT_EQ(screen->AddGraphicList(nullptr, list.Put(), &listId), CF_R_INVALID_ARGUMENTS);
+    EXPECT_EQ(listId, CF_R_INVALID_ARGUMENTS);
+    EXPECT_EQ(Get(screen, &Screen::GetNextResourceList), nullptr);
+    const std::string graphicLists = "HmiGfx::CGraphicListCollectionCatalog::";
+    EXPECT_THAT(
+        log.Take(),
+        ElementsAre(PreconditionRecord("HmiGfx::CTextListCollectionCatalog::AddTextList", "nullptr != ppResourceList",
+                                       CF_R_INVALID_ARGUMENTS),
+                    PreconditionRecord(graphicLists + "AddGraphicList", "!listName.IsEmpty()", CF_R_INVALID_ARGUMENTS),
+                    PreconditionRecord(graphicLists + "GetGraphicList", "nIndex < (uint32_t)m_rdfGraphicLists.size()",
+                                       CF_R_INVALID_ARGUMENTS)));
+
+    for (const std::uint32_t unknownId : {0, 2, 4})
+        EXPECT_EQ(screen->AddTextListEntry(unknownId, Ptr<Entry>().Put()), CF_R_FAILED);
+    EXPECT_EQ(screen->AddGraphicListEntry(1, Ptr<GraphicEntry>().Put()), CF_R_FAILED);
+    EXPECT_EQ(Write(screen), bytes);
+}
+
+TEST(ResourceLists, WalkWithoutARecordWhenThereAreNone)
+{
+    const auto screen = NewScreen();
+    TraceLog log;
+    EXPECT_EQ(Get(screen, &Screen::GetFirstResourceList), nullptr);
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+}
+
+TEST(ResourceList, TakesOnlyEntriesOfItsKind)
+{
+    const auto texts = ListOf(kTextLists, {1});
+    const auto graphics = ListOf(kGraphicLists, {2});
+    const auto text = Get(texts, &List::GetFirstResourceListEntry);
+    const auto graphic = Get(graphics, &List::GetFirstResourceListEntry);
+    EXPECT_EQ(Hmi::Query<Entry>(graphic), nullptr);
+
+    EXPECT_EQ(HandIn(graphic, texts, &List::AddTextListEntry), CF_R_FAILED);
+    EXPECT_EQ(AddStranger(graphics, &List::AddGraphicListEntry), CF_R_FAILED);
+    ExpectNothing(CF_R_FAILED, texts, &List::AddGraphicListEntry);
+    ExpectNothing(CF_R_FAILED, graphics, &List::AddTextListEntry);
+    EXPECT_EQ(Describe(graphics), "list 2 3 \"A\" 0 0 0 1\nentry 0 0 2 0 0 0 0 0 0 0 0 0 0\n");
+
+    EXPECT_OK(HandIn(text, texts, &List::AddTextListEntry));
+    EXPECT_THAT(All(texts, &List::GetFirstResourceListEntry, &List::GetNextResourceListEntry), ElementsAre(text, text));
+}
+
+TEST(ResourceList, EndsItsWalkWithNullAndFailsAnIndexPastTheEnd)
+{
+    const auto list = ListOf(kTextLists, {1, 2});
+    const auto first = Get(list, &List::GetFirstResourceListEntry);
+    const auto second = Get(list, &List::GetResourceListEntryByIndex, 1U);
+    Entry* entry = first.Get();
+    EXPECT_EQ(list->GetResourceListEntryByIndex(2, &entry), CF_R_FAILED);
+    EXPECT_EQ(entry, nullptr);
+
+    EXPECT_EQ(Get(list, &List::GetNextResourceListEntry), second);
+    entry = first.Get();
+    EXPECT_OK(list->GetNextResourceListEntry(&entry));
+    EXPECT_EQ(entry, nullptr);
+}
+
+TEST(ResourceList, GivesItsEntriesTheirReferencesWhenAskedForItsOwn)
+{
+    for (const auto& [catalogId, object] :
+         {std::pair<std::uint32_t, std::string>(kTextLists, "0.210."), {kGraphicLists, "0.220."}}) {
+        const auto list = ListOf(catalogId, {7});
+        const auto entry = Get(list, &List::GetFirstResourceListEntry);
+        EXPECT_FALSE(Get(entry, &Entry::GetRefElementIDAsVantorID));
+        EXPECT_EQ(Show(Get(list, &List::GetResourceID, 5U)), object + "3.0.5.0");
+        ASSERT_OK(entry->SetRefElementID(8));
+        EXPECT_EQ(Show(Get(entry, &Entry::GetRefElementIDAsVantorID)), object + "7.0.5.0");
+    }
+}
+
+TEST(ResourceList, RefusesNullUnderTheNameOfItsKindOrOfTheBase)
+{
+    for (const auto& [catalogId, className, id] :
+         {std::tuple<std::uint32_t, std::string, const char*>(kTextLists, "CRDFTextList", "pResoureID"),
+          {kGraphicLists, "CRDFGraphicList", "pResourceID"}}) {
+        const auto list = ListOf(catalogId, {1});
+        const auto refuses = NullCheckOf(list, className, CF_R_INVALID_POINTER);
+        refuses(&List::GetResourceID, "GetResourceID", id);
+        refuses(&List::GetFirstResourceListEntry, "GetFirstResourceListEntry", "ppItem");
+        refuses(&List::GetNextResourceListEntry, "GetNextResourceListEntry", "ppItem");
+        refuses(&List::GetResourceListEntryByIndex, "GetResourceListEntryByIndex", "ppItem");
+        refuses(&List::GetEntryCount, "GetEntryCount", "pEntryCount");
+        NullCheckOf(list, className)(&List::GetType, "GetType", "pType");
+        NullCheckOf(list, "CRDFResourceList")(&List::GetUserID, "GetUserID", "pID");
+        NullCheckOf(Get(list, &List::GetFirstResourceListEntry), className + "Entry")(&Entry::GetValue, "GetValue",
+                                                                                      "pValue");
+    }
+}
+
+} // namespace
+} // namespace test
