@@ -113,7 +113,7 @@ TEST(Loading, TheLibraryExportsOnlyItsEntryPointsAndConversions)
     EXPECT_THAT(exports, testing::IsSupersetOf({"CfInitModule", "CfExitModule", "CfCreateInstanceModule"}));
     EXPECT_THAT(exports, testing::Each(testing::MatchesRegex("Cf(Init|Exit|CreateInstance)Module|"
                                                              "CVantorToRdf::.*|.* for CVantorToRdf|CRdfToVantor::.*|"
-                                                             "conversions::faceplateProperty::[A-Za-z]+")));
+                                                             "conversions::faceplateProperty::Get.*")));
 }
 
 TEST(Loading, WithoutAUsefulLabelFileNothingIsReadOrWritten)
