@@ -29,6 +29,15 @@ format check-format:
 	@tools/install-packages clang-format-14 git
 	tools/format $(if $(filter check-format,$@),--check)
 
+# Installs below build/, and builds and runs the example against that.
+check-install: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+	rm -rf build/installed build/example
+	cmake --install build/$(PRESET) --prefix build/installed
+	cmake -S examples -B build/example -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed
+	cmake --build build/example
+	build/example/plantscreen
+
 check-windows:
 	@tools/install-packages g++-mingw-w64-x86-64-posix libutfcpp-dev
 	tools/check-windows

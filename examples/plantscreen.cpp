@@ -146,14 +146,13 @@ void Run(IGfxVelisto& accessor, const fs::path& path)
 
 int main(int argc, char** argv)
 try {
-    const fs::path folder = fs::path(argv[0]).parent_path();
     // The library must outlive every object that it hands out.
-    const os::Library library((folder / "GfxVelisto").string());
+    const os::Library library(LIBRARY_FOLDER "/GfxVelisto");
     Check(CfRegisterClass(&CLSID_GfxVelisto, library.Find<CfClassFactory>("CfCreateInstanceModule")), "loading");
     Ptr<IGfxVelisto> accessor;
     Check(Hmi::CreateInstance(CLSID_GfxVelisto, accessor), "CfCreateInstance");
 
-    Run(*accessor, argc > 1 ? fs::path(argv[1]) : folder / "plantscreen.rdf");
+    Run(*accessor, argc > 1 ? fs::path(argv[1]) : fs::path(argv[0]).replace_filename("plantscreen.rdf"));
 } catch (const std::exception& error) {
     std::cerr << "plantscreen: " << error.what() << '\n';
     return 1;
