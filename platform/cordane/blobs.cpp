@@ -1,6 +1,7 @@
 #include "cordane/block.h"
 #include "cordane/cordane.h"
 #include "cordane/refcount.h"
+#include "os/os.h"
 
 #include <cstring>
 
@@ -15,12 +16,21 @@ struct SharedBlob : tagCFBLOBHANDLE {
 
 CfBlob CfCreateBlob(const void* pvData, std::uint32_t size) noexcept
 {
-    auto* shared = pvData != nullptr || size == 0 ? block::Create<SharedBlob>(size) : nullptr;
+    std::uint8_t* data = nullptr;
+    CfBlob blob = pvData != nullptr || size == 0 ? CfAllocateBlob(size, &data) : nullptr;
+    if (blob != nullptr && size != 0)
+        std::memcpy(data, pvData, size);
+    return blob;
+}
+
+CfBlob CfAllocateBlob(std::uint32_t size, std::uint8_t** ppData) noexcept
+{
+    auto* shared = ppData != nullptr ? block::Create<SharedBlob>(size) : nullptr;
     if (shared == nullptr)
         return nullptr;
-    if (size != 0)
-        std::memcpy(block::Payload(shared), pvData, size);
-    shared->bytes = {size, block::Payload(shared)};
+    *ppData = reinterpret_cast<std::uint8_t*>(block::Payload(shared));
+    os::ExpectFilling(*ppData, size);
+    shared->bytes = {size, *ppData};
     shared->blob = &shared->bytes;
     return CfCopyBlob(shared);
 }

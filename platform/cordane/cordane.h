@@ -84,6 +84,8 @@ struct tagCFBLOBHANDLE {
 using CfBlob = tagCFBLOBHANDLE*;
 
 CORDANE_API CfBlob CfCreateBlob(const void* pvData, std::uint32_t size) noexcept;
+/// A blob whose bytes the caller sets, through `*ppData`, before anything reads or copies it.
+CORDANE_API CfBlob CfAllocateBlob(std::uint32_t size, std::uint8_t** ppData) noexcept;
 CORDANE_API CfBlob CfCopyBlob(CfBlob blob) noexcept;
 CORDANE_API void CfDestroyBlob(CfBlob blob) noexcept;
 CORDANE_API const void* CfBlobData(CfBlob blob) noexcept;

@@ -13,6 +13,9 @@ std::wstring ModulePath() noexcept;
 /// The user's character classification, or the classic one when the user's is not installed.
 std::locale UserLocale() noexcept;
 
+/// A hint that a buffer fresh from the allocator is about to be written from end to end.
+void ExpectFilling(void* buffer, std::size_t size) noexcept;
+
 /// A shared library loaded at run time, for hosts that do not link against it.
 class Library {
 public:

@@ -2,8 +2,10 @@
 #include "os/widetext.h"
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace os {
 
@@ -22,6 +24,16 @@ try {
     return wide;
 } catch (const std::bad_alloc&) {
     return {};
+}
+
+void ExpectFilling(void* buffer, std::size_t size) noexcept
+{
+    // The allocator maps a buffer this large anew each time. In small pages, faulting it in takes
+    // longer than writing it.
+    constexpr std::size_t kAlwaysMapped = std::size_t{32} << 20U;
+    constexpr std::size_t kHugePage = std::size_t{2} << 20U;
+    if (size >= kAlwaysMapped && std::align(kHugePage, kHugePage, buffer, size) != nullptr)
+        madvise(buffer, size - size % kHugePage, MADV_HUGEPAGE);
 }
 
 Library::Library(const std::string& name)

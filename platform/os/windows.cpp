@@ -23,6 +23,9 @@ try {
     return {};
 }
 
+/// Large pages take a privilege that a host need not have.
+void ExpectFilling(void* /*buffer*/, std::size_t /*size*/) noexcept {}
+
 Library::Library(const std::string& name)
 {
     std::wstring path;

@@ -61,7 +61,7 @@ void CRdfFwFileBase::ReleaseFramework() noexcept
     m_Framework.reset();
     m_sizeCalculation.reset();
     m_memory.reset();
-    m_writeBuffer.reset();
+    m_writeBuffer = {};
 }
 
 void CRdfFwFileBase::SetOrigin(CRdfFwOrigin origin, std::uint32_t originVersion) noexcept
@@ -213,8 +213,10 @@ CfResult CRdfFwFileBase::InternalWriteRdf(std::uint32_t& size, CCfBlob& blob)
 
     if (m_sizeCalculation)
         size = m_sizeCalculation->GetPos();
+    else if (Succeeded(result) && m_memory->GetPos() != size)
+        result = CF_R_FAILED; // the passes disagree, and the end of the buffer was never written
     else if (Succeeded(result))
-        blob = CCfBlob(m_writeBuffer.get(), m_memory->GetPos());
+        blob = m_writeBuffer;
     return Trace::Report(THIS_OPERATION, result);
 }
 
@@ -225,8 +227,9 @@ CfResult CRdfFwFileBase::StartWritingToRDF(std::uint32_t size)
     if (size == 0) {
         m_Framework = std::make_unique<CRdfFwFrameworkForSingleSource>(m_sizeCalculation.emplace());
     } else {
-        m_writeBuffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-        m_Framework = std::make_unique<CRdfFwFrameworkForSingleSource>(m_memory.emplace(m_writeBuffer.get(), size));
+        std::uint8_t* bytes = nullptr;
+        *m_writeBuffer.Put() = Allocated(CfAllocateBlob(size, &bytes));
+        m_Framework = std::make_unique<CRdfFwFrameworkForSingleSource>(m_memory.emplace(bytes, size));
     }
     return SetHeader();
 }

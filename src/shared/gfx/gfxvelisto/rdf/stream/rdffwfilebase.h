@@ -135,7 +135,7 @@ private:
     std::uint32_t m_originVersion = 9;
 
     // These exist only during one read or one pass.
-    std::unique_ptr<std::uint8_t[]> m_writeBuffer;
+    CCfBlob m_writeBuffer;
     std::optional<CRdfFwMemory> m_memory;
     std::optional<CRdfFwSizeCalculationPersistence> m_sizeCalculation;
     std::unique_ptr<CRdfFwFrameworkForSingleSource> m_Framework;
