@@ -54,13 +54,13 @@ public:
     CfResult GetFirstFacePlateProperty(IGfxRDFFacePlateProperty** ppItem) noexcept override
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(PropertyAt(m_propertyCursor = 0), ppItem);
+        return Hmi::HandOut(PropertyAt(m_propertyCursor.First()), ppItem);
     }
 
     CfResult GetNextFacePlateProperty(IGfxRDFFacePlateProperty** ppItem) noexcept override
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(PropertyAt(++m_propertyCursor), ppItem);
+        return Hmi::HandOut(PropertyAt(m_propertyCursor.Next()), ppItem);
     }
 
 private:
@@ -69,7 +69,7 @@ private:
         return Catalog().Interfaces.GetFacePlatePropertyByIndex(index);
     }
 
-    std::uint32_t m_propertyCursor = 0;
+    Cursor m_propertyCursor;
 };
 
 } // namespace

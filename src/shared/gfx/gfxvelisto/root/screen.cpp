@@ -19,15 +19,13 @@ public:
     CfResult GetFirstFunctionList(IGfxRdfBrenwickFunctionList** ppItem) noexcept override
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        *ppItem = nullptr;
-        return HandOutOr(CF_R_FAILED, Catalog().FunctionLists.GetLists().First(), ppItem);
+        return HandOutOrNull(CF_R_FAILED, Catalog().FunctionLists.GetLists().First(), ppItem);
     }
 
     CfResult GetNextFunctionList(IGfxRdfBrenwickFunctionList** ppItem) noexcept override
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        *ppItem = nullptr;
-        return HandOutOr(CF_R_FAILED, Catalog().FunctionLists.GetLists().Next(), ppItem);
+        return HandOutOrNull(CF_R_FAILED, Catalog().FunctionLists.GetLists().Next(), ppItem);
     }
 
     CfResult AddFunctionCall(std::uint32_t functionCallId,

@@ -123,49 +123,49 @@ public:
     CfResult GetFirstTextResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetTextResourceLibrary(m_textLibraryCursor = 0), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetTextResourceLibrary(m_textLibraryCursor.First()), ppItem);
     }
 
     CfResult GetNextTextResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetTextResourceLibrary(++m_textLibraryCursor), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetTextResourceLibrary(m_textLibraryCursor.Next()), ppItem);
     }
 
     CfResult GetFirstFontResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetFontResourceLibrary(m_fontLibraryCursor = 0), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetFontResourceLibrary(m_fontLibraryCursor.First()), ppItem);
     }
 
     CfResult GetNextFontResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetFontResourceLibrary(++m_fontLibraryCursor), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetFontResourceLibrary(m_fontLibraryCursor.Next()), ppItem);
     }
 
     CfResult GetFirstGraphicResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetGraphicResourceLibrary(m_graphicLibraryCursor = 0), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetGraphicResourceLibrary(m_graphicLibraryCursor.First()), ppItem);
     }
 
     CfResult GetNextGraphicResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetGraphicResourceLibrary(++m_graphicLibraryCursor), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetGraphicResourceLibrary(m_graphicLibraryCursor.Next()), ppItem);
     }
 
     CfResult GetFirstResourceList(IGfxRDFResourceListObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetResourceList(m_resourceListCursor = 0), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetResourceList(m_resourceListCursor.First()), ppItem);
     }
 
     CfResult GetNextResourceList(IGfxRDFResourceListObject** ppItem) noexcept final
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        return Hmi::HandOut(Catalog().Resources.GetResourceList(++m_resourceListCursor), ppItem);
+        return Hmi::HandOut(Catalog().Resources.GetResourceList(m_resourceListCursor.Next()), ppItem);
     }
 
     CfResult AddScreenItemEvent(std::uint32_t elementId, std::uint32_t propertyId,
@@ -261,10 +261,10 @@ private:
         return CfFailed(listId) ? listId : CF_SUCCESS;
     }
 
-    std::uint32_t m_textLibraryCursor = 0;
-    std::uint32_t m_fontLibraryCursor = 0;
-    std::uint32_t m_graphicLibraryCursor = 0;
-    std::uint32_t m_resourceListCursor = 0;
+    Cursor m_textLibraryCursor;
+    Cursor m_fontLibraryCursor;
+    Cursor m_graphicLibraryCursor;
+    Cursor m_resourceListCursor;
 };
 
 } // namespace HmiGfx

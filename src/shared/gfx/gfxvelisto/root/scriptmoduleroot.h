@@ -1,9 +1,8 @@
 #pragma once
 
+#include "gfxvelisto/scripts.h"
 #include "root/rootobject.h"
 #include "support/objectlist.h"
-
-#include "gfxvelisto/scripts.h"
 
 namespace HmiGfx {
 
@@ -26,15 +25,13 @@ public:
     CfResult GetFirstScriptModule(IGfxRdfBrenwickScriptModule** ppItem) noexcept override
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        *ppItem = nullptr;
-        return HandOutOr(CF_R_FAILED, m_file.GetScriptModules().GetModules().First(), ppItem);
+        return HandOutOrNull(CF_R_FAILED, m_file.GetScriptModules().GetModules().First(), ppItem);
     }
 
     CfResult GetNextScriptModule(IGfxRdfBrenwickScriptModule** ppItem) noexcept override
     {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
-        *ppItem = nullptr;
-        return HandOutOr(CF_R_FAILED, m_file.GetScriptModules().GetModules().Next(), ppItem);
+        return HandOutOrNull(CF_R_FAILED, m_file.GetScriptModules().GetModules().Next(), ppItem);
     }
 
     CfResult Reserved12() noexcept final { return CF_R_NOT_IMPLEMENTED; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gfxvelisto/object.h"
+#include "support/cursor.h"
 
 #include <ranges>
 #include <vector>
@@ -11,6 +12,8 @@ template <class Object>
 class ObjectList {
 public:
     using Pointer = Hmi::CSimpleHmiPtr<Object>;
+
+    explicit ObjectList(Cursor cursor = {}) noexcept : m_cursor(cursor) {}
 
     auto begin() const noexcept { return m_objects.begin(); }
     auto end() const noexcept { return m_objects.end(); }
@@ -27,10 +30,10 @@ public:
             Add(Hmi::Make<Object>(entity, arguments...));
     }
 
-    // Null past the end, where `Next` stays. Before any `First`, the cursor stands on the first child.
+    // Null past the end.
     Pointer At(std::size_t index) const noexcept { return index < size() ? m_objects[index] : nullptr; }
-    Pointer First() noexcept { return At(m_cursor = 0); }
-    Pointer Next() noexcept { return At(++m_cursor); }
+    Pointer First() noexcept { return At(m_cursor.First()); }
+    Pointer Next() noexcept { return At(m_cursor.Next()); }
 
     // For writing, from the children's `GetEntity`.
 
@@ -49,7 +52,7 @@ public:
 
 private:
     std::vector<Pointer> m_objects;
-    std::size_t m_cursor = 0;
+    Cursor m_cursor;
 };
 
 /// What a map of pointers holds under `key`; null when it holds nothing.
@@ -65,6 +68,14 @@ template <class Object, class Interface>
 CfResult HandOutOr(CfResult otherwise, Hmi::CSimpleHmiPtr<Object> object, Interface** ppObject) noexcept
 {
     return object ? Hmi::HandOut(std::move(object), ppObject) : otherwise;
+}
+
+/// The same, but stores null when there is none.
+template <class Object, class Interface>
+CfResult HandOutOrNull(CfResult otherwise, Hmi::CSimpleHmiPtr<Object> object, Interface** ppObject) noexcept
+{
+    *ppObject = nullptr;
+    return HandOutOr(otherwise, std::move(object), ppObject);
 }
 
 /// Adds a child through an in/out pointer, which has been checked.

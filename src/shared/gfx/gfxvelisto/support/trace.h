@@ -129,6 +129,14 @@ inline CfResult Report(const Operation& operation, CfResult result)
     return Failed(result) ? Failure(operation, result) : result;
 }
 
+/// The same with a record of its own, whose one parameter is the operation.
+inline CfResult Report(const Operation& operation, const char* format, CfResult result)
+{
+    if (Failed(result))
+        Write(kFailure, format, operation);
+    return result;
+}
+
 // Call checks
 
 [[gnu::cold]] CfResult Unsatisfied(Unit unit, const Operation& operation, const char* condition,

@@ -15,10 +15,8 @@ CfResult CFacePlateInterfacesCatalog::AddFacePlateProperty(IGfxRDFFacePlatePrope
     const CfResult result = AddChild(ppPropertyDescription, Hmi::Make<CRDFFacePlateProperty>, m_properties);
     if (Succeeded(result))
         index = static_cast<std::uint32_t>(m_properties.size() - 1);
-    else
-        Trace::Write(Trace::kFailure, "%1: failed because pProperty is nullptr",
-                     Trace::Operation::Named("HmiGfx::CFacePlateInterfacesCatalog::AddPropertyToList"));
-    return result;
+    return Trace::Report(Trace::Operation::Named("HmiGfx::CFacePlateInterfacesCatalog::AddPropertyToList"),
+                         "%1: failed because pProperty is nullptr", result);
 }
 
 } // namespace HmiGfx

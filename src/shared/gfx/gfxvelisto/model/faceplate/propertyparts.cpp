@@ -25,8 +25,7 @@ CRDFFacePlateSimpleInterfaceProperty::CRDFFacePlateSimpleInterfaceProperty(Hmi::
 
 void CRDFFacePlateSimpleInterfaceProperty::BuildPropertyLinkList()
 {
-    for (const auto& link : Entity::LinkEnumerator(*m_entity))
-        m_rdfPropertyLinkList.Add(Hmi::Make<CRDFFacePlateInterfacePropertyLink>(link));
+    m_rdfPropertyLinkList.AddCopiesOf(Entity::LinkEnumerator(*m_entity));
 }
 
 void CRDFFacePlateSimpleInterfaceProperty::PrepareWrite()
@@ -86,23 +85,17 @@ CATCH_RETURN
 CfResult CRDFFacePlateSimpleInterfaceProperty::GetFirstInterfacePropertyLink(
     IGfxRDFFacePlateInterfacePropertyLink** ppLink) noexcept
 {
-    return HandOutLink(THIS_OPERATION, 0, ppLink);
+    REQUIRE(0 < m_rdfPropertyLinkList.size(), CF_R_NOT_EXISTING);
+    REQUIRE(nullptr != ppLink, CF_R_INVALID_ARGUMENTS);
+    return HandOutOrNull(CF_R_NOT_EXISTING, m_rdfPropertyLinkList.First(), ppLink);
 }
 
 CfResult CRDFFacePlateSimpleInterfaceProperty::GetNextInterfacePropertyLink(
     IGfxRDFFacePlateInterfacePropertyLink** ppLink) noexcept
 {
-    return HandOutLink(THIS_OPERATION, m_nextLink, ppLink);
-}
-
-CfResult CRDFFacePlateSimpleInterfaceProperty::HandOutLink(const Trace::Operation& operation, std::size_t index,
-                                                           IGfxRDFFacePlateInterfacePropertyLink** ppLink) noexcept
-{
-    REQUIRE_FOR(operation, 0 < m_rdfPropertyLinkList.size(), CF_R_NOT_EXISTING);
-    REQUIRE_FOR(operation, nullptr != ppLink, CF_R_INVALID_ARGUMENTS);
-    m_nextLink = index + 1;
-    *ppLink = nullptr;
-    return HandOutOr(CF_R_NOT_EXISTING, m_rdfPropertyLinkList.At(index), ppLink);
+    REQUIRE(0 < m_rdfPropertyLinkList.size(), CF_R_NOT_EXISTING);
+    REQUIRE(nullptr != ppLink, CF_R_INVALID_ARGUMENTS);
+    return HandOutOrNull(CF_R_NOT_EXISTING, m_rdfPropertyLinkList.Next(), ppLink);
 }
 
 CfResult CRDFFacePlateComplexInterfaceProperty::GetTagTypeOrigin(tagCFSREF** pTagTypeOrigin) noexcept

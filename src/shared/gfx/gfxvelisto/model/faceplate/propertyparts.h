@@ -45,13 +45,9 @@ public:
 
 private:
     void BuildPropertyLinkList();
-    CfResult HandOutLink(const Trace::Operation& operation, std::size_t index,
-                         IGfxRDFFacePlateInterfacePropertyLink** ppLink) noexcept;
 
     Hmi::CSimpleHmiPtr<Entity> m_entity;
-    ObjectList<CRDFFacePlateInterfacePropertyLink> m_rdfPropertyLinkList;
-    /// Before any `GetFirst...`, `GetNext...` answers the first link.
-    std::size_t m_nextLink = 0;
+    ObjectList<CRDFFacePlateInterfacePropertyLink> m_rdfPropertyLinkList{Cursor::BeforeFirst()};
 };
 
 class CRDFFacePlateComplexInterfaceProperty final : public CCfObject<IGfxRDFFacePlateComplexInterfaceProperty> {

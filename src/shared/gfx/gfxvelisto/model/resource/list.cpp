@@ -89,8 +89,7 @@ CfResult CRDFResourceList<Kind>::GetResourceListEntryByIndex(std::uint32_t nInde
                                                              IGfxRDFResourceListEntry** ppItem) noexcept
 {
     REQUIRE_FOR(Trace::Operation(Kind::kClassName), nullptr != ppItem, CF_R_INVALID_POINTER);
-    *ppItem = nullptr;
-    return HandOutOr(CF_R_FAILED, m_entries.At(nIndex), ppItem);
+    return HandOutOrNull(CF_R_FAILED, m_entries.At(nIndex), ppItem);
 }
 
 template <class Kind>

@@ -72,17 +72,11 @@ public:
         return m_cached && m_cachedId == elementId ? m_cached : Cache(elementId, m_objectsById.Find(elementId));
     }
 
-    Pointer First() noexcept { return m_objects.empty() ? nullptr : MoveTo(0); }
-    /// Before any `First`, the cursor stands before the first object.
-    Pointer Next() noexcept { return MoveTo(m_next); }
+    Pointer First() noexcept { return m_objects.empty() ? nullptr : Visit(m_objects.First()); }
+    Pointer Next() noexcept { return Visit(m_objects.Next()); }
 
 private:
-    Pointer MoveTo(std::size_t index) noexcept
-    {
-        m_next = index + 1;
-        const Pointer object = m_objects.At(index);
-        return object ? Cache(object->ElementId(), object) : nullptr;
-    }
+    Pointer Visit(const Pointer& object) noexcept { return object ? Cache(object->ElementId(), object) : nullptr; }
 
     Pointer Cache(std::uint32_t elementId, Pointer object) noexcept
     {
@@ -93,9 +87,8 @@ private:
         return object;
     }
 
-    ObjectList<Object> m_objects;
+    ObjectList<Object> m_objects{Cursor::BeforeFirst()};
     IdIndex<Pointer> m_objectsById;
-    std::size_t m_next = 0;
     std::uint32_t m_cachedId = 0;
     Pointer m_cached;
 };

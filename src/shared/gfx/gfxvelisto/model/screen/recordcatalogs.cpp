@@ -29,10 +29,8 @@ CfResult CTarv20ScreenEventsCatalog::AddScreenItemEvent(std::uint32_t elementId,
 {
     REQUIRE(nullptr != ppSscreenEvent, CF_R_INVALID_ARGUMENTS);
     const CfResult result = AddRecord<CRdfTarv20ScreenEventRecord>(m_records, elementId, propertyId, ppSscreenEvent);
-    if (Failed(result))
-        Trace::Write(Trace::kFailure, "%1: failed because pScreenItem is nullptr",
-                     "HmiGfx::CTarv20ScreenEventsCatalog::AddScreenEventToList");
-    return result;
+    return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20ScreenEventsCatalog::AddScreenEventToList"),
+                         "%1: failed because pScreenItem is nullptr", result);
 }
 
 void CTarv20ScreenDynamicsCatalog::AddScreenItemDynamic(CRdfTarv20ScreenDynamicRecord entity)
@@ -45,10 +43,8 @@ CfResult CTarv20ScreenDynamicsCatalog::AddScreenItemDynamic(std::uint32_t elemen
 {
     REQUIRE(nullptr != ppScreenDynamic, CF_R_INVALID_ARGUMENTS);
     const CfResult result = AddRecord<CRdfTarv20ScreenDynamicRecord>(m_records, elementId, propertyId, ppScreenDynamic);
-    if (Failed(result))
-        Trace::Write(Trace::kFailure, "%1: failed because pScreenDynamic is nullptr",
-                     "HmiGfx::CTarv20ScreenDynamicsCatalog::AddScreenDynamicRecordToList");
-    return result;
+    return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20ScreenDynamicsCatalog::AddScreenDynamicRecordToList"),
+                         "%1: failed because pScreenDynamic is nullptr", result);
 }
 
 } // namespace HmiGfx

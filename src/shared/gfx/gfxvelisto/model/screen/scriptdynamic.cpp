@@ -8,8 +8,7 @@ namespace HmiGfx {
 CTarv20ScriptDynamic::CTarv20ScriptDynamic(Hmi::CSimpleHmiPtr<CRdfTarv20ScriptDynamic> entity)
     : m_entity(std::move(entity))
 {
-    for (const auto& trigger : CRdfTarv20ScriptDynamic::TriggersEnumerator(*m_entity))
-        m_triggers.Add(Hmi::Make<CBrenwickTrigger>(trigger));
+    m_triggers.AddCopiesOf(CRdfTarv20ScriptDynamic::TriggersEnumerator(*m_entity));
 }
 
 void CTarv20ScriptDynamic::FileTrigger(const Hmi::CSimpleHmiPtr<CBrenwickTrigger>& trigger)

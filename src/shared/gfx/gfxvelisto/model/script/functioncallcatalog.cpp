@@ -32,10 +32,8 @@ CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallI
     };
     const CfResult result = AddChild<CBrenwickFunctionCall>(
         ppFunctionCall, create, [this](const auto& call) { AddFunctionCallEntryToList(call); });
-    if (Failed(result))
-        Trace::Write(Trace::kFailure, "%1: failed because pFunctionCallEntry is nullptr",
-                     "HmiGfx::CTarv20FunctionCallCatalog::AddFunctionCallEntryToList");
-    return result;
+    return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20FunctionCallCatalog::AddFunctionCallEntryToList"),
+                         "%1: failed because pFunctionCallEntry is nullptr", result);
 }
 
 void CTarv20FunctionCallCatalog::AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call)

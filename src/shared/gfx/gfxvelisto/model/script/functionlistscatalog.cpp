@@ -19,10 +19,8 @@ CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionList
         return Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity));
     };
     const CfResult result = AddChild(ppFunctionList, create, m_lists);
-    if (Failed(result))
-        Trace::Write(Trace::kFailure, "%1: failed because pFunctionListEntry is nullptr",
-                     "HmiGfx::CTarv20FunctionListsCatalog::AddFunctionListEntryToList");
-    return result;
+    return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20FunctionListsCatalog::AddFunctionListEntryToList"),
+                         "%1: failed because pFunctionListEntry is nullptr", result);
 }
 
 } // namespace HmiGfx

@@ -33,12 +33,11 @@ CRdfFwVantorID* CBrenwickTrigger::FindCycleId() const noexcept
     return id != nullptr ? id : Find(&CRdfVantorTagTrigger::TagId);
 }
 
-CfResult CBrenwickTrigger::MoveToSystemID(std::size_t index, std::uint32_t* pSystemId) noexcept
+CfResult CBrenwickTrigger::StoreSystemID(std::uint32_t index, std::uint32_t* pSystemId) const noexcept
 {
     const auto* alarm = dynamic_cast<const CRdfVantorAlarmTrigger*>(m_entity.Get());
     if (alarm == nullptr)
         return CF_R_INVALID_OBJECT_STATE;
-    m_systemIdCursor = index;
     const CRdfVantorAlarmTrigger::SystemIDEnumerator ids(*alarm);
     return index < ids.size() ? Store(ids[index], pSystemId) : CF_R_NOT_EXISTING;
 }
@@ -106,13 +105,13 @@ CfResult CBrenwickTrigger::GetAlarmFilter(CFSTR* pAlarmFilter) noexcept
 CfResult CBrenwickTrigger::GetFirstSystemID(std::uint32_t* pSystemId) noexcept
 {
     REQUIRE(nullptr != pSystemId, CF_R_INVALID_ARGUMENTS);
-    return MoveToSystemID(0, pSystemId);
+    return StoreSystemID(m_systemIdCursor.First(), pSystemId);
 }
 
 CfResult CBrenwickTrigger::GetNextSystemID(std::uint32_t* pSystemId) noexcept
 {
     REQUIRE(nullptr != pSystemId, CF_R_INVALID_ARGUMENTS);
-    return MoveToSystemID(m_systemIdCursor + 1, pSystemId);
+    return StoreSystemID(m_systemIdCursor.Next(), pSystemId);
 }
 
 CfResult CBrenwickTrigger::GetRecurrenceId(tagCFREF** pRecurrenceId) noexcept

@@ -3,6 +3,7 @@
 #include "gfxvelisto/object.h"
 #include "gfxvelisto/trigger.h"
 #include "rdf/entity/triggers.h"
+#include "support/cursor.h"
 
 namespace HmiGfx {
 
@@ -43,10 +44,10 @@ private:
     template <class Kind, class Field>
     Field* Find(Field Kind::*field) const noexcept;
     CRdfFwVantorID* FindCycleId() const noexcept;
-    CfResult MoveToSystemID(std::size_t index, std::uint32_t* pSystemId) noexcept;
+    CfResult StoreSystemID(std::uint32_t index, std::uint32_t* pSystemId) const noexcept;
 
     Hmi::CSimpleHmiPtr<CRdfVantorTrigger> m_entity;
-    std::size_t m_systemIdCursor = 0;
+    Cursor m_systemIdCursor;
 };
 
 } // namespace HmiGfx
