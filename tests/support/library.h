@@ -99,6 +99,14 @@ std::vector<Ptr<Child>> All(const Ptr<Object>& object, CfResult (Interface::*fir
     return children;
 }
 
+/// The references on an object apart from the caller's one.
+template <class Object>
+std::uint32_t OtherReferences(const Ptr<Object>& object)
+{
+    object->AddRef();
+    return object->Release() - 1;
+}
+
 /// What the root writes.
 inline Bytes Write(const Ptr<HmiGfx::IGfxRdfBase>& root)
 {

@@ -14,14 +14,6 @@ using Part = IGfxRDFScreenItemPart;
 using Property = IGfxRDFProperty;
 using testing::ElementsAre;
 
-/// The references on an object apart from the caller's one.
-std::uint32_t OtherReferences(const Ptr<ICfUnknown>& object)
-{
-    // The holder that the argument was turned into counts too.
-    object->AddRef();
-    return object->Release() - 2;
-}
-
 /// Item 1 and its part 2, both without properties.
 class ScreenItem : public testing::Test {
 protected:

@@ -1,5 +1,5 @@
-#include "gfxvelisto/screen.h"
 #include "tests/support/refusals.h"
+#include "tests/support/screensamples.h"
 #include "tests/support/scriptdescription.h"
 #include "tests/support/scriptsamples.h"
 
@@ -12,8 +12,6 @@ using Screen = IGfxRDFScreen;
 using List = IGfxRdfBrenwickFunctionList2;
 using Call = IGfxRdfBrenwickFunctionCall2;
 using Parameter = IGfxRdfVantorFunctionCallParameter2;
-
-constexpr auto kCreate = &IGfxVelisto::CreateIGfxRDFScreenInstance;
 
 constexpr auto kSampleText = R"(list 3 "OnClick" 4 2 4
 call 4 0.40.0.0.0.0 Result
@@ -45,7 +43,7 @@ std::string DescribeSample(const Ptr<Screen>& screen)
 }
 
 struct FunctionLists : testing::Test {
-    Ptr<Screen> screen = Read(kCreate, SampleBytes());
+    Ptr<Screen> screen = ReadScreen(SampleBytes());
     Ptr<List> list = Hmi::Query<List>(Get(screen, &Screen::GetFirstFunctionList));
     Ptr<Call> call = Hmi::Query<Call>(CallOf(screen, 4));
     Ptr<Parameter> parameter = Hmi::Query<Parameter>(Get(call, &Call::GetFirstParameter));
@@ -53,7 +51,7 @@ struct FunctionLists : testing::Test {
 
 TEST_F(FunctionLists, AScreenCarriesEveryField)
 {
-    const auto built = Get(Accessor(), kCreate);
+    const auto built = NewScreen();
     FillFunctionList(Get(built, &Screen::AddFunctionList, 3U));
     FillFunctionCall(Get(built, &Screen::AddFunctionCall, 4U));
     Get(built, &Screen::AddFunctionCall, 2U);
@@ -70,7 +68,7 @@ TEST_F(FunctionLists, ChangedAndAddedParametersAreWritten)
     Get(call, &Call::AddParameter);
     EXPECT_OK(HandIn(Ptr<IGfxRdfVantorFunctionCallParameter>(parameter), call, &Call::AddParameter));
 
-    EXPECT_EQ(Describe(CallOf(Read(kCreate, Write(screen)), 4)), R"(call 4 0.40.0.0.0.0 Result
+    EXPECT_EQ(Describe(CallOf(ReadScreen(Write(screen)), 4)), R"(call 4 0.40.0.0.0.0 Result
 parameter 1 1/1
 parameter 2 {0 0 2 0 0 0}/52
 parameter 0 empty/0
@@ -80,7 +78,7 @@ parameter 1 1/1
 
 TEST_F(FunctionLists, ObjectsHandedInKeepTheirIdsAndOutliveTheirScreen)
 {
-    const auto other = Get(Accessor(), kCreate);
+    const auto other = NewScreen();
     EXPECT_OK(HandIn(Get(screen, &Screen::GetFirstFunctionList), other, &Screen::AddFunctionList, 99U));
     EXPECT_OK(HandIn(CallOf(screen, 4), other, &Screen::AddFunctionCall, 99U));
     EXPECT_OK(HandIn(CallOf(screen, 2), other, &Screen::AddFunctionCall, 99U));

@@ -25,18 +25,23 @@ std::uint32_t ListCollection<List>::AddList(const Trace::Operation& operation, C
 template <class List>
 std::uint32_t ListCollection<List>::FindListByName(const CRdfFwString& name) const noexcept
 {
-    const auto found = m_idsByName.find(name.View());
-    return found != m_idsByName.end() ? found->second : 0;
+    const auto found = m_listsByName.find(name.View());
+    return found != m_listsByName.end() ? found->second.first : 0;
 }
 
 template <class List>
 std::uint32_t ListCollection<List>::Append(typename List::Entity entity)
 {
     const auto list = Hmi::Make<List>(std::move(entity));
-    // The index entry is made first, so that nothing can fail once the list is in.
-    decltype(m_idsByName) entry{{list->GetName(), 0}};
+    const std::uint32_t listId = GetCount() + 1;
+    // The entries of the maps are made first, so that nothing can fail once the list is in.
+    ById byId{{listId, list}};
+    ByName byName{{list->GetName(), {listId, list}}};
     m_lists.Add(list);
-    return m_idsByName.insert(entry.extract(entry.begin())).position->second = GetCount();
+    m_listsById.merge(byId);
+    m_listsByName.erase(list->GetName());
+    m_listsByName.merge(byName);
+    return listId;
 }
 
 std::uint32_t CTextListCollectionCatalog::AddTextList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList)

@@ -15,7 +15,7 @@ public:
     bool IsEmpty() const noexcept { return m_lists.empty(); }
     std::uint32_t GetCount() const noexcept { return static_cast<std::uint32_t>(m_lists.size()); }
     /// Null for an id that no list has.
-    Hmi::CSimpleHmiPtr<List> FindList(std::uint32_t listId) const noexcept { return m_lists.At(listId - 1); }
+    Hmi::CSimpleHmiPtr<List> FindList(std::uint32_t listId) const noexcept { return FindIn(m_listsById, listId); }
 
     CfResult WriteEntries(CRdfFwFileBase& file) const
     {
@@ -29,9 +29,14 @@ protected:
     std::uint32_t Append(typename List::Entity entity);
 
 private:
-    ObjectList<List> m_lists;
+    using ById = std::map<std::uint32_t, Hmi::CSimpleHmiPtr<List>>;
     /// The keys are the lists' own bytes, so that even malformed names stay apart.
-    std::map<std::string_view, std::uint32_t> m_idsByName;
+    using ByName = std::map<std::string_view, typename ById::value_type>;
+
+    // Each holds a reference of its own, which a caller sees in a list's count.
+    ObjectList<List> m_lists;
+    ById m_listsById;
+    ByName m_listsByName;
 };
 
 // Adding by name answers the list id, or `CF_R_INVALID_ARGUMENTS` in its place. It hands out only a

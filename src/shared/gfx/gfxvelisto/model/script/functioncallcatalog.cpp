@@ -7,7 +7,7 @@ namespace HmiGfx {
 Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>
 CTarv20FunctionCallCatalog::FindCall(std::uint32_t functionCallId) const noexcept
 {
-    return FindIn(m_callsById, functionCallId);
+    return Hmi::CSimpleHmiPtr(FindIn(m_callsById, functionCallId));
 }
 
 void CTarv20FunctionCallCatalog::PrepareWrite()
@@ -42,7 +42,7 @@ void CTarv20FunctionCallCatalog::AddFunctionCallEntryToList(const Hmi::CSimpleHm
     auto& indexed = m_callsById[call->GetEntity().Id];
     m_calls.Add(call);
     if (indexed == nullptr)
-        indexed = call;
+        indexed = call.Get();
 }
 
 } // namespace HmiGfx

@@ -23,8 +23,8 @@ private:
     void AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call);
 
     ObjectList<CBrenwickFunctionCall> m_calls;
-    /// A call never changes its id.
-    std::map<std::uint32_t, Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>> m_callsById;
+    /// A call never changes its id. The list holds the one reference.
+    std::map<std::uint32_t, CBrenwickFunctionCall*> m_callsById;
 };
 
 } // namespace HmiGfx
