@@ -38,6 +38,11 @@ check-install: configure
 	cmake --build build/example
 	build/example/plantscreen
 
+lint:
+	@tools/install-packages $(PACKAGES) clang-16 clang-tidy-16
+	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(platform|src|host|examples)/'
+
 check-windows:
 	@tools/install-packages g++-mingw-w64-x86-64-posix libutfcpp-dev
 	tools/check-windows

@@ -137,13 +137,13 @@ public:
             if (std::swprintf(buffer.data(), size, format, args...) >= 0)
                 break;
         }
-        *this = CCfSmartString(buffer.c_str());
+        *this = CCfSmartString(std::wstring_view(buffer).substr(0, buffer.find(L'\0')));
     }
 
     CCfSmartString ToLowerCase(const std::locale& locale) const
     {
         std::wstring text(View());
         std::use_facet<std::ctype<wchar_t>>(locale).tolower(text.data(), text.data() + text.size());
-        return CCfSmartString(text);
+        return CCfString(text);
     }
 };

@@ -42,24 +42,29 @@ CfResult VisitNumber(Variant& value, Visit visit) noexcept
     }
 }
 
+template <class To, class From>
+bool Fits(From from) noexcept
+{
+    using Limits = std::numeric_limits<To>;
+    if constexpr (std::same_as<To, bool> || std::same_as<From, bool>) {
+        return true;
+    } else if constexpr (std::floating_point<To>) {
+        const double magnitude = std::abs(static_cast<double>(from));
+        return !std::isfinite(magnitude) || magnitude <= Limits::max();
+    } else if constexpr (std::floating_point<From>) {
+        return from >= static_cast<From>(Limits::min()) && from < std::ldexp(From{1}, Limits::digits);
+    } else {
+        return std::in_range<To>(from);
+    }
+}
+
 /// A fraction goes to the nearest integer.
 template <class From, class To>
 CfResult ChangeNumber(From from, To& to) noexcept
 {
-    using Limits = std::numeric_limits<To>;
-    bool fits = true;
-    if constexpr (std::same_as<To, bool> || std::same_as<From, bool>) {
-        // Every number is true or false, and every kind holds 0 and 1.
-    } else if constexpr (std::floating_point<To>) {
-        const double magnitude = std::abs(static_cast<double>(from));
-        fits = !std::isfinite(magnitude) || magnitude <= Limits::max();
-    } else if constexpr (std::floating_point<From>) {
+    if constexpr (std::floating_point<From> && std::integral<To> && !std::same_as<To, bool>)
         from = std::round(from);
-        fits = from >= static_cast<From>(Limits::min()) && from < std::ldexp(From{1}, Limits::digits);
-    } else {
-        fits = std::in_range<To>(from);
-    }
-    if (!fits)
+    if (!Fits<To>(from))
         return CF_R_INVALID_ARGUMENTS;
     to = static_cast<To>(from);
     return CF_SUCCESS;

@@ -25,7 +25,7 @@ constexpr std::size_t kFlagCount = 32 - kFirstFlagBit;
 
 std::uint32_t LevelWordFromEnvironment() noexcept
 {
-    const char* text = std::getenv("MORRINTRACE_LEVEL");
+    const char* text = std::getenv("MORRINTRACE_LEVEL"); // NOLINT(concurrency-mt-unsafe): once, while loading
     return text != nullptr ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 0)) : 0;
 }
 

@@ -36,6 +36,7 @@ private:
     /// The bytes follow it in the same allocation.
     struct Data final : CRdfFwRefCounted {
         static void* operator new(std::size_t header, std::uint32_t bytes) { return ::operator new(header + bytes); }
+        // NOLINTNEXTLINE(misc-new-delete-overloads): there is no plain `new`, because it would leave no room
         static void operator delete(void* memory) noexcept { ::operator delete(memory); }
 
         explicit Data(std::uint32_t bytes) noexcept : size(bytes) {}

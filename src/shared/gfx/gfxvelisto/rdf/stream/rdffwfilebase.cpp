@@ -213,10 +213,10 @@ CfResult CRdfFwFileBase::InternalWriteRdf(std::uint32_t& size, CCfBlob& blob)
 
     if (m_sizeCalculation)
         size = m_sizeCalculation->GetPos();
-    else if (Succeeded(result) && m_memory->GetPos() != size)
-        result = CF_R_FAILED; // the passes disagree, and the end of the buffer was never written
-    else if (Succeeded(result))
+    else if (Succeeded(result) && m_memory && m_memory->GetPos() == size)
         blob = m_writeBuffer;
+    else if (Succeeded(result))
+        result = CF_R_FAILED; // the passes disagree, and the end of the buffer was never written
     return Trace::Report(THIS_OPERATION, result);
 }
 
