@@ -185,7 +185,17 @@ TEST(FacePlateType, RefusesNullAndWhatItDoesNotSupport)
     refuses(&Type::GetFunctionListCallById, "GetFunctionListCallById", "ppFunctionCall");
     refuses(&Type::GetFirstFacePlateProperty, "GetFirstFacePlateProperty", "ppItem");
     refuses(&Type::GetNextFacePlateProperty, "GetNextFacePlateProperty", "ppItem");
-    NullCheckOf(type, "CRDFFacePlateType")(&Type::AddFacePlateProperty, "AddFacePlateProperty", "pIndex");
+    const auto argument = NullCheckOf(type, "CRDFFacePlateType");
+    argument(&Type::AddFacePlateProperty, "AddFacePlateProperty", "pIndex");
+    argument(&Type::SetScreenItemProperty, "SetScreenItemProperty", "pValue");
+    argument(&Type::SetScreenItemPropertyWithName, "SetScreenItemPropertyWithName", "pValue");
+
+    for (const auto add : {&Type::AddTextList, &Type::AddGraphicList}) {
+        Ptr<IGfxRDFResourceListObject> list;
+        std::uint32_t index = 0;
+        EXPECT_EQ(std::invoke(add, *type, nullptr, list.Put(), &index), CF_R_INVALID_ARGUMENTS);
+        EXPECT_EQ(index, CF_R_INVALID_ARGUMENTS);
+    }
 
     ExpectNothing(CF_R_NOT_SUPPORTED, type, &Type::GetFirstScriptModule);
     ExpectNothing(CF_R_NOT_SUPPORTED, type, &Type::GetNextScriptModule);
