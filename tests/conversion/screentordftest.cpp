@@ -241,6 +241,29 @@ TEST_F(ScreenToRdf, WritesLocalTagsInTheKindsOfTheFile)
     EXPECT_THAT(Written(screen), Holds(Level(0x150, {Entity(tags)})));
 }
 
+TEST_F(ScreenToRdf, WritesAModuleOfTheLowByteOfItsTypeAndWithoutScriptsOnlyItsId)
+{
+    const auto screen = Hmi::Make<Screen>();
+    ScriptModule& typed = screen->AddModule(1, L"Typed");
+    typed.scriptType = 0x101;
+    typed.globalSection = L"let a;";
+    typed.libraries = {CCfVariant(Named(L"Library")), CCfVariant(CCfSREF(tagCFREF{0, 40, 0, 0, 0, 0}))};
+    typed.AddScript(2, L"Run", L"a++;");
+    screen->AddModule(3, L"Untyped").globalSection = L"let b;";
+    screen->AddModule(5, L"Bare").AddScript(6, L"Lost", L"");
+
+    const Fault untyped("ScriptModule::GetScriptType", CF_SUCCESS, 2);
+    const Fault noScripts("GetScripts", CF_SUCCESS, 3);
+    const Bytes none = U32(0);
+    EXPECT_THAT(Written(screen),
+                Holds(Level(0x115, {Entity(U32(1) + Text("Typed") + U8(1) + Text("let a;") +
+                                           wire::List({U32(2) + Text("Run") + U8(1) + Text("a++;") + none}) +
+                                           wire::List({TagName("Library"), U8(1) + ObjectId(40)})),
+                                    Entity(U32(3) + Text("Untyped") + U8(HmiScriptType::VbScript) + Text("let b;") +
+                                           none + none),
+                                    Entity(U32(5) + Text("") + U8(0) + Text("") + none + none)})));
+}
+
 TEST_F(ScreenToRdf, RefreshesOnlyASymbolicReferenceInAPropertyOfTheTypeRef)
 {
     const auto screen = Hmi::Make<Screen>(SampleTypes());
