@@ -213,6 +213,8 @@ protected:
         std::function<CfResult(CfBlob)> read;
         /// What the host objects hold.
         std::function<std::string()> describe;
+        /// Records that only a read meets, behind those written.
+        Bytes unwritten;
     };
 
     void Sweep(const Conversion& conversion)
@@ -239,9 +241,14 @@ protected:
         *written.Put() = blob;
         EXPECT_EQ(Bytes(written), Bytes(expected));
 
+        Bytes toRead(written);
+        if (!conversion.unwritten.empty())
+            toRead = Stream(Bytes(toRead.begin() + static_cast<std::ptrdiff_t>(Stream({}).size()), toRead.end()) +
+                            conversion.unwritten);
+        const CCfBlob read = toRead.ToBlob();
         EXPECT_TRUE(FailsWheneverMemoryRunsOut([&] {
             make(false);
-            return conversion.read(written.Get());
+            return conversion.read(read.Get());
         }));
         EXPECT_EQ(conversion.describe(), sample);
     }
@@ -257,7 +264,8 @@ TEST_F(AccessorConversionInFailingMemory, OfAStyle)
     Sweep({[&](bool fromSamples) { hostStyle = fromSamples ? SampleStyle() : Hmi::Make<host::Style>(); },
            [&](CfBlob* pBlob) { return accessor->WriteStyle(hostStyle.Get(), pBlob, 3, 77); },
            [&](CfBlob blob) { return accessor->ReadStyle(hostStyle.Get(), blob, &origin.first, &origin.second); },
-           [&] { return Describe(*hostStyle); }});
+           [&] { return Describe(*hostStyle); },
+           {}});
 }
 
 TEST_F(AccessorConversionInFailingMemory, OfAScreen)
@@ -268,7 +276,8 @@ TEST_F(AccessorConversionInFailingMemory, OfAScreen)
                return accessor->ReadScreen(config.Get(), types.Get(), hostScreen.Get(), blob, &origin.first,
                                            &origin.second);
            },
-           [&] { return Describe(*hostScreen); }});
+           [&] { return Describe(*hostScreen); },
+           {}});
 }
 
 TEST_F(AccessorConversionInFailingMemory, OfAFaceplateType)
@@ -281,7 +290,9 @@ TEST_F(AccessorConversionInFailingMemory, OfAFaceplateType)
            [&](CfBlob blob) {
                return accessor->ReadFaceplateType(config.Get(), types.Get(), hostType.Get(), hostScreen.Get(), blob);
            },
-           [&] { return Describe(*hostType) + Describe(*hostScreen); }});
+           [&] { return Describe(*hostType) + Describe(*hostScreen); },
+           // Custom interface types are kept, but not handed to the host.
+           Leaf(322, 1) + Level(322, {Entity(Text("Custom") + U32(0))})});
 }
 
 } // namespace
