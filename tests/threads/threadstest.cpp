@@ -3,6 +3,7 @@
 #include "tests/support/hostdescription.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/screensamples.h"
+#include "tests/support/tracelog.h"
 #include "zandelbasics/core.h"
 
 #include <latch>
@@ -23,7 +24,8 @@ struct Outcome {
     std::string description;
 };
 
-/// Builds, writes, reads back and releases a screen of its own, once as a root and once as a host screen.
+/// Builds, writes, reads back and releases a screen of its own, once as a root and once as a host screen,
+/// and has a read fail with a trace record.
 Outcome ReadAndWriteOwnScreens(IGfxVelisto& accessor)
 {
     Outcome outcome;
@@ -37,6 +39,7 @@ Outcome ReadAndWriteOwnScreens(IGfxVelisto& accessor)
     Require(accessor.CreateIGfxRDFScreenInstance(read.Put()));
     Require(read->ReadFromRDF(outcome.root.ToBlob().Get()));
     EXPECT_EQ(Write(read), outcome.root);
+    EXPECT_EQ(read->ReadFromRDF(Text("not RDF").ToBlob().Get()), CF_R_FAILED);
     read = nullptr;
 
     CCfBlob blob;
@@ -57,6 +60,7 @@ TEST(Threads, ReadWriteAndReleaseTheirOwnScreensThroughOneAccessor)
     const host::Classes classes;
     const auto accessor = Accessor();
     ASSERT_EQ(CRdfFwFrameworkCore::Current(), nullptr) << "the framework has been started already";
+    TraceLog log;
     std::latch start(kThreads);
     std::vector<Outcome> outcomes(kThreads);
     {
@@ -74,6 +78,9 @@ TEST(Threads, ReadWriteAndReleaseTheirOwnScreensThroughOneAccessor)
     }
 
     ASSERT_NE(CRdfFwFrameworkCore::Current(), nullptr);
+    EXPECT_THAT(
+        log.Take(),
+        testing::Contains(FailureRecord("HmiGfx::CRDFScreen::ReadFromRDF", CF_R_FAILED)).Times(kThreads * kRounds));
     const Outcome& expected = outcomes.front();
     EXPECT_EQ(expected.root, Write(SampleScreenRoot()));
     EXPECT_EQ(expected.description, Describe(*SampleScreen()));
