@@ -42,8 +42,8 @@ CCfBlob Rewrite(CfResult (HmiGfx::IGfxVelisto::*create)(Root**) noexcept, const 
 
 bool Same(const CCfBlob& first, const CCfBlob& second);
 
-/// Reads the input into a new root made by `create`, walks it and writes it. A root that has read a
-/// blob must be able to write it, and from the second write on the blob no longer changes.
+/// Reads the input's origin and the input into a new root made by `create`, walks the root and writes it. A root that
+/// has read a blob must be able to write it, and from the second write on the blob no longer changes.
 template <class Root>
 int ReadWalkWrite(CfResult (HmiGfx::IGfxVelisto::*create)(Root**) noexcept, Describer<Root> describe,
                   const std::uint8_t* data, std::size_t size)
@@ -52,6 +52,9 @@ int ReadWalkWrite(CfResult (HmiGfx::IGfxVelisto::*create)(Root**) noexcept, Desc
     if (Failed((Accessor().*create)(root.Put())))
         Fail("cannot make a root");
     const CCfBlob input(data, static_cast<std::uint32_t>(size));
+    std::uint8_t origin = 0;
+    std::uint32_t originVersion = 0;
+    static_cast<void>(root->GetRdfOriginInformation(input.Get(), &origin, &originVersion));
     const bool read = Succeeded(root->ReadFromRDF(input.Get()));
     Walk([&] { return describe(root); });
 
