@@ -40,3 +40,19 @@ bool Same(const CCfBlob& first, const CCfBlob& second)
 }
 
 } // namespace fuzz
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+/// The fuzzer's own mutations, after most of which the length in the header is mended: a blob whose
+/// size does not match it is refused before anything else is read, and most mutations change the size.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed)
+{
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    constexpr std::size_t kLengthAt = 18;
+    if (size >= kLengthAt + 4 && seed % 4 != 0) {
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            data[kLengthAt + byte] = static_cast<std::uint8_t>(size >> (8 * byte));
+    }
+    return size;
+}
