@@ -142,13 +142,25 @@ void Run(IGfxVelisto& accessor, const fs::path& path)
             *screen);
 }
 
+/// Makes the library's class known while it lives, so that it can be created by its id.
+class Registration {
+public:
+    explicit Registration(const os::Library& library)
+    {
+        Check(CfRegisterClass(&CLSID_GfxVelisto, library.Find<CfClassFactory>("CfCreateInstanceModule")), "loading");
+    }
+    ~Registration() { CfRevokeClass(&CLSID_GfxVelisto); }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 try {
-    // The library must outlive every object that it hands out.
+    // The library must outlive every object that it hands out, and its class must be revoked before it goes.
     const os::Library library(LIBRARY_FOLDER "/GfxVelisto");
-    Check(CfRegisterClass(&CLSID_GfxVelisto, library.Find<CfClassFactory>("CfCreateInstanceModule")), "loading");
+    const Registration registration(library);
     Ptr<IGfxVelisto> accessor;
     Check(Hmi::CreateInstance(CLSID_GfxVelisto, accessor), "CfCreateInstance");
 

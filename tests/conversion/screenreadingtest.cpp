@@ -47,9 +47,12 @@ protected:
 TEST_F(ScreenReading, CallsTheHostInAFixedOrder)
 {
     std::map<std::string, std::string> callsByClass;
+    std::string allCalls;
     for (const CallLog::Call& call : CallsToReadTheSample()) {
-        if (call.operation != "QueryInterface")
+        if (call.operation != "QueryInterface") {
             callsByClass[call.className] += call.operation + ' ';
+            allCalls += call.className + "::" + call.operation + ' ';
+        }
     }
     const std::string aspects = "SetInitialValue SetRange SetSubstituteValue AddLoggingEntry AddLoggingEntry "
                                 "AddThreshold AddThreshold SetLinearScaling ";
@@ -74,6 +77,12 @@ TEST_F(ScreenReading, CallsTheHostInAFixedOrder)
     };
     for (const auto& [className, run] : runs)
         EXPECT_THAT(callsByClass[className], HasSubstr(run));
+    // A script is marked as a handler before it is handed to its action, and a tag is added once it is
+    // filled, bottom-up: an element into its array member, that into a structure member, and so on.
+    EXPECT_THAT(allCalls, HasSubstr("Script::SetScriptUsage Action::SetScript "));
+    EXPECT_THAT(allCalls, HasSubstr("Dynamic::SetScript Dynamic::CreateTrigger Trigger::SetTimeStamp "));
+    EXPECT_THAT(allCalls, HasSubstr("LocalTagMember::SetLinearScaling LocalTagMember::AddElement "
+                                    "LocalTagMember::AddMember LocalTag::AddMember Screen::AddLocalTag "));
     EXPECT_THAT(callsByClass["Screen"], testing::StartsWith("SetScriptModules "));
     EXPECT_THAT(callsByClass["Screen"], testing::EndsWith("GetScriptModule GetResourceLibrary "));
     EXPECT_EQ(screen->modules.at(1)->scripts.at(2)->usage, HmiScriptUsage::EventHandler);

@@ -248,9 +248,11 @@ TEST(RdfToStyle, SetsNeitherAMissingValueNorAClearFlagAndIgnoresTheOptionalSette
     const Fault templates("SetRenderingTemplates");
     const Fault flags("SetFlag");
     const Fault values("SetValue", CF_SUCCESS);
+    const Fault renderingTemplates("SetPropertyValue", CF_SUCCESS);
     const auto style = Hmi::Make<Style>();
     ASSERT_OK(ReadStyle(bytes, *style));
     EXPECT_EQ(flags.Matches(), 1U);
+    EXPECT_EQ(renderingTemplates.Matches(), 2U) << "an item without a template gets one of zeros";
     EXPECT_EQ(values.Matches(), 9U);
     EXPECT_TRUE(style->items.at(1)->properties.contains(host::properties::Width));
 }

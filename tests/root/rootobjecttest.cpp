@@ -41,13 +41,25 @@ TEST(Root, WithNothingToWriteLeavesTheCallerWithoutABlob)
 TEST(Root, TakesTheOriginFromAnyBlobUntilItHasReadOne)
 {
     const auto file = Get(Accessor(), kCreate);
+    EXPECT_OK(file->SetRdfOriginInformation(5, 50));
     EXPECT_EQ(Get(file, &IGfxRdfBase::GetRdfOriginVersion, Stream(OneJob(1), 2, 11).ToBlob().Get()), 11U);
     EXPECT_THAT(All(file, &IGfxRdfVantorJobsFile::GetFirstJob, &IGfxRdfVantorJobsFile::GetNextJob), testing::IsEmpty());
+    Get(file, &IGfxRdfVantorJobsFile::AddJob, 3U);
+    EXPECT_EQ(Write(file), Stream(OneJob(3), 2, 11));
+    std::uint32_t version = 77;
+    EXPECT_EQ(file->GetRdfOriginVersion(Text("not RDF").ToBlob().Get(), &version), CF_R_FAILED);
+    EXPECT_EQ(version, 77U);
+    EXPECT_EQ(Write(file), Stream(OneJob(3), 2, 11));
 
     ASSERT_OK(file->ReadFromRDF(Stream(OneJob(1), 3, 12).ToBlob().Get()));
     std::uint8_t origin = 0;
     EXPECT_EQ(Get(file, &IGfxRdfBase::GetRdfOriginInformation, nullptr, &origin), 12U);
     EXPECT_EQ(origin, 3);
+
+    // Once it has read, what is set last counts.
+    EXPECT_OK(file->SetRdfOriginInformation(4, 44));
+    EXPECT_EQ(Get(file, &IGfxRdfBase::GetRdfOriginInformation, Stream(OneJob(1), 2, 11).ToBlob().Get(), &origin), 44U);
+    EXPECT_EQ(origin, 4);
 }
 
 TEST(Root, TracesUnderItsOwnClassName)

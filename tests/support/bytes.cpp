@@ -67,6 +67,15 @@ Bytes Text(std::string_view text)
     return length + U8(static_cast<std::uint8_t>(rest)) + Bytes(text.begin(), text.end());
 }
 
+Bytes Repeated(const Bytes& bytes, std::size_t count)
+{
+    Bytes all;
+    all.reserve(bytes.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        all.insert(all.end(), bytes.begin(), bytes.end());
+    return all;
+}
+
 Bytes Catalog(std::uint32_t id, std::uint8_t version, std::uint32_t parentId, std::uint8_t flags,
               std::uint32_t instanceId)
 {

@@ -25,6 +25,8 @@ Bytes U32(std::uint32_t number);
 Bytes U64(std::uint64_t number);
 /// With its dynamic length.
 Bytes Text(std::string_view text);
+/// `count` times the same bytes.
+Bytes Repeated(const Bytes& bytes, std::size_t count);
 
 // Records
 

@@ -92,10 +92,15 @@ TEST(JobsFile, HandsOutObjectsThatOutliveIt)
     EXPECT_EQ(Describe(trigger), "trigger 12 2 \"when\" 0.20.0.0.0.0\n");
 }
 
-TEST_F(Jobs, UpdatingAndReadingAppend)
+TEST_F(Jobs, UpdatingAndReadingAppendAndOtherCatalogsAreSkipped)
 {
     Get(file, &File::UpdateJob, 3U);
     ASSERT_OK(file->ReadFromRDF(SampleBytes().ToBlob().Get()));
+    const Bytes ofAScreen = Stream(Leaf(277, 1, 273) + Level(277, {Entity(U32(3) + Bytes(11, 0))}));
+    TraceLog log;
+    ASSERT_OK(file->ReadFromRDF(ofAScreen.ToBlob().Get()));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("HmiGfx::CRdfFwFileVantorJobs::OnDataItem: Received unexpected data for catalog 277"));
     ASSERT_OK(file->ReadFromRDF(SampleBytes().ToBlob().Get()));
 
     std::vector<std::uint32_t> ids;

@@ -6,14 +6,6 @@
 namespace test {
 namespace {
 
-Bytes Repeated(const Bytes& bytes, int count)
-{
-    Bytes all;
-    for (int i = 0; i < count; ++i)
-        all = std::move(all) + bytes;
-    return all;
-}
-
 /// A common part with parts `depth` deep.
 Bytes NestedStyleBytes(int depth)
 {

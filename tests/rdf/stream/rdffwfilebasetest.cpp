@@ -155,6 +155,68 @@ TEST_F(FileBase, RefusesACountOfFourBillion)
     ExpectReadToFail(Stream(Leaf(336, 1) + Level(336, {Entity(U32(4'000'000'000) + wire::LocalTags())})));
 }
 
+/// Every sample catalog, `copies` times under instance ids of their own, with its entities and entries.
+Bytes EveryCatalog(std::uint32_t copies)
+{
+    Bytes records;
+    Bytes content;
+    for (std::uint32_t instance = 1; instance <= copies; ++instance) {
+        for (const wire::SampleCatalog& catalog : wire::SampleCatalogs()) {
+            records = std::move(records) +
+                      Catalog(catalog.id, catalog.version, catalog.parentId, catalog.isLeaf ? 0x01 : 0x00, instance);
+            std::vector<Bytes> entities;
+            for (const Bytes& fields : catalog.entities) {
+                const Bytes entries = Level(catalog.id, {Entity(catalog.entry), Entity(catalog.entry)}, instance);
+                entities.push_back(Entity(fields) + (catalog.entry.empty() ? Bytes() : entries));
+            }
+            if (!entities.empty())
+                content = std::move(content) + Level(catalog.id, entities, instance);
+        }
+    }
+    return Stream(records + content);
+}
+
+// No timed assertion: what is allocated and what is delivered stand in for the time that a read takes.
+TEST_F(FileBase, ReadsInTimeThatGrowsWithTheBlobAndNoFaster)
+{
+    const auto dynamics = [](std::uint32_t count) {
+        std::vector<Bytes> entities;
+        for (std::uint8_t type = 1; type <= 6; ++type)
+            entities.push_back(Entity(wire::Dynamic(type)));
+        return Stream(Leaf(275, 8, 273) + Level(275, std::vector(count, entities[0])) +
+                      Repeated(Level(275, entities), count));
+    };
+    const auto entries = [](std::uint32_t count) {
+        const Bytes list = Entity(wire::ResourceList());
+        return Stream(Leaf(521, 1) +
+                      Level(521, {list + Level(521, std::vector(count, Entity(wire::GraphicListEntry()))), list}));
+    };
+    // Tags that a reader which took each for a simple one would follow through all the tags after it.
+    const auto tags = [](std::uint32_t count) {
+        const Bytes multiplex = U32(12) + U8(4) + U32(0) + Text("") + U8(0) + U8(0) + U8(0x10) + U32(count);
+        return Stream(Leaf(336, 1, 273) + Level(336, {Entity(U32(count) + Repeated(multiplex, count))}));
+    };
+    const std::pair<const char*, std::function<Bytes(std::uint32_t)>> shapes[] = {
+        {"every catalog", EveryCatalog},
+        {"long and many levels", dynamics},
+        {"many entries", entries},
+        {"misleading tags", tags},
+    };
+    for (const auto& [shape, blob] : shapes) {
+        std::array<std::size_t, 2> work{};
+        for (const std::size_t times : {0, 1}) {
+            const CCfBlob stream = blob(times == 0 ? 50 : 200).ToBlob();
+            const AllocationWatch watch;
+            ASSERT_OK(file.ReadRdf(stream.Get())) << shape;
+            work.at(times) = watch.Count() + file.arrived.size();
+            file.arrived = {};
+        }
+        // Four times the content: more than three times the work, and no more than four times.
+        EXPECT_GT(work[1], 3 * work[0]) << shape;
+        EXPECT_LE(work[1], 4 * work[0]) << shape;
+    }
+}
+
 TEST_F(FileBase, SurvivesFourBillionInAnyPlace)
 {
     const Bytes stream = wire::StreamOfAllCatalogs();
