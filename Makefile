@@ -49,6 +49,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 3
 # A blob of a few kilobytes needs neither seconds nor tens of megabytes.
 FUZZ_FLAGS = -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 -artifact_prefix=$(FUZZ)/
+# The sanitizers do not always find the symbolizer by its link.
+fuzz fuzz-replay: export ASAN_SYMBOLIZER_PATH ?= $(realpath $(shell command -v llvm-symbolizer))
 
 fuzz-build:
 	@tools/install-packages $(PACKAGES) clang-16 libclang-rt-16-dev
