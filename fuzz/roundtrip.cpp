@@ -28,12 +28,12 @@ void Fail(const char* rule)
     std::abort();
 }
 
-void Walk(const std::function<std::string()>& describe)
+std::optional<std::string> Walk(const std::function<std::string()>& describe)
 {
     try {
-        static_cast<void>(describe());
+        return describe();
     } catch (const std::runtime_error&) {
-        // What a getter refuses of content that it was given is its own business.
+        return std::nullopt;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace fuzz {
@@ -22,41 +23,57 @@ HmiGfx::IGfxVelisto& Accessor();
 /// Reports the broken rule and aborts.
 [[noreturn]] void Fail(const char* rule);
 
-/// Takes what was read through every getter that `describe` reaches. A getter that refuses ends the walk.
-void Walk(const std::function<std::string()>& describe);
+/// Takes what was read through every getter that `describe` reaches, and gives what it described.
+/// Nothing when a getter refuses, which is its own business with content that it was given.
+std::optional<std::string> Walk(const std::function<std::string()>& describe);
 
-/// What a new root writes after it has read `blob` (null for none), which it must manage.
+bool Same(const CCfBlob& first, const CCfBlob& second);
+
 template <class Root>
-CCfBlob Rewrite(CfResult (HmiGfx::IGfxVelisto::*create)(Root**) noexcept, const CCfBlob& blob)
+using Creator = CfResult (HmiGfx::IGfxVelisto::*)(Root**) noexcept;
+
+template <class Root>
+test::Ptr<Root> NewRoot(Creator<Root> create)
 {
     test::Ptr<Root> root;
     if (Failed((Accessor().*create)(root.Put())))
         Fail("cannot make a root");
+    return root;
+}
+
+/// A new root that has read `blob`, a root's write, which may be null.
+template <class Root>
+test::Ptr<Root> Reread(Creator<Root> create, const CCfBlob& blob)
+{
+    test::Ptr<Root> root = NewRoot(create);
     if (blob && Failed(root->ReadFromRDF(blob.Get())))
         Fail("a root cannot read what a root wrote");
+    return root;
+}
+
+/// What a root writes that has read a root's write.
+template <class Root>
+CCfBlob Rewritten(const test::Ptr<Root>& root)
+{
     CCfBlob written;
     if (Failed(root->WriteToRDF(written.Put())))
         Fail("a root cannot write what it read from a root's blob");
     return written;
 }
 
-bool Same(const CCfBlob& first, const CCfBlob& second);
-
-/// Reads the input's origin and the input into a new root made by `create`, walks the root and writes it. A root that
-/// has read a blob must be able to write it, and from the second write on the blob no longer changes.
+/// Reads the input's origin and the input into a new root made by `create`, walks the root and writes
+/// it. A root that has read a blob must be able to write it, the root that reads that write presents
+/// what the first one did, and from the second write on the blob no longer changes.
 template <class Root>
-int ReadWalkWrite(CfResult (HmiGfx::IGfxVelisto::*create)(Root**) noexcept, Describer<Root> describe,
-                  const std::uint8_t* data, std::size_t size)
+int ReadWalkWrite(Creator<Root> create, Describer<Root> describe, const std::uint8_t* data, std::size_t size)
 {
-    test::Ptr<Root> root;
-    if (Failed((Accessor().*create)(root.Put())))
-        Fail("cannot make a root");
+    const test::Ptr<Root> root = NewRoot(create);
     const CCfBlob input(data, static_cast<std::uint32_t>(size));
     std::uint8_t origin = 0;
     std::uint32_t originVersion = 0;
     static_cast<void>(root->GetRdfOriginInformation(input.Get(), &origin, &originVersion));
     const bool read = Succeeded(root->ReadFromRDF(input.Get()));
-    Walk([&] { return describe(root); });
+    const std::optional<std::string> content = Walk([&] { return describe(root); });
 
     CCfBlob first;
     if (Failed(root->WriteToRDF(first.Put()))) {
@@ -64,8 +81,11 @@ int ReadWalkWrite(CfResult (HmiGfx::IGfxVelisto::*create)(Root**) noexcept, Desc
             Fail("a root cannot write what it has read");
         return 0; // what a failed read left behind need not be whole
     }
-    const CCfBlob second = Rewrite(create, first);
-    if (!Same(second, Rewrite(create, second)))
+    const test::Ptr<Root> reread = Reread(create, first);
+    if (read && content && Walk([&] { return describe(reread); }) != content)
+        Fail("what a root read changes through a write and a read");
+    const CCfBlob second = Rewritten(reread);
+    if (!Same(second, Rewritten(Reread(create, second))))
         Fail("a root's blob changes from its second write on");
     return 0;
 }
