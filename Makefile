@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BIN = build/$(PRESET)/bin
 PACKAGES = g++ cmake ninja-build ccache qtbase5-dev libutfcpp-dev libgtest-dev libgmock-dev
 
-.PHONY: demo test bench configure format check-format clean
+.PHONY: demo test bench configure format check-format clean fuzz fuzz-build fuzz-replay
 
 demo: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target plantscreen
@@ -48,6 +48,38 @@ lint:
 	@tools/install-packages $(PACKAGES) clang-16 clang-tidy-16
 	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16
 	run-clang-tidy-16 -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(platform|src|host|examples)/'
+
+FUZZERS = screenroot faceplatetyperoot scriptmoduleroot jobsroot readscreen readstyle readfaceplatetype
+FUZZ = build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 3
+# A blob of a few kilobytes needs neither seconds nor tens of megabytes.
+FUZZ_FLAGS = -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 -artifact_prefix=$(FUZZ)/
+# The sanitizers do not always find the symbolizer by its link.
+fuzz fuzz-replay: export ASAN_SYMBOLIZER_PATH ?= $(realpath $(shell command -v llvm-symbolizer))
+
+fuzz-build:
+	@tools/install-packages $(PACKAGES) clang-16 libclang-rt-16-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzzers
+	rm -rf $(FUZZ)/seeds
+	$(FUZZ)/bin/makeseeds $(FUZZ)/seeds
+
+# Fuzzes each target for FUZZ_SECONDS on FUZZ_JOBS cores, and keeps what it learns in build/fuzz/corpus/.
+# A finding stops it, and is left in build/fuzz/.
+fuzz: fuzz-build
+	for target in $(FUZZERS); do \
+	    mkdir -p $(FUZZ)/corpus/$$target && \
+	    $(FUZZ)/bin/fuzz$$target $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) -fork=$(FUZZ_JOBS) \
+	        $(FUZZ)/corpus/$$target $(FUZZ)/seeds/$$target $$(ls -d fuzz/findings/$$target 2>/dev/null) || exit 1; \
+	done
+
+# Runs each target once over its seeds and the findings kept in fuzz/findings/, without fuzzing.
+fuzz-replay: fuzz-build
+	for target in $(FUZZERS); do \
+	    $(FUZZ)/bin/fuzz$$target $(FUZZ_FLAGS) -runs=0 $(FUZZ)/seeds/$$target \
+	        $$(ls -d fuzz/findings/$$target 2>/dev/null) || exit 1; \
+	done
 
 check-windows:
 	@tools/install-packages g++-mingw-w64-x86-64-posix libutfcpp-dev
