@@ -166,9 +166,10 @@ class LocalTag final : public VariableObject<TagInterfaces> {
 public:
     explicit LocalTag(std::uint32_t tagKind) noexcept : VariableObject("LocalTag", tagKind) {}
 
-    bool flag = false;
+    /// A host may keep any byte, and 0 only means that the flag is clear.
+    std::uint8_t flag = 0;
 
-    CfResult GetFlag(bool* pFlag) noexcept override { return Get(flag, pFlag); }
+    CfResult GetFlag(std::uint8_t* pFlag) noexcept override { return Get(flag, pFlag); }
     CfResult SetFlag(bool isSet) noexcept override { return Put(flag, isSet); }
     CfResult GetMember(std::uint32_t index, IHmiLocalTagMember** ppMember) noexcept override;
 

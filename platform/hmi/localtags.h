@@ -20,7 +20,8 @@ struct IHmiLocalTag : ICfUnknown {
     virtual CfResult GetId(std::uint32_t* pId) noexcept = 0;
     virtual CfResult GetDataType(std::uint32_t* pDataType) noexcept = 0;
     virtual CfResult GetName(CFSTR* pName) noexcept = 0;
-    virtual CfResult GetFlag(bool* pFlag) noexcept = 0;
+    /// Set unless 0.
+    virtual CfResult GetFlag(std::uint8_t* pFlag) noexcept = 0;
 
 protected:
     ~IHmiLocalTag() = default;

@@ -1,3 +1,4 @@
+#include "tests/support/entitybytes.h"
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
@@ -210,6 +211,57 @@ TEST_F(ScreenToRdf, WritesWhatAMappingEntryHolds)
     const Bytes simple = baseLength + U8(1) + Number(40) + Number(50);
     EXPECT_THAT(Written(screen), Holds(Level(0x125, {Entity(U32(1) + U8(1) + U8(0) + U32(1) + range),
                                                      Entity(U32(2) + U8(1) + U8(0) + U32(1) + simple)})));
+}
+
+TEST_F(ScreenToRdf, WritesLocalTagsInTheKindsOfTheFile)
+{
+    using namespace HmiLocalTagKind;
+    const auto screen = Hmi::Make<Screen>();
+    screen->AddTag(Simple, 1, L"A", 0x1A5).flag = 2;
+    screen->AddTag(Enumeration, 2, L"B", 4).enumerationId = {0, 9, 0, 0, 0, 0};
+    // The elements of an array member are simple, whatever kind they say they are.
+    screen->AddTag(Structure, 3, L"C", 30).Add(Array, 31, L"D", 4).Add(Structure, 32, L"D0", 5);
+    screen->AddTag(Array, 4, L"E", 4).Add(Simple, 41, L"E0", 6);
+
+    const auto tag = [](std::uint8_t type, std::uint32_t id, std::string_view name, std::uint8_t dataType,
+                        std::uint8_t flag, const Bytes& own) {
+        return wire::Member(U8(type) + U32(id) + Text(name) + U8(dataType) + U8(flag), own);
+    };
+    const auto member = [](std::uint8_t type, std::uint32_t id, std::string_view name, std::uint8_t dataType,
+                           const Bytes& own) {
+        return wire::Member(U8(type), U32(id) + Text(name) + U8(dataType) + own);
+    };
+    const Bytes noAspects = U8(0);
+    const Bytes tags = wire::List({
+        tag(0, 1, "A", 0xA5, 1, noAspects),
+        tag(3, 2, "B", 4, 0, noAspects + wire::Id(9)),
+        tag(1, 3, "C", 30, 0, wire::List({member(2, 31, "D", 4, wire::List({member(0, 32, "D0", 5, noAspects)}))})),
+        tag(2, 4, "E", 4, 0, wire::List({member(0, 41, "E0", 6, noAspects)})),
+    });
+    EXPECT_THAT(Written(screen), Holds(Level(0x150, {Entity(tags)})));
+}
+
+TEST_F(ScreenToRdf, WritesAModuleOfTheLowByteOfItsTypeAndWithoutScriptsOnlyItsId)
+{
+    const auto screen = Hmi::Make<Screen>();
+    ScriptModule& typed = screen->AddModule(1, L"Typed");
+    typed.scriptType = 0x101;
+    typed.globalSection = L"let a;";
+    typed.libraries = {CCfVariant(Named(L"Library")), CCfVariant(CCfSREF(tagCFREF{0, 40, 0, 0, 0, 0}))};
+    typed.AddScript(2, L"Run", L"a++;");
+    screen->AddModule(3, L"Untyped").globalSection = L"let b;";
+    screen->AddModule(5, L"Bare").AddScript(6, L"Lost", L"");
+
+    const Fault untyped("ScriptModule::GetScriptType", CF_SUCCESS, 2);
+    const Fault noScripts("GetScripts", CF_SUCCESS, 3);
+    const Bytes none = U32(0);
+    EXPECT_THAT(Written(screen),
+                Holds(Level(0x115, {Entity(U32(1) + Text("Typed") + U8(1) + Text("let a;") +
+                                           wire::List({U32(2) + Text("Run") + U8(1) + Text("a++;") + none}) +
+                                           wire::List({TagName("Library"), U8(1) + ObjectId(40)})),
+                                    Entity(U32(3) + Text("Untyped") + U8(HmiScriptType::VbScript) + Text("let b;") +
+                                           none + none),
+                                    Entity(U32(5) + Text("") + U8(0) + Text("") + none + none)})));
 }
 
 TEST_F(ScreenToRdf, RefreshesOnlyASymbolicReferenceInAPropertyOfTheTypeRef)

@@ -185,7 +185,17 @@ TEST(FacePlateType, RefusesNullAndWhatItDoesNotSupport)
     refuses(&Type::GetFunctionListCallById, "GetFunctionListCallById", "ppFunctionCall");
     refuses(&Type::GetFirstFacePlateProperty, "GetFirstFacePlateProperty", "ppItem");
     refuses(&Type::GetNextFacePlateProperty, "GetNextFacePlateProperty", "ppItem");
-    NullCheckOf(type, "CRDFFacePlateType")(&Type::AddFacePlateProperty, "AddFacePlateProperty", "pIndex");
+    const auto argument = NullCheckOf(type, "CRDFFacePlateType");
+    argument(&Type::AddFacePlateProperty, "AddFacePlateProperty", "pIndex");
+    argument(&Type::SetScreenItemProperty, "SetScreenItemProperty", "pValue");
+    argument(&Type::SetScreenItemPropertyWithName, "SetScreenItemPropertyWithName", "pValue");
+
+    for (const auto add : {&Type::AddTextList, &Type::AddGraphicList}) {
+        Ptr<IGfxRDFResourceListObject> list;
+        std::uint32_t index = 0;
+        EXPECT_EQ(std::invoke(add, *type, nullptr, list.Put(), &index), CF_R_INVALID_ARGUMENTS);
+        EXPECT_EQ(index, CF_R_INVALID_ARGUMENTS);
+    }
 
     ExpectNothing(CF_R_NOT_SUPPORTED, type, &Type::GetFirstScriptModule);
     ExpectNothing(CF_R_NOT_SUPPORTED, type, &Type::GetNextScriptModule);
@@ -196,6 +206,32 @@ TEST(FacePlateType, RefusesNullAndWhatItDoesNotSupport)
     EXPECT_EQ(type->GetFunctionListCallById(1, call.Put()), CF_R_NOT_SUPPORTED);
     EXPECT_EQ(Hmi::Query<Type>(type), type);
     EXPECT_EQ(Hmi::Query<IGfxRdfScriptModuleFile>(type), nullptr);
+}
+
+TEST(FacePlateProperty, HasTheIdentifiersAndTheOrderOfOperationsThatHostsKnow)
+{
+    // Written out here as the host knows them, not taken from our headers.
+    EXPECT_EQ(Type::IID, CfUUIDFromString("{F81BD97C-AD17-436C-BD4B-DEE8FBF484A6}"));
+    EXPECT_EQ(Property::IID, CfUUIDFromString("{932A821A-4E9E-4C7A-841C-A315C1CDAA06}"));
+    EXPECT_EQ(Simple::IID, CfUUIDFromString("{74646E3F-A134-4889-BDAD-AD68BA2BDE90}"));
+    EXPECT_EQ(IGfxRDFFacePlateComplexInterfaceProperty::IID,
+              CfUUIDFromString("{6D273881-D34F-4F18-B55D-166042A4FFCE}"));
+    EXPECT_EQ(Link::IID, CfUUIDFromString("{F5F51FF4-626C-47D9-8ECA-BA288A69863E}"));
+
+    EXPECT_EQ(SlotsOf(UnknownSlots(), &Property::SetPropertyID, &Property::SetParentInterfaceProperty,
+                      &Property::SetSimpleInterfaceProperty, &Property::SetComplexInterfaceProperty,
+                      &Property::SetInterfacePropertyName, &Property::GetPropertyID,
+                      &Property::GetParentInterfaceProperty, &Property::GetInterfacePropertyName,
+                      &Property::GetFacePlatePropertyType, &Property::AddInterfacePropertyLink,
+                      &Property::GetSimpleInterfaceProperty, &Property::GetComplexInterfaceProperty),
+              FirstSlots(15));
+    EXPECT_EQ(SlotsOf(UnknownSlots(), &Simple::SetTagTypeElement, &Simple::SetGroupID, &Simple::SetDefaultValue,
+                      &Simple::GetTagTypeElement, &Simple::GetGroupID, &Simple::GetDataType, &Simple::GetDefaultValue,
+                      &Simple::AddInterfacePropertyLink, &Simple::GetFirstInterfacePropertyLink,
+                      &Simple::GetNextInterfacePropertyLink),
+              FirstSlots(13));
+    EXPECT_EQ(SlotsOf(UnknownSlots(), &IGfxRDFFacePlateComplexInterfaceProperty::GetTagTypeOrigin), FirstSlots(4));
+    EXPECT_EQ(SlotsOf(UnknownSlots(), &Link::GetLinkedObject, &Link::GetLinkedProperty), FirstSlots(5));
 }
 
 TEST(FacePlateProperty, IsWrittenWithItsSimplePartWhenItHasBoth)

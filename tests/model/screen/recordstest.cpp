@@ -70,6 +70,25 @@ TEST_F(ScreenRecords, KeepWhatTheyReadAndHaveNoObjectFor)
     EXPECT_EQ(Write(screen), stream);
 }
 
+TEST_F(ScreenRecords, ShareOneIdentifierForTheSettersOfThreeKinds)
+{
+    const auto answer = [](const auto& dynamic) {
+        void* setters = nullptr;
+        const CfResult result = dynamic->QueryInterface(&kDynamicSettersId, &setters);
+        if (setters != nullptr)
+            static_cast<ICfUnknown*>(setters)->Release();
+        return std::pair(result, setters);
+    };
+    const auto tag = Get(m_record, &Record::GetTagDynamic, true);
+    const auto flashing = Get(m_record, &Record::GetFlashingDynamic, true);
+    const auto link = Get(m_record, &Record::GetPropertyLinkDynamic, true);
+    EXPECT_EQ(answer(tag), std::pair(CF_SUCCESS, static_cast<void*>(tag.Get())));
+    EXPECT_EQ(answer(flashing), std::pair(CF_SUCCESS, static_cast<void*>(flashing.Get())));
+    EXPECT_EQ(answer(link), std::pair(CF_SUCCESS, static_cast<void*>(link.Get())));
+    EXPECT_EQ(answer(Get(m_record, &Record::GetResourceListDynamic, true)),
+              std::pair(CF_R_NO_INTERFACE, static_cast<void*>(nullptr)));
+}
+
 TEST_F(ScreenRecords, KeepTheLowByteOfADirectionAndTakeOnlyOneAsTrue)
 {
     const auto tag = Hmi::Query<IGfxRdfTarv20TagDynamic2>(Get(m_record, &Record::GetTagDynamic, true));

@@ -69,8 +69,9 @@ CfResult CHmiScreenToRdf::ProcessAction(CRdfTarv20ScreenEventRecord record, cons
         return ProcessScriptAction(std::move(record), Hmi::Query<IHmiScriptAction>(hmiAction));
     if (type == HmiActionType::FunctionList)
         return ProcessFunctionListAction(std::move(record), Hmi::Query<IHmiFunctionListAction>(hmiAction));
-    return Fail("%1: Failed. Unknown screen event type: %2", Trace::Operation::Named("CHmiScreenToRdf::ProcessEvent"),
-                std::uint32_t{type});
+    Trace::Write(Trace::kFailure, "%1: Failed. Unknown screen event type: %2",
+                 Trace::Operation::Named("CHmiScreenToRdf::ProcessEvent"), std::uint32_t{type});
+    return CF_R_INVALID_TYPE;
 }
 
 CfResult CHmiScreenToRdf::ProcessScriptAction(CRdfTarv20ScreenEventRecord record,

@@ -14,7 +14,7 @@ CSimpleHmiPtr<Tag> NewTag(const CSimpleHmiPtr<IHmiLocalTag>& hmiTag)
     auto tag = Hmi::Make<Tag>();
     tag->DataType = static_cast<std::uint8_t>(Hmi::Get(hmiTag, &IHmiLocalTag::GetDataType));
     tag->LocalTagId = Hmi::Get(hmiTag, &IHmiLocalTag::GetId);
-    tag->LocalTagFlag = Hmi::Get(hmiTag, &IHmiLocalTag::GetFlag);
+    tag->LocalTagFlag = Hmi::Get(hmiTag, &IHmiLocalTag::GetFlag) != 0;
     tag->Name = ToRdf(Hmi::Get(hmiTag, &IHmiLocalTag::GetName));
     return tag;
 }
