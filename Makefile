@@ -38,6 +38,12 @@ check-install: configure
 	cmake --build build/example
 	build/example/plantscreen
 
+# Only the tests of threads, under the thread sanitizer, which the whole suite would keep for long.
+check-threads:
+	$(MAKE) configure PRESET=tsan
+	cmake --build --preset tsan -j $(JOBS) --target threadtests
+	ctest --preset tsan -j $(JOBS) -R '^Threads\.'
+
 lint:
 	@tools/install-packages $(PACKAGES) clang-16 clang-tidy-16
 	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16

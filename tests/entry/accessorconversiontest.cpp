@@ -1,5 +1,7 @@
 // What the accessor itself does in its six conversions.
 
+#include "tests/support/allocations.h"
+#include "tests/support/hostdescription.h"
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
@@ -197,6 +199,100 @@ TEST_F(AccessorConversion, AWriteHoldsBackOnlyTheWritesOfOtherThreads)
         EXPECT_OK(otherWrite.get());
         EXPECT_EQ(other, inner);
     }
+}
+
+/// Converts whole or answers that memory ran out, whichever allocation fails, and leaves the caller's blob
+/// after a failed write. Each run has host objects of its own, since a write has the host set a reference
+/// anew, which the host cannot take back when memory has run out.
+class AccessorConversionInFailingMemory : public AccessorConversion {
+protected:
+    struct Conversion {
+        /// Makes the host objects, from the samples or empty.
+        std::function<void(bool fromSamples)> make;
+        std::function<CfResult(CfBlob*)> write;
+        std::function<CfResult(CfBlob)> read;
+        /// What the host objects hold.
+        std::function<std::string()> describe;
+        /// Records that only a read meets, behind those written.
+        Bytes unwritten;
+    };
+
+    void Sweep(const Conversion& conversion)
+    {
+        const auto make = [&](bool fromSamples) {
+            const AllocationPause pause;
+            conversion.make(fromSamples);
+        };
+        make(true);
+        const std::string sample = conversion.describe();
+        CCfBlob expected;
+        ASSERT_OK(conversion.write(expected.Put()));
+
+        const Bytes before = Text("before");
+        const CfBlob original = before.ToBlob().Detach();
+        CfBlob blob = original;
+        EXPECT_TRUE(FailsWheneverMemoryRunsOut(
+            [&] {
+                make(true);
+                return conversion.write(&blob);
+            },
+            [&] { return blob == original && Bytes(CCfBlob(blob)) == before; }));
+        CCfBlob written;
+        *written.Put() = blob;
+        EXPECT_EQ(Bytes(written), Bytes(expected));
+
+        Bytes toRead(written);
+        if (!conversion.unwritten.empty())
+            toRead = Stream(Bytes(toRead.begin() + static_cast<std::ptrdiff_t>(Stream({}).size()), toRead.end()) +
+                            conversion.unwritten);
+        const CCfBlob read = toRead.ToBlob();
+        EXPECT_TRUE(FailsWheneverMemoryRunsOut([&] {
+            make(false);
+            return conversion.read(read.Get());
+        }));
+        EXPECT_EQ(conversion.describe(), sample);
+    }
+
+    Ptr<host::Style> hostStyle;
+    Ptr<host::Type> hostType;
+    Ptr<host::Screen> hostScreen;
+    Origin origin;
+};
+
+TEST_F(AccessorConversionInFailingMemory, OfAStyle)
+{
+    Sweep({[&](bool fromSamples) { hostStyle = fromSamples ? SampleStyle() : Hmi::Make<host::Style>(); },
+           [&](CfBlob* pBlob) { return accessor->WriteStyle(hostStyle.Get(), pBlob, 3, 77); },
+           [&](CfBlob blob) { return accessor->ReadStyle(hostStyle.Get(), blob, &origin.first, &origin.second); },
+           [&] { return Describe(*hostStyle); },
+           {}});
+}
+
+TEST_F(AccessorConversionInFailingMemory, OfAScreen)
+{
+    Sweep({[&](bool fromSamples) { hostScreen = fromSamples ? SampleScreen() : Hmi::Make<host::Screen>(types); },
+           [&](CfBlob* pBlob) { return accessor->WriteScreen(hostScreen.Get(), pBlob, 3, 77); },
+           [&](CfBlob blob) {
+               return accessor->ReadScreen(config.Get(), types.Get(), hostScreen.Get(), blob, &origin.first,
+                                           &origin.second);
+           },
+           [&] { return Describe(*hostScreen); },
+           {}});
+}
+
+TEST_F(AccessorConversionInFailingMemory, OfAFaceplateType)
+{
+    Sweep({[&](bool fromSamples) {
+               hostType = fromSamples ? SampleFaceplateType() : Hmi::Make<host::Type>();
+               hostScreen = fromSamples ? SampleScreen() : Hmi::Make<host::Screen>(types);
+           },
+           [&](CfBlob* pBlob) { return accessor->WriteFaceplateType(hostType.Get(), hostScreen.Get(), pBlob); },
+           [&](CfBlob blob) {
+               return accessor->ReadFaceplateType(config.Get(), types.Get(), hostType.Get(), hostScreen.Get(), blob);
+           },
+           [&] { return Describe(*hostType) + Describe(*hostScreen); },
+           // Custom interface types are kept, but not handed to the host.
+           Leaf(322, 1) + Level(322, {Entity(Text("Custom") + U32(0))})});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace test {
 namespace {
@@ -19,6 +20,13 @@ AllocationWatch::AllocationWatch(std::size_t failing) noexcept : m_failing(faili
 AllocationWatch::~AllocationWatch()
 {
     s_watch = nullptr;
+}
+
+AllocationPause::AllocationPause() noexcept : m_paused(std::exchange(s_watch, nullptr)) {}
+
+AllocationPause::~AllocationPause()
+{
+    s_watch = m_paused;
 }
 
 bool AllocationWatch::Admit(std::size_t size) noexcept

@@ -35,6 +35,19 @@ private:
     std::size_t m_total = 0;
 };
 
+/// While it lives, what this thread allocates is neither counted nor failed: for what a test itself
+/// needs in the midst of an operation that is watched.
+class AllocationPause {
+public:
+    AllocationPause() noexcept;
+    ~AllocationPause();
+    AllocationPause(const AllocationPause&) = delete;
+    AllocationPause& operator=(const AllocationPause&) = delete;
+
+private:
+    AllocationWatch* m_paused;
+};
+
 /// Runs `operation` with its first allocation failing, then with its second, and so on. Each of
 /// these runs must answer `CF_R_NO_MEMORY` and leave `isUnchanged` true; the first run in which
 /// nothing fails must succeed.

@@ -119,6 +119,12 @@ void AddSampleItems(const Ptr<IGfxRDFScreenItemHoster>& root)
 Ptr<IGfxRDFScreen> SampleScreenRoot()
 {
     auto screen = NewScreen();
+    AddSampleContent(screen);
+    return screen;
+}
+
+void AddSampleContent(const Ptr<IGfxRDFScreen>& screen)
+{
     AddSampleItems(screen);
     AddParts(screen);
     AddEvent(screen);
@@ -128,7 +134,6 @@ Ptr<IGfxRDFScreen> SampleScreenRoot()
     FillFunctionCall(Get(screen, &Screen::AddFunctionCall, 4U));
     Get(screen, &Screen::AddFunctionCall, 2U);
     AddSampleResources(screen);
-    return screen;
 }
 
 } // namespace test

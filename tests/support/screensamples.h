@@ -18,5 +18,6 @@ void AddSampleItems(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root);
 
 /// Every kind of content that can be added through the interfaces.
 Ptr<HmiGfx::IGfxRDFScreen> SampleScreenRoot();
+void AddSampleContent(const Ptr<HmiGfx::IGfxRDFScreen>& screen);
 
 } // namespace test
