@@ -18,6 +18,8 @@ file(COPY ${PROJECT_SOURCE_DIR}/config DESTINATION ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wshadow -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # A unique symbol would keep its library in the process for good.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+# A library's calls to the functions that it exports go to its own, as they do on Windows, and may be inlined.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
 
 if(GFXVELISTO_SANITIZERS)
     add_compile_options(-fsanitize=${GFXVELISTO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
