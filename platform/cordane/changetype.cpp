@@ -66,7 +66,8 @@ CfResult ChangeNumber(From from, To& to) noexcept
         from = std::round(from);
     if (!Fits<To>(from))
         return CF_R_INVALID_ARGUMENTS;
-    to = static_cast<To>(from);
+    // A one-byte number is a number here, not a character: it widens by its value.
+    to = static_cast<To>(from); // NOLINT(bugprone-signed-char-misuse)
     return CF_SUCCESS;
 }
 

@@ -57,6 +57,9 @@ public:
 
     friend bool operator==(const CSimpleHmiPtr& ptr, const T* object) noexcept { return ptr.m_object == object; }
     friend bool operator==(const CSimpleHmiPtr& ptr, std::nullptr_t) noexcept { return ptr.m_object == nullptr; }
+    // Spelt out, because the static analyser cannot follow a test that the compiler rewrites from `==`.
+    friend bool operator!=(const CSimpleHmiPtr& ptr, std::nullptr_t) noexcept { return ptr.m_object != nullptr; }
+    friend bool operator!=(std::nullptr_t, const CSimpleHmiPtr& ptr) noexcept { return ptr.m_object != nullptr; }
     friend bool operator==(const CSimpleHmiPtr&, const CSimpleHmiPtr&) noexcept = default;
 
 private:

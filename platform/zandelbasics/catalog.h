@@ -35,7 +35,6 @@ public:
     std::uint32_t GetInstanceID() const noexcept { return m_instanceId; }
     void SetInstanceID(std::uint32_t instanceId) noexcept { m_instanceId = instanceId; }
     std::uint8_t GetVersion() const noexcept final { return m_version; }
-    void SetVersion(std::uint8_t version) noexcept { m_version = version; }
     CRdfFwCatalogFlags GetFlags() const noexcept { return m_flags; }
     void SetFlags(CRdfFwCatalogFlags flags) noexcept { m_flags = flags; }
     const CRdfFwBlob& GetMetaInformation() const noexcept { return m_metaInformation; }

@@ -57,9 +57,9 @@ std::uint32_t GetHmiPartMultiplicity(const CRdfTarv20FaceplateProperty& property
 /// The order of the tests decides: "1,2,3" is an interval.
 std::uint32_t GetHmiRangeType(std::wstring_view range) noexcept
 {
-    if (range.find_first_of(L"0123456789") == 0 || range.find_first_of(L".*") != range.npos)
+    if (range.find_first_of(L"0123456789") == 0 || range.find_first_of(L".*") != std::wstring_view::npos)
         return HmiRangeType::Interval;
-    return range.find(L',') != range.npos ? HmiRangeType::List : HmiRangeType::None;
+    return range.find(L',') != std::wstring_view::npos ? HmiRangeType::List : HmiRangeType::None;
 }
 
 std::uint32_t GetHmiTagKind(TagPropertyType type) noexcept

@@ -116,13 +116,13 @@ CfResult CHmiStyleToRdf::AddProperty(const HmiProperty& hmiProperty, Properties&
         const auto complex = Hmi::Make<CRdfTarv20ComplexStyleProperty>();
         ForEach<IHmiStylePart>(hmiProperty, &IHmiStyleProperty::GetParts,
                                [&](const HmiPart& part) { return AddItemPartToProperty(part, *complex); });
-        properties.push_back(complex);
+        properties.emplace_back(complex);
     } else {
         const auto [result, value] = Hmi::Ask(hmiProperty, &IHmiStyleProperty::GetValue);
         RETURN_IF_FAILED(result);
         const auto simple = Hmi::Make<CRdfTarv20SimpleStyleProperty>();
         simple->Value = ToRdf(value);
-        properties.push_back(simple);
+        properties.emplace_back(simple);
     }
     properties.back()->PropertyId = id;
     return CF_SUCCESS;

@@ -8,8 +8,11 @@ CRdfScreenToHmi::CRdfScreenToHmi()
         Trace::Write(Trace::kFailure, "Cannot create CLSID_GfxSomProcessor");
 }
 
+// The host screen comes by value, with a reference of its own that this call releases.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 CfResult CRdfScreenToHmi::GetHmiScreen(const Catalog& catalog, IHmiConfigReader* pConfigReader,
                                        IHmiTypeRepository* pTypeRepository, Ptr<IHmiScreen> ptrInScreen)
+// NOLINTEND(performance-unnecessary-value-param)
 {
     REQUIRE(nullptr != ptrInScreen, CF_R_INVALID_POINTER);
     REQUIRE(nullptr != pConfigReader, CF_R_INVALID_POINTER);

@@ -85,7 +85,8 @@ CATCH_RETURN
 CfResult CRDFFacePlateSimpleInterfaceProperty::GetFirstInterfacePropertyLink(
     IGfxRDFFacePlateInterfacePropertyLink** ppLink) noexcept
 {
-    REQUIRE(0 < m_rdfPropertyLinkList.size(), CF_R_NOT_EXISTING);
+    // The condition's text is part of the trace record, so it stays as it is.
+    REQUIRE(0 < m_rdfPropertyLinkList.size(), CF_R_NOT_EXISTING); // NOLINT(readability-container-size-empty)
     REQUIRE(nullptr != ppLink, CF_R_INVALID_ARGUMENTS);
     return HandOutOrNull(CF_R_NOT_EXISTING, m_rdfPropertyLinkList.First(), ppLink);
 }
@@ -93,7 +94,8 @@ CfResult CRDFFacePlateSimpleInterfaceProperty::GetFirstInterfacePropertyLink(
 CfResult CRDFFacePlateSimpleInterfaceProperty::GetNextInterfacePropertyLink(
     IGfxRDFFacePlateInterfacePropertyLink** ppLink) noexcept
 {
-    REQUIRE(0 < m_rdfPropertyLinkList.size(), CF_R_NOT_EXISTING);
+    // The condition's text is part of the trace record, so it stays as it is.
+    REQUIRE(0 < m_rdfPropertyLinkList.size(), CF_R_NOT_EXISTING); // NOLINT(readability-container-size-empty)
     REQUIRE(nullptr != ppLink, CF_R_INVALID_ARGUMENTS);
     return HandOutOrNull(CF_R_NOT_EXISTING, m_rdfPropertyLinkList.Next(), ppLink);
 }

@@ -35,8 +35,10 @@ std::uint32_t ListCollection<List>::Append(typename List::Entity entity)
     const auto list = Hmi::Make<List>(std::move(entity));
     const std::uint32_t listId = GetCount() + 1;
     // The entries of the maps are made first, so that nothing can fail once the list is in.
-    ById byId{{listId, list}};
-    ByName byName{{list->GetName(), {listId, list}}};
+    ById byId;
+    byId.try_emplace(listId, list);
+    ByName byName;
+    byName.try_emplace(list->GetName(), listId, list);
     m_lists.Add(list);
     m_listsById.merge(byId);
     m_listsByName.erase(list->GetName());

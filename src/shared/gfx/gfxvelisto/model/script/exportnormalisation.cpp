@@ -33,7 +33,7 @@ bool ContinuesName(std::string_view rest)
 std::optional<std::size_t> FindPlaceForExport(std::string_view code)
 {
     std::optional<std::size_t> place;
-    for (auto at = code.find(kKeyword); at != code.npos; at = code.find(kKeyword, at + kKeyword.size())) {
+    for (auto at = code.find(kKeyword); at != std::string_view::npos; at = code.find(kKeyword, at + kKeyword.size())) {
         if (ContinuesName(code.substr(at + kKeyword.size())))
             continue;
         const std::string_view before = code.substr(0, at);

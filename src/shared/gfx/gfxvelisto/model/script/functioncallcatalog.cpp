@@ -7,7 +7,7 @@ namespace HmiGfx {
 Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>
 CTarv20FunctionCallCatalog::FindCall(std::uint32_t functionCallId) const noexcept
 {
-    return Hmi::CSimpleHmiPtr(FindIn(m_callsById, functionCallId));
+    return FindIn(m_callsById, functionCallId);
 }
 
 void CTarv20FunctionCallCatalog::PrepareWrite()

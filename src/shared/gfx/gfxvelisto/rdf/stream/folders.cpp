@@ -11,7 +11,7 @@ QString ToQt(const CCfString& text)
 
 CCfSmartString FromQt(const QString& text)
 {
-    return CCfSmartString(text.toStdWString());
+    return CCfString(text.toStdWString());
 }
 
 } // namespace
