@@ -103,6 +103,9 @@ TEST(Trace, BuildsNothingOfACallCheckWithoutItsFlag)
 TEST(ErrorTexts, StandAtTheirCodesUpToTheLast)
 {
     EXPECT_STREQ(GetRdfFwErrorText(0), "No Error");
+    EXPECT_STREQ(GetRdfFwErrorText(14), "Data cannot be written because it is out of the valid range (e.g. writing a "
+                                        "dynamic length which is outside the limits defined by the RDF speci"
+                                        "fication)");
     EXPECT_STREQ(GetRdfFwErrorText(27), "Mavi failure");
     EXPECT_STREQ(GetRdfFwErrorText(62), "Delta list file is locked");
     EXPECT_STREQ(GetRdfFwErrorText(63), "Unknown error.");
