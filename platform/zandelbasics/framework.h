@@ -112,6 +112,7 @@ private:
     RdfFwError AddEntity(const CRdfFwSerializableBase& entity, const Key& key);
 
     RdfFwAbstractPersistence& m_persistence;
+    CRdfFwTextArena m_texts; ///< for the texts of the entities read
     RdfFwError m_error = RDF_OK;
     std::optional<CRdfFwHeader> m_header; ///< once it has been read or written
     std::map<Key, Catalog> m_catalogs;

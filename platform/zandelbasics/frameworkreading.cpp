@@ -76,9 +76,10 @@ RdfFwError ReadHeader(RdfFwAbstractPersistence& persistence, CRdfFwHeader& heade
 }
 
 /// An entity must use its record up exactly.
-RdfFwError ReadEntity(Bytes payload, CRdfFwSerializableBase& entity, const CRdfFwCatalog& catalog)
+RdfFwError ReadEntity(Bytes payload, CRdfFwSerializableBase& entity, const CRdfFwCatalog& catalog,
+                      CRdfFwTextArena& texts)
 {
-    CRdfFwMemory memory(payload);
+    CRdfFwMemory memory(payload, &texts);
     const RdfFwError error = entity.Read(memory, catalog);
     const bool misfits = error == RDF_END_OF_STREAM || (error == RDF_OK && !memory.Remaining().empty());
     return misfits ? RDF_MALFORMED : error;
@@ -230,6 +231,7 @@ RdfFwError CRdfFwFrameworkForSingleSource::GetNext(CRdfFwSerializableBase& entit
         RDF_RETURN_IF_ERROR(CheckCurrent(catalogId));
         if (!HasNext(level))
             return RDF_INVALID_ARGUMENT;
-        return ReadEntity(level == kEntryLevel ? TakePayload(m_entries) : TakeEntity(), entity, m_current->description);
+        return ReadEntity(level == kEntryLevel ? TakePayload(m_entries) : TakeEntity(), entity, m_current->description,
+                          m_texts);
     });
 }

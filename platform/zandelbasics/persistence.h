@@ -21,6 +21,8 @@ inline constexpr std::uint32_t kRdfMaxReserved = 256;
 template <class T>
 concept RdfFwNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
+class CRdfFwTextArena;
+
 /// The bytes under a stream, and a position in them.
 ///
 /// Every field of every entity passes through here, so nothing is virtual: the kinds of persistence
@@ -41,6 +43,9 @@ public:
         m_position = position;
         return RDF_OK;
     }
+
+    /// Where the texts read from here go; null when each has an allocation of its own.
+    CRdfFwTextArena* TextArena() const noexcept { return m_textArena; }
 
     /// The bytes that are yet to be read.
     Bytes Remaining() const noexcept
@@ -136,8 +141,9 @@ protected:
     static constexpr std::size_t kMaxSize = std::numeric_limits<std::uint32_t>::max();
 
     /// Without `writable`, up to `writableSize` bytes are counted and not stored.
-    RdfFwAbstractPersistence(Bytes readable, std::uint8_t* writable, std::size_t writableSize) noexcept
-        : m_readable(readable), m_writable(writable), m_writableSize(writableSize)
+    RdfFwAbstractPersistence(Bytes readable, std::uint8_t* writable, std::size_t writableSize,
+                             CRdfFwTextArena* textArena = nullptr) noexcept
+        : m_readable(readable), m_writable(writable), m_writableSize(writableSize), m_textArena(textArena)
     {
     }
     ~RdfFwAbstractPersistence() = default;
@@ -151,6 +157,7 @@ private:
     Bytes m_readable;
     std::uint8_t* m_writable;
     std::size_t m_writableSize;
+    CRdfFwTextArena* m_textArena;
     std::size_t m_position = 0;
 };
 
@@ -158,7 +165,10 @@ private:
 class CRdfFwMemory final : public RdfFwAbstractPersistence {
 public:
     /// For reading only.
-    explicit CRdfFwMemory(Bytes bytes) noexcept : RdfFwAbstractPersistence(bytes, nullptr, 0) {}
+    explicit CRdfFwMemory(Bytes bytes, CRdfFwTextArena* textArena = nullptr) noexcept
+        : RdfFwAbstractPersistence(bytes, nullptr, 0, textArena)
+    {
+    }
     CRdfFwMemory(std::uint8_t* buffer, std::uint32_t size) noexcept
         : RdfFwAbstractPersistence({buffer, size}, buffer, size)
     {
