@@ -81,6 +81,28 @@ TEST_F(ScreenItem, KeepsAPropertyObjectCurrentAndAliveOnItsOwn)
     }
 }
 
+// What a read makes lives in blocks shared by many items and texts; what a host keeps must keep its own.
+TEST(ScreenItems, KeepTheirTextsAfterTheScreenThatReadThemIsGone)
+{
+    const auto written = NewScreen();
+    std::uint32_t elementId = 0;
+    for (int count = 0; count < 300; ++count) {
+        ASSERT_OK(written->AddScreenItem(10011, &elementId));
+        const std::wstring tag = std::to_wstring(elementId);
+        ASSERT_OK(SetProperty(written, elementId, 1, CCfVariant(std::wstring_view(tag)), 0, L"Tag"));
+        ASSERT_OK(SetProperty(written, elementId, 2, CCfVariant(L"a text long enough to fill blocks soon")));
+    }
+    auto screen = ReadScreen(Write(written));
+    auto item = Get(screen, &IGfxRDFScreen::GetScreenItemByElementId, 150U, false);
+    const auto last = Get(screen, &IGfxRDFScreen::GetScreenItemByElementId, 300U, false);
+    const auto property = Get(last, &Item::GetFirstProperty);
+    screen.Reset();
+    EXPECT_EQ(Describe(item), "item 150 10011 -\nproperty 1 \"Tag\" \"150\"/50\n"
+                              "property 2 - \"a text long enough to fill blocks soon\"/50\n");
+    item.Reset();
+    EXPECT_EQ(Describe(property), "property 1 \"Tag\" \"300\"/50\n");
+}
+
 TEST_F(ScreenItem, WalksItsPropertiesFromWhereTheCursorWasSet)
 {
     for (const std::uint32_t propertyId : {7U, 8U})

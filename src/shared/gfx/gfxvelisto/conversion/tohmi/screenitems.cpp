@@ -69,7 +69,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItems(const TypeContext& context, const C
 {
     const IHmiTypeRepository* pTypeRepository = context.pTypeRepository;
     CALLCHECK_REQUIRE(nullptr != pTypeRepository, CF_R_INVALID_ARGUMENTS);
-    for (const CRdfTarv20ScreenItem* item : catalog.Items.GetObjects().Entities()) {
+    for (const CRdfTarv20ScreenItem* item : catalog.Items.Entities()) {
         const bool isPrepared = ProcessType(context, *item);
         ScreenObject object;
         if (Succeeded(ProcessScreenItem(pScreen, *item, object)) && isPrepared &&
@@ -96,7 +96,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItem(Screen* pScreen, const CRdfTarv20Scr
 CfResult CRdfScreenToHmi::ProcessScreenItemParts(const TypeContext& context, const Catalog& catalog, Screen* pScreen)
 {
     CALLCHECK_REQUIRE(nullptr != pScreen, CF_R_INVALID_ARGUMENTS);
-    for (const CRdfTarv20ScreenItemPart* part : catalog.Parts.GetObjects().Entities()) {
+    for (const CRdfTarv20ScreenItemPart* part : catalog.Parts.Entities()) {
         const CRdfTarv20ScreenItem& item = part->Description;
         ProcessType(context, item);
         ScreenObject object;

@@ -16,7 +16,7 @@ public:
     CFacePlateInterfacesCatalog Interfaces;
 
 private:
-    bool HasItems() const noexcept { return !Items.GetObjects().empty(); }
+    bool HasItems() const noexcept { return !Items.empty(); }
     bool HasProperties() const noexcept { return !Interfaces.GetProperties().empty(); }
 };
 

@@ -1,94 +1,187 @@
 #pragma once
 
 #include "model/screen/screenitempart.h"
-#include "support/objectlist.h"
+#include "support/cursor.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <memory>
+#include <ranges>
+#include <utility>
 
 namespace HmiGfx {
 
-/// Pointers by id. Ids mostly arrive in ascending order, and those need no node of a tree each.
-template <class Pointer>
+/// Entries by id. Ids mostly arrive in ascending order, and those need no node of a tree each.
+template <class Entry>
 class IdIndex {
 public:
     /// Null when there is none.
-    Pointer Find(std::uint32_t id) const noexcept
+    const Entry* Find(std::uint32_t id) const noexcept
     {
         if (IsBeyondAll(id))
             return nullptr;
-        const Entry& next = *std::ranges::lower_bound(m_ascending, id, {}, &Entry::first);
-        return next.first == id && next.second ? next.second : FindIn(m_others, id);
+        const Keyed& next = *std::ranges::lower_bound(m_ascending, id, {}, &Keyed::first);
+        if (next.first == id && next.second)
+            return &next.second;
+        const auto other = m_others.find(id);
+        return other != m_others.end() && other->second ? &other->second : nullptr;
     }
 
-    /// A place for an id that has no pointer, good until the next call. While it is empty, the id still has none.
-    Pointer& Place(std::uint32_t id)
+    Entry* Find(std::uint32_t id) noexcept { return const_cast<Entry*>(std::as_const(*this).Find(id)); }
+
+    /// A place for an id that has no entry, good until the next call. While it is empty, the id still has none.
+    Entry& Place(std::uint32_t id)
     {
-        return IsBeyondAll(id) ? m_ascending.emplace_back(id, nullptr).second : m_others[id];
+        return IsBeyondAll(id) ? m_ascending.emplace_back(id, Entry()).second : m_others[id];
     }
 
 private:
-    using Entry = std::pair<std::uint32_t, Pointer>;
+    using Keyed = std::pair<std::uint32_t, Entry>;
 
     bool IsBeyondAll(std::uint32_t id) const noexcept { return m_ascending.empty() || id > m_ascending.back().first; }
 
-    std::vector<Entry> m_ascending;
-    std::map<std::uint32_t, Pointer> m_others;
+    std::vector<Keyed> m_ascending;
+    std::map<std::uint32_t, Entry> m_others;
 };
 
+/// Entities that live side by side in blocks, so that many cost few allocations. An entity never moves, and
+/// its block lives until no pointer to any entity in it is left.
+template <class Entity>
+class EntityBlocks {
+public:
+    std::shared_ptr<Entity> Add(Entity entity)
+    {
+        if (m_block == nullptr || m_block->size() == m_block->capacity()) {
+            auto block = std::make_shared<std::vector<Entity>>();
+            block->reserve(m_nextCapacity);
+            m_block = std::move(block);
+            m_nextCapacity = std::min(2 * m_nextCapacity, kLargestBlock);
+        }
+        return {m_block, &m_block->emplace_back(std::move(entity))};
+    }
+
+private:
+    static constexpr std::size_t kLargestBlock = 64;
+
+    std::shared_ptr<std::vector<Entity>> m_block;
+    std::size_t m_nextCapacity = 1;
+};
+
+inline std::uint32_t ElementIdOf(const CRdfTarv20ScreenItem& item) noexcept
+{
+    return item.ElementId;
+}
+
+inline std::uint32_t ElementIdOf(const CRdfTarv20ScreenItemPart& part) noexcept
+{
+    return part.Description.ElementId;
+}
+
 /// Items or parts, in the order of their arrival and by the element id that they had then.
+///
+/// Reading a screen files many entities, and a host asks for few of their objects: the object for an
+/// entity is made when it is first asked for, and from then on the list and the index hold it.
 template <class Object, class Entity>
 class ElementCatalog {
 public:
     using Pointer = Hmi::CSimpleHmiPtr<Object>;
 
-    const ObjectList<Object>& GetObjects() const noexcept { return m_objects; }
+    std::size_t size() const noexcept { return m_elements.size(); }
+    bool empty() const noexcept { return m_elements.empty(); }
 
-    /// `CF_R_ALREADY_EXISTING`, and nothing added, when this catalog has the entity's element id.
+    /// For writing: the entities, in the order of their arrival.
+    auto Entities() const
+    {
+        return m_elements |
+               std::views::transform([](const Element& element) -> const Entity* { return element.entity.get(); });
+    }
+
+    /// `CF_R_ALREADY_EXISTING`, and nothing added, when this catalog has the entity's element id. The
+    /// catalog forgets what it found last, as it would if the new entity's object had been found.
     CfResult Add(Entity entity)
     {
-        Pointer object = Hmi::Make<Object>(std::make_shared<Entity>(std::move(entity)));
-        if (m_objectsById.Find(object->ElementId()) != nullptr)
+        const std::uint32_t elementId = ElementIdOf(entity);
+        if (m_index.Find(elementId) != nullptr)
             return CF_R_ALREADY_EXISTING;
-        Pointer& indexed = m_objectsById.Place(object->ElementId());
-        m_objects.Add(object);
-        indexed = object;
-        m_cachedId = object->ElementId();
-        m_cached = std::move(object);
+        Element element{m_entities.Add(std::move(entity)), nullptr, elementId};
+        Indexed& indexed = m_index.Place(elementId);
+        m_elements.push_back(std::move(element));
+        indexed.position = m_elements.size() - 1;
+        m_cached = nullptr;
         return CF_SUCCESS;
     }
 
     /// Null when there is none.
     const Entity* FindEntity(std::uint32_t elementId) const noexcept
     {
-        const Pointer object = m_objectsById.Find(elementId);
-        return object ? &object->GetEntity() : nullptr;
+        const Indexed* indexed = m_index.Find(elementId);
+        return indexed != nullptr ? m_elements[indexed->position].entity.get() : nullptr;
     }
 
-    // These give null when there is none, and remember what they find for the next `Find`.
+    // These give null when there is none, and remember what they find for the next `Find`: a walk
+    // remembers an object under the element id that it has now.
 
-    Pointer Find(std::uint32_t elementId) noexcept
+    Pointer Find(std::uint32_t elementId)
     {
-        return m_cached && m_cachedId == elementId ? m_cached : Cache(elementId, m_objectsById.Find(elementId));
+        if (m_cached && m_cachedId == elementId)
+            return m_cached;
+        const Indexed* indexed = m_index.Find(elementId);
+        return indexed != nullptr ? Cache(elementId, ObjectAt(indexed->position)) : nullptr;
     }
 
-    Pointer First() noexcept { return m_objects.empty() ? nullptr : Visit(m_objects.First()); }
-    Pointer Next() noexcept { return Visit(m_objects.Next()); }
+    /// Leaves the walk where it stands when there is nothing.
+    Pointer First() { return empty() ? nullptr : Visit(m_cursor.First()); }
+    Pointer Next() { return Visit(m_cursor.Next()); }
 
 private:
-    Pointer Visit(const Pointer& object) noexcept { return object ? Cache(object->ElementId(), object) : nullptr; }
+    struct Element {
+        std::shared_ptr<Entity> entity;
+        Pointer object; ///< null until it is asked for
+        std::uint32_t filedId;
+    };
 
-    Pointer Cache(std::uint32_t elementId, Pointer object) noexcept
+    struct Indexed {
+        static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+        explicit operator bool() const noexcept { return position != kNone; }
+
+        std::size_t position = kNone;
+        Pointer object; ///< the index's own reference, once the object is made
+    };
+
+    /// Makes the object when it is first asked for.
+    const Pointer& ObjectAt(std::size_t position)
     {
-        if (object) {
-            m_cachedId = elementId;
-            m_cached = object;
+        Element& element = m_elements[position];
+        if (element.object == nullptr) {
+            Pointer object = Hmi::Make<Object>(element.entity);
+            m_index.Find(element.filedId)->object = object;
+            element.object = std::move(object);
         }
+        return element.object;
+    }
+
+    /// Null past the end.
+    Pointer Visit(std::size_t position)
+    {
+        if (position >= m_elements.size())
+            return nullptr;
+        const Pointer& object = ObjectAt(position);
+        return Cache(object->ElementId(), object);
+    }
+
+    Pointer Cache(std::uint32_t elementId, const Pointer& object) noexcept
+    {
+        m_cachedId = elementId;
+        m_cached = object;
         return object;
     }
 
-    ObjectList<Object> m_objects{Cursor::BeforeFirst()};
-    IdIndex<Pointer> m_objectsById;
+    EntityBlocks<Entity> m_entities;
+    std::vector<Element> m_elements;
+    IdIndex<Indexed> m_index;
+    Cursor m_cursor = Cursor::BeforeFirst();
     std::uint32_t m_cachedId = 0;
     Pointer m_cached;
 };

@@ -14,10 +14,11 @@ void RegisterUnlessEmpty(CRdfFwFileBase& file, const auto& content)
         file.RegisterCatalog<Catalog>();
 }
 
-template <class Writer, class Object>
-CfResult WriteUnlessEmpty(CRdfFwFileBase& file, const ObjectList<Object>& objects)
+/// Of a catalog or a list of objects.
+template <class Writer>
+CfResult WriteUnlessEmpty(CRdfFwFileBase& file, const auto& content)
 {
-    return objects.empty() ? CF_SUCCESS : file.WriteDataPtrCollectionToRdf<Writer>(objects.Entities());
+    return content.empty() ? CF_SUCCESS : file.WriteDataPtrCollectionToRdf<Writer>(content.Entities());
 }
 
 CfResult ItemNotFound(const Trace::Operation& operation) noexcept
@@ -68,17 +69,17 @@ bool CScreenCatalog::HasData() const noexcept
 
 bool CScreenCatalog::HasSubcatalogData() const noexcept
 {
-    return !(Items.GetObjects().empty() && Parts.GetObjects().empty() && Events.GetRecords().empty() &&
-             Dynamics.GetRecords().empty() && ScriptModules.IsEmpty() && FunctionLists.IsEmpty() &&
-             FunctionCalls.IsEmpty() && GetLocalTags().empty() && m_valueConverters.empty());
+    return !(Items.empty() && Parts.empty() && Events.GetRecords().empty() && Dynamics.GetRecords().empty() &&
+             ScriptModules.IsEmpty() && FunctionLists.IsEmpty() && FunctionCalls.IsEmpty() && GetLocalTags().empty() &&
+             m_valueConverters.empty());
 }
 
 void CScreenCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
 {
     if (HasSubcatalogData())
         file.RegisterCatalog<CRdfTarv20ScreenCatalog>();
-    RegisterUnlessEmpty<CRdfTarv20ScreenItemsCatalog>(file, Items.GetObjects());
-    RegisterUnlessEmpty<CRdfTarv20ScreenItemPartsCatalog>(file, Parts.GetObjects());
+    RegisterUnlessEmpty<CRdfTarv20ScreenItemsCatalog>(file, Items);
+    RegisterUnlessEmpty<CRdfTarv20ScreenItemPartsCatalog>(file, Parts);
     RegisterUnlessEmpty<CRdfTarv20ScreenEventsCatalog>(file, Events.GetRecords());
     RegisterUnlessEmpty<CRdfTarv20ScreenDynamicsCatalog>(file, Dynamics.GetRecords());
     RegisterUnlessEmpty<CRdfTarv20ScriptModulesCatalog>(file, ScriptModules.GetModules());
@@ -99,7 +100,7 @@ CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 
 CfResult CScreenCatalog::WriteItems(CRdfFwFileBase& file) const
 {
-    return WriteUnlessEmpty<CRdfTarv20ScreenItemsWriter>(file, Items.GetObjects());
+    return WriteUnlessEmpty<CRdfTarv20ScreenItemsWriter>(file, Items);
 }
 
 CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file)
@@ -107,7 +108,7 @@ CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file)
     ScriptModules.PrepareWrite();
     FunctionCalls.PrepareWrite();
     RETURN_IF_FAILED(WriteItems(file));
-    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenItemPartsWriter>(file, Parts.GetObjects()));
+    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenItemPartsWriter>(file, Parts));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenEventsWriter>(file, Events.GetRecords()));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenDynamicsWriter>(file, Dynamics.GetRecords()));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScriptModulesWriter>(file, ScriptModules.GetModules()));
