@@ -20,8 +20,11 @@ constexpr const char* kTexts[] = {
     /* 11 */ "Accessing RDF file without opening (API used in a wrong way, consult the API documentation)",
     /* 12 */ "File is already open (warning)",
     /* 13 */ "Flushing the file buffer failed",
+    // One text in three literals, the last split inside a word on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     /* 14 */ "Data cannot be written because it is out of the valid range (e.g. writing a dynamic length which is "
              "outside the limits defined by the RDF speci" "fication)",
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     /* 15 */ "Operation is not supported by this class (API used in a wrong way, consult the API documentation)",
     /* 16 */ "Unspecific error (internal error)",
     /* 17 */ "Trying to access RDF data of a wrong catalog type (API used in a wrong way, consult the API documentation)",
