@@ -44,12 +44,13 @@ private:
         // NOLINTNEXTLINE(misc-new-delete-overloads): there is no plain `new`, because it would leave no room
         static void operator delete(Data* data, std::destroying_delete_t) noexcept;
 
-        Data(std::uint32_t bytes, const CRdfFwRefCounted* arenaBlock) noexcept : block(arenaBlock), size(bytes) {}
+        Data(std::uint32_t bytes, const CRdfFwRefCounted* arenaBlock) noexcept : size(bytes), block(arenaBlock) {}
 
         std::string_view View() const noexcept { return {reinterpret_cast<const char*>(this + 1), size}; }
 
-        const CRdfFwRefCounted* block; ///< null when it has an allocation of its own; else a reference to it
+        // In this order the size takes the room that the count leaves.
         std::uint32_t size;
+        const CRdfFwRefCounted* block; ///< null when it has an allocation of its own; else a reference to it
     };
 
     char* Allocate(std::size_t size, CRdfFwTextArena* arena = nullptr);
