@@ -117,8 +117,14 @@ try {
 CATCH_RETURN
 
 CfResult CRDFScreenItem::SetElementId(std::uint32_t elementId) noexcept
-{
-    return Assign(m_entity->ElementId, elementId);
+try {
+    m_renumbered->Add(elementId);
+    if (m_isRenumbered)
+        m_renumbered->Remove(m_entity->ElementId);
+    m_isRenumbered = true;
+    m_entity->ElementId = elementId;
+    return CF_SUCCESS;
 }
+CATCH_RETURN
 
 } // namespace HmiGfx
