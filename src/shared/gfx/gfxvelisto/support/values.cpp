@@ -3,7 +3,11 @@
 #include "gfxvelisto/converters.h"
 #include "pellamtoolkit/pellamtoolkit.h"
 
+#include <utility>
+
 namespace {
+
+constinit thread_local ValueCheck* t_innermostCheck = nullptr;
 
 /// Stores nothing, and fails, for an empty or malformed text.
 CfResult CreateString(const CRdfFwString& string, CFSTR* pString) noexcept
@@ -52,8 +56,22 @@ CRdfFwSRef ToRdf(const CCfSREF& sref)
 CRdfFwVariant ToRdf(const tagCFVARIANT& variant)
 {
     CRdfFwVariant value;
-    Ignore(CPellamToolkit::CfVariant2HmiAny(variant, value));
+    if (Failed(CPellamToolkit::CfVariant2HmiAny(variant, value)) && t_innermostCheck != nullptr) {
+        Trace::Write(Trace::kFailure, "%1: A value of kind 0x%2:X is malformed or nested deeper than %3",
+                     t_innermostCheck->m_operation, std::uint32_t{variant.vt}, kRdfMaxNesting);
+        t_innermostCheck->m_hasFailed = true;
+    }
     return value;
+}
+
+ValueCheck::ValueCheck(const Trace::Operation& operation) noexcept
+    : m_operation(operation), m_outer(std::exchange(t_innermostCheck, this))
+{
+}
+
+ValueCheck::~ValueCheck()
+{
+    t_innermostCheck = m_outer;
 }
 
 CCfString ToCf(const CRdfFwString& string)

@@ -5,6 +5,7 @@
 // there is to most getters and setters, change nothing and return `CF_R_NO_MEMORY`.
 
 #include "gfxvelisto/holders.h"
+#include "support/trace.h"
 #include "zandelbasics/variant.h"
 
 // In. The caller keeps what it passes; null counts as the empty text, or an id whose fields are all 0.
@@ -16,8 +17,33 @@ CRdfFwVantorID ToRdf(const CCfREF& ref);
 CRdfFwSRef ToRdf(const tagCFSREF* sref);
 /// An empty holder, unlike null, gives an empty name.
 CRdfFwSRef ToRdf(const CCfSREF& sref);
-/// Empty for a value that the toolkit refuses.
+/// Empty for a value that the toolkit refuses: one of an unknown kind, with a malformed text, or nested
+/// deeper than a stream allows. The innermost `ValueCheck` of this thread, if there is one, then fails
+/// with a record.
 CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
+
+/// Stands for a conversion of host objects into what a file writes, which must fail rather than leave a
+/// value out. While it lives it covers every value that `ToRdf` takes on its thread, apart from those that
+/// a check made inside it covers; so it lives on the stack. The setters of the object model take values
+/// outside any, and store the empty one without a failure.
+class ValueCheck {
+public:
+    /// `operation` is the conversion's, which its records name.
+    explicit ValueCheck(const Trace::Operation& operation) noexcept;
+    ~ValueCheck();
+    ValueCheck(const ValueCheck&) = delete;
+    ValueCheck& operator=(const ValueCheck&) = delete;
+
+    /// Whether `ToRdf` has refused a value.
+    bool HasFailed() const noexcept { return m_hasFailed; }
+
+private:
+    friend CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
+
+    Trace::Operation m_operation;
+    ValueCheck* m_outer;
+    bool m_hasFailed = false;
+};
 
 // Out
 
