@@ -515,6 +515,22 @@ TEST_F(ScreenToRdf, FailsOnAValueNestedTooDeepOrMalformedWhereverItStands)
     }
 }
 
+TEST_F(ScreenToRdf, FailsOnAMalformedText)
+{
+    const std::wstring malformed(1, wchar_t{0xD800});
+    const std::pair<const char*, std::function<void(Screen&)>> places[] = {
+        {"property name", [&](Screen& s) { s.AddItem(types::Circle, 1).Set(Key(malformed), 1); }},
+        {"script code", [&](Screen& s) { s.AddModule(1, L"Module").AddScript(1, L"Run", malformed); }},
+        {"tag name", [&](Screen& s) { s.AddTag(HmiLocalTagKind::Simple, 1, malformed); }},
+    };
+    for (const auto& [name, place] : places) {
+        const auto screen = Hmi::Make<Screen>(SampleTypes());
+        place(*screen);
+        EXPECT_THAT(RecordsOf(screen, CF_R_FAILED), ElementsAre("CHmiScreenToRdf::GetRdfScreen: A text is malformed"))
+            << name;
+    }
+}
+
 TEST_F(ScreenToRdf, GivesUpOnACallThatHoldsItselfTwice)
 {
     const auto screen = Hmi::Make<Screen>();

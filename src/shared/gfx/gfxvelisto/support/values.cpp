@@ -22,7 +22,8 @@ CfResult CreateString(const CRdfFwString& string, CFSTR* pString) noexcept
 CRdfFwString ToRdf(CFSTR string)
 {
     CRdfFwString text;
-    Ignore(CPellamToolkit::CfString2HmiString(string, text));
+    if (Failed(CPellamToolkit::CfString2HmiString(string, text)))
+        ValueCheck::Refuse("%1: A text is malformed");
     return text;
 }
 
@@ -56,11 +57,9 @@ CRdfFwSRef ToRdf(const CCfSREF& sref)
 CRdfFwVariant ToRdf(const tagCFVARIANT& variant)
 {
     CRdfFwVariant value;
-    if (Failed(CPellamToolkit::CfVariant2HmiAny(variant, value)) && t_innermostCheck != nullptr) {
-        Trace::Write(Trace::kFailure, "%1: A value of kind 0x%2:X is malformed or nested deeper than %3",
-                     t_innermostCheck->m_operation, std::uint32_t{variant.vt}, kRdfMaxNesting);
-        t_innermostCheck->m_hasFailed = true;
-    }
+    if (Failed(CPellamToolkit::CfVariant2HmiAny(variant, value)))
+        ValueCheck::Refuse("%1: A value of kind 0x%2:X is malformed or nested deeper than %3",
+                           std::uint32_t{variant.vt}, kRdfMaxNesting);
     return value;
 }
 
@@ -72,6 +71,14 @@ ValueCheck::ValueCheck(const Trace::Operation& operation) noexcept
 ValueCheck::~ValueCheck()
 {
     t_innermostCheck = m_outer;
+}
+
+void ValueCheck::Refuse(const char* format, const auto&... parameters) noexcept
+{
+    if (t_innermostCheck == nullptr)
+        return;
+    Trace::Write(Trace::kFailure, format, t_innermostCheck->m_operation, parameters...);
+    t_innermostCheck->m_hasFailed = true;
 }
 
 CCfString ToCf(const CRdfFwString& string)
