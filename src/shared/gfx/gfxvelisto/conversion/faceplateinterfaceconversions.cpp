@@ -137,7 +137,7 @@ try {
     return nullptr;
 }
 
-CfResult GetHmiPropertyFromTarv20FaceplateProperty(const FaceplateProperty& property, IHmiType& hmiType,
+CfResult GetHmiPropertyFromTarv20FaceplateProperty(FaceplateProperty& property, IHmiType& hmiType,
                                                    std::uint32_t& uiPropertyId,
                                                    IHmiPropertyInfo*& hmiPropertyInfo) noexcept
 try {
