@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BIN = build/$(PRESET)/bin
 PACKAGES = g++ cmake ninja-build ccache qtbase5-dev libutfcpp-dev libgtest-dev libgmock-dev
 
-.PHONY: demo test bench configure format check-format clean fuzz fuzz-build fuzz-replay
+.PHONY: demo test bench configure format check-format clean fuzz fuzz-build fuzz-replay lint check-boundaries
 
 demo: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target plantscreen
@@ -44,10 +44,15 @@ check-threads:
 	cmake --build --preset tsan -j $(JOBS) --target threadtests
 	ctest --preset tsan -j $(JOBS) -R '^Threads\.'
 
-lint:
-	@tools/install-packages $(PACKAGES) clang-16 clang-tidy-16
-	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16
+lint: check-boundaries
+	@tools/install-packages clang-tidy-16
 	run-clang-tidy-16 -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(platform|src|host|examples)/'
+
+# That no operation or export lets an exception out; it needs only the compilation database.
+check-boundaries:
+	@tools/install-packages $(PACKAGES) clang-16 clang-tools-16
+	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16
+	JOBS=$(JOBS) tools/check-boundaries build/lint
 
 FUZZERS = screenroot faceplatetyperoot scriptmoduleroot jobsroot readscreen readstyle readfaceplatetype
 FUZZ = build/fuzz

@@ -133,9 +133,8 @@ try {
     const Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info(&hmiPropertyInfo);
     const auto tagInfo = Hmi::Query<IHmiTagPropertyInfo>(info);
     return tagInfo ? CreateTagProperty(tagInfo) : CreateItemProperty(info);
-} catch (const std::bad_alloc&) {
-    return nullptr;
 }
+CATCH_RETURN_EMPTY
 
 CfResult GetHmiPropertyFromTarv20FaceplateProperty(const FaceplateProperty& property, IHmiType& hmiType,
                                                    std::uint32_t& uiPropertyId,
