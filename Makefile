@@ -29,14 +29,18 @@ format check-format:
 	@tools/install-packages clang-format-14 git
 	tools/format $(if $(filter check-format,$@),--check)
 
-# Installs below build/, and builds and runs the example against that.
+# Installs below build/, and builds and runs against that the example and a host that links every installed
+# library and header.
 check-install: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
-	rm -rf build/installed build/example
+	rm -rf build/installed build/example build/linkedhost
 	cmake --install build/$(PRESET) --prefix build/installed
 	cmake -S examples -B build/example -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed
 	cmake --build build/example
 	build/example/plantscreen
+	cmake -S tests/installed -B build/linkedhost -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed
+	cmake --build build/linkedhost
+	build/linkedhost/linkedhost
 
 # Only the tests of threads, under the thread sanitizer, which the whole suite would keep for long.
 check-threads:

@@ -136,7 +136,7 @@ try {
 }
 CATCH_RETURN_EMPTY
 
-CfResult GetHmiPropertyFromTarv20FaceplateProperty(const FaceplateProperty& property, IHmiType& hmiType,
+CfResult GetHmiPropertyFromTarv20FaceplateProperty(FaceplateProperty& property, IHmiType& hmiType,
                                                    std::uint32_t& uiPropertyId,
                                                    IHmiPropertyInfo*& hmiPropertyInfo) noexcept
 try {
