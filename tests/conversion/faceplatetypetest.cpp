@@ -64,6 +64,27 @@ TEST_F(HostFaceplateType, ComesBackAsItWasAndWritesTheSameBytes)
     EXPECT_EQ(Written(), bytes);
 }
 
+/// Each change made to the type after the read is one that the README names.
+TEST_F(HostFaceplateType, LosesOnlyWhatTheReadmeNames)
+{
+    const auto original = type;
+    host::PropertyInfo& caption = *original->properties.at(10002);
+    caption.defaultValue = CCfVariant(L"Pump");
+    caption.multiplicity = HmiMultiplicity::None;
+    host::PropertyInfo& single = original->AddProperty(10005, L"Single");
+    single.multiplicity = HmiMultiplicity::Single;
+    host::PropertyInfo& unknown = original->AddTagProperty(10006, L"Unknown");
+    unknown.tagKind = HmiTagPropertyKind::Unknown;
+
+    ASSERT_OK(Read(Written()));
+
+    caption.defaultValue = CCfVariant();
+    caption.multiplicity = HmiMultiplicity::Single;
+    single.multiplicity = HmiMultiplicity::None;
+    unknown.tagKind = HmiTagPropertyKind::Simple;
+    EXPECT_EQ(Describe(*type), Describe(*original));
+}
+
 TEST_F(HostFaceplateType, WithoutPropertyInfosIsWrittenAsItsScreen)
 {
     Bytes screenAlone;

@@ -59,6 +59,16 @@ TEST(Style, ComesBackAsItWasAndWritesTheSameBytes)
     EXPECT_THAT(log.Take(), IsEmpty());
 }
 
+TEST(Style, LosesTheValueOfAPropertyThatHasParts)
+{
+    const auto style = SampleStyle();
+    host::StyleProperty& font = style->items.at(0)->At(host::properties::Font);
+    font.value = CCfVariant(7U);
+    const auto copy = Copy(*style);
+    font.value = CCfVariant();
+    EXPECT_EQ(Describe(*copy), Describe(*style));
+}
+
 TEST(Style, HasItsLayoutAndOnlyReferencesAsRenderingTemplates)
 {
     const auto style = Hmi::Make<Style>();

@@ -36,11 +36,11 @@ CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHm
     return CF_SUCCESS;
 }
 
-CfResult DeserializeType(const std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
+CfResult DeserializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
     std::uint32_t propertyId = CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN;
-    for (const CRdfTarv20FaceplateInterfaceData& data : datas) {
-        for (const auto& property : CRdfTarv20FaceplateInterfaceData::PropertyEnumerator(data)) {
+    for (CRdfTarv20FaceplateInterfaceData& data : datas) {
+        for (auto& property : data.Properties) {
             Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info;
             RETURN_IF_FAILED(GetHmiPropertyFromTarv20FaceplateProperty(property, type, propertyId, *info.Put()));
         }
