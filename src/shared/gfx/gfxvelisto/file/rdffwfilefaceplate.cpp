@@ -14,7 +14,7 @@ namespace {
 
 constexpr Trace::Unit kTraceUnit = Trace::Unit::FaceplateFile;
 
-/// Adds nothing for a type without properties. A default value that cannot be written fails it.
+/// Adds nothing for a type without properties. A text or default value that cannot be written fails it.
 CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
     ValueCheck values(THIS_OPERATION);
