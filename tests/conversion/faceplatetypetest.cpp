@@ -144,6 +144,24 @@ TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
     EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NO_MEMORY);
 }
 
+TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeep)
+{
+    host::PropertyInfo& deep = type->AddProperty(10005, L"Deep", 0xB);
+    deep.defaultValue = NestedArrays(101);
+    TraceLog log;
+    Bytes bytes = Text("before");
+    EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
+    EXPECT_EQ(bytes, Text("before"));
+    EXPECT_THAT(log.Take(), ElementsAre("SerializeType: A value of kind 0x2030 is malformed or nested deeper than 100",
+                                        StartsWith("Call SerializeType(m_faceplateInterfaceDatas, type) "
+                                                   "returned Error. ResultCode: 0x80000000")));
+
+    deep.defaultValue = NestedArrays(100);
+    const std::string original = Describe(*type);
+    ASSERT_OK(Read(Written()));
+    EXPECT_EQ(Describe(*type), original);
+}
+
 TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)
 {
     const Bytes bytes = Written();

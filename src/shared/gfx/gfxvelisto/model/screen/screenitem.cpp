@@ -123,7 +123,12 @@ CATCH_RETURN
 
 CfResult CRDFScreenItem::SetElementId(std::uint32_t elementId) noexcept
 try {
-    return Assign(m_entity->ElementId, elementId);
+    m_renumbered->Add(elementId);
+    if (m_isRenumbered)
+        m_renumbered->Remove(m_entity->ElementId);
+    m_isRenumbered = true;
+    m_entity->ElementId = elementId;
+    return CF_SUCCESS;
 }
 CATCH_RETURN
 

@@ -13,8 +13,8 @@ constexpr auto kTraceUnit = Trace::Unit::ScreenItemPart;
 Hmi::CSimpleHmiPtr<CRDFScreenItem> CRDFScreenItemPart::GetDescription()
 {
     if (m_description == nullptr)
-        m_description =
-            Hmi::Make<CRDFScreenItem>(std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description));
+        m_description = Hmi::Make<CRDFScreenItem>(
+            std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description), m_renumbered);
     return m_description;
 }
 
