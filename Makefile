@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BIN = build/$(PRESET)/bin
 PACKAGES = g++ cmake ninja-build ccache qtbase5-dev libutfcpp-dev libgtest-dev libgmock-dev
 
-.PHONY: demo test bench configure format check-format clean fuzz fuzz-build fuzz-replay
+.PHONY: demo test bench configure format check-format clean fuzz fuzz-build fuzz-replay lint check-boundaries
 
 demo: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target plantscreen
@@ -29,14 +29,18 @@ format check-format:
 	@tools/install-packages clang-format-14 git
 	tools/format $(if $(filter check-format,$@),--check)
 
-# Installs below build/, and builds and runs the example against that.
+# Installs below build/, and builds and runs against that the example and a host that links every installed
+# library and header.
 check-install: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
-	rm -rf build/installed build/example
+	rm -rf build/installed build/example build/linkedhost
 	cmake --install build/$(PRESET) --prefix build/installed
 	cmake -S examples -B build/example -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed
 	cmake --build build/example
 	build/example/plantscreen
+	cmake -S tests/installed -B build/linkedhost -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed
+	cmake --build build/linkedhost
+	build/linkedhost/linkedhost
 
 # Only the tests of threads, under the thread sanitizer, which the whole suite would keep for long.
 check-threads:
@@ -44,10 +48,15 @@ check-threads:
 	cmake --build --preset tsan -j $(JOBS) --target threadtests
 	ctest --preset tsan -j $(JOBS) -R '^Threads\.'
 
-lint:
-	@tools/install-packages $(PACKAGES) clang-16 clang-tidy-16
-	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16
+lint: check-boundaries
+	@tools/install-packages clang-tidy-16
 	run-clang-tidy-16 -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(platform|src|host|examples)/'
+
+# That no operation or export lets an exception out; it needs only the compilation database.
+check-boundaries:
+	@tools/install-packages $(PACKAGES) clang-16 clang-tools-16
+	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16
+	JOBS=$(JOBS) tools/check-boundaries build/lint
 
 FUZZERS = screenroot faceplatetyperoot scriptmoduleroot jobsroot readscreen readstyle readfaceplatetype
 FUZZ = build/fuzz

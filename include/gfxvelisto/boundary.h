@@ -44,7 +44,8 @@ T* Allocated(T* memory)
             return failure_;                                           \
     } while (false)
 
-/// Ends the function-try-block of an export or an interface operation.
+/// Ends the function-try-block of an export or an interface operation. Every one of them that calls
+/// anything has one, so that no exception can reach a caller; `make lint` checks that.
 #define CATCH_RETURN              \
     catch (const std::bad_alloc&) \
     {                             \
@@ -53,4 +54,12 @@ T* Allocated(T* memory)
     catch (...)                   \
     {                             \
         return CF_R_FAILED;       \
+    }
+
+/// Ends the function-try-block of an export that has only its value to tell a failure by: the
+/// value is empty.
+#define CATCH_RETURN_EMPTY \
+    catch (...)            \
+    {                      \
+        return {};         \
     }

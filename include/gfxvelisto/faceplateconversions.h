@@ -18,9 +18,10 @@ Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase>
 GetTarv20FaceplatePropertyFromHmiPropertyInfo(HmiGfx::IHmiPropertyInfo& hmiPropertyInfo) noexcept;
 
 /// Adds the property to the type under the id `uiPropertyId`, which advances whenever the host is asked
-/// to add one. Once `hmiPropertyInfo` is stored the caller releases it, even after a failure.
+/// to add one. Once `hmiPropertyInfo` is stored the caller releases it, even after a failure. `property`
+/// is left as it is; the reference is not const because that is how hosts declare this function.
 OS_API(GfxVelisto)
-CfResult GetHmiPropertyFromTarv20FaceplateProperty(const Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase>& property,
+CfResult GetHmiPropertyFromTarv20FaceplateProperty(Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase>& property,
                                                    HmiGfx::IHmiType& hmiType, std::uint32_t& uiPropertyId,
                                                    HmiGfx::IHmiPropertyInfo*& hmiPropertyInfo) noexcept;
 

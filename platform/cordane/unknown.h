@@ -14,7 +14,8 @@ struct CfUUID {
     std::uint16_t data3;
     std::array<std::uint8_t, 8> data4;
 
-    friend constexpr auto operator<=>(const CfUUID&, const CfUUID&) = default;
+    friend constexpr bool operator==(const CfUUID&, const CfUUID&) noexcept = default;
+    friend constexpr auto operator<=>(const CfUUID&, const CfUUID&) noexcept = default;
 };
 
 /// Reads "{1CF8F279-A5F0-4567-A142-8A4359C32FB6}". A text of another shape does not compile.

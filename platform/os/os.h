@@ -6,8 +6,9 @@
 /// What we need of the operating system. Linked statically, so "this module" is the caller's.
 namespace os {
 
-/// The absolute path of this module's file, of any length; empty when the system cannot tell.
-/// Call it while the module loads: the loader may know only a path relative to the working directory.
+/// The absolute path of this module's file, of any length, as it was loaded: symbolic links in it stay
+/// as they are. Empty when the system cannot tell. Call it while the module loads: the loader may know
+/// only a path relative to the working directory.
 std::wstring ModulePath() noexcept;
 
 /// The user's character classification, or the classic one when the user's is not installed.

@@ -16,8 +16,9 @@ try {
     if (dladdr(&anchor, &module) == 0 || module.dli_fname == nullptr)
         return {};
 
+    // Not canonical: what stands beside the library is what stands beside the folder it was loaded from.
     std::error_code error;
-    const std::filesystem::path path = std::filesystem::canonical(module.dli_fname, error);
+    const std::filesystem::path path = std::filesystem::absolute(module.dli_fname, error);
     std::wstring wide;
     if (error || !Utf8ToWide(path.native(), std::back_inserter(wide)))
         return {};

@@ -20,7 +20,7 @@ class FaceplateProperty : public testing::Test {
 protected:
     static constexpr std::uint32_t kFirstId = 50;
 
-    CfResult Add(const Ptr<CRdfTarv20FaceplatePropertyBase>& property)
+    CfResult Add(Ptr<CRdfTarv20FaceplatePropertyBase> property)
     {
         return GetHmiPropertyFromTarv20FaceplateProperty(property, *type, nextId, *info.Put());
     }

@@ -64,6 +64,27 @@ TEST_F(HostFaceplateType, ComesBackAsItWasAndWritesTheSameBytes)
     EXPECT_EQ(Written(), bytes);
 }
 
+/// Each change made to the type after the read is one that the README names.
+TEST_F(HostFaceplateType, LosesOnlyWhatTheReadmeNames)
+{
+    const auto original = type;
+    host::PropertyInfo& caption = *original->properties.at(10002);
+    caption.defaultValue = CCfVariant(L"Pump");
+    caption.multiplicity = HmiMultiplicity::None;
+    host::PropertyInfo& single = original->AddProperty(10005, L"Single");
+    single.multiplicity = HmiMultiplicity::Single;
+    host::PropertyInfo& unknown = original->AddTagProperty(10006, L"Unknown");
+    unknown.tagKind = HmiTagPropertyKind::Unknown;
+
+    ASSERT_OK(Read(Written()));
+
+    caption.defaultValue = CCfVariant();
+    caption.multiplicity = HmiMultiplicity::Single;
+    single.multiplicity = HmiMultiplicity::None;
+    unknown.tagKind = HmiTagPropertyKind::Simple;
+    EXPECT_EQ(Describe(*type), Describe(*original));
+}
+
 TEST_F(HostFaceplateType, WithoutPropertyInfosIsWrittenAsItsScreen)
 {
     Bytes screenAlone;
@@ -121,6 +142,24 @@ TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
     const Fault fault("GetTagNumber", CF_R_NO_MEMORY);
     Bytes bytes;
     EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NO_MEMORY);
+}
+
+TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeep)
+{
+    host::PropertyInfo& deep = type->AddProperty(10005, L"Deep", 0xB);
+    deep.defaultValue = NestedArrays(101);
+    TraceLog log;
+    Bytes bytes = Text("before");
+    EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
+    EXPECT_EQ(bytes, Text("before"));
+    EXPECT_THAT(log.Take(), ElementsAre("SerializeType: A value of kind 0x2030 is malformed or nested deeper than 100",
+                                        StartsWith("Call SerializeType(m_faceplateInterfaceDatas, type) "
+                                                   "returned Error. ResultCode: 0x80000000")));
+
+    deep.defaultValue = NestedArrays(100);
+    const std::string original = Describe(*type);
+    ASSERT_OK(Read(Written()));
+    EXPECT_EQ(Describe(*type), original);
 }
 
 TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)

@@ -1,4 +1,5 @@
 #include "tests/support/entitybytes.h"
+#include "tests/support/hostdescription.h"
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
@@ -449,6 +450,84 @@ TEST_F(ScreenToRdf, NestsAHundredDeepAndNoDeeper)
         const auto tooDeep = Hmi::Make<Screen>(SampleTypes());
         nest(*tooDeep, 101);
         EXPECT_THAT(RecordsOf(tooDeep, CF_R_FAILED), testing::Contains(HasSubstr("nested deeper than 100")));
+    }
+}
+
+Dynamic& Flashing(Screen& screen)
+{
+    return screen.AddItem(types::Circle, 1).At(properties::BackColor).AddDynamic(HmiDynamicType::Flashing);
+}
+
+Variable& Tag(Screen& screen)
+{
+    return screen.AddTag(HmiLocalTagKind::Simple, 1, L"Level");
+}
+
+/// Each place where a screen holds a value of the host's.
+const std::pair<const char*, void (*)(Screen&, const CCfVariant&)> kValuePlaces[] = {
+    {"property", [](Screen& s, const CCfVariant& v) { s.AddItem(types::Circle, 1).Set(properties::Width, v); }},
+    {"call parameter",
+     [](Screen& s, const CCfVariant& v) { s.On(events::Loaded).AddFunctionList(1, L"Set").AddCall({}).Pass(v); }},
+    {"flashing value", [](Screen& s, const CCfVariant& v) { Flashing(s).value = v; }},
+    {"alternate value", [](Screen& s, const CCfVariant& v) { Flashing(s).alternateValue = v; }},
+    {"initial value", [](Screen& s, const CCfVariant& v) { Tag(s).initialValue = v; }},
+    {"range",
+     [](Screen& s, const CCfVariant& v) {
+         Tag(s).range = Variable::Range{CCfVariant(1), v, 1};
+     }},
+    {"substitute value",
+     [](Screen& s, const CCfVariant& v) {
+         Tag(s).substitute = Variable::Substitute{v, 1};
+     }},
+    {"threshold", [](Screen& s, const CCfVariant& v) { Tag(s).Watch(1, L"High", 1, v); }},
+    {"default value",
+     [](Screen& s, const CCfVariant& v) { s.AddConverter(1, HmiConditionType::Discrete).defaultValue = v; }},
+    {"mapped value",
+     [](Screen& s, const CCfVariant& v) { s.AddConverter(1, HmiConditionType::Discrete).Map(v, CCfVariant(1)); }},
+    {"mapping result",
+     [](Screen& s, const CCfVariant& v) { s.AddConverter(1, HmiConditionType::Discrete).Map(CCfVariant(1), v); }},
+    {"range bound",
+     [](Screen& s, const CCfVariant& v) {
+         s.AddConverter(1, HmiConditionType::Range).MapRange(1, v, CCfVariant(2), CCfVariant(3));
+     }},
+};
+
+TEST_F(ScreenToRdf, FailsOnAValueNestedTooDeepOrMalformedWhereverItStands)
+{
+    for (const auto& [name, place] : kValuePlaces) {
+        const auto deepest = Hmi::Make<Screen>(SampleTypes());
+        place(*deepest, NestedArrays(100));
+        Bytes bytes;
+        EXPECT_OK(WriteScreen(*deepest, bytes)) << name;
+        const auto read = Hmi::Make<Screen>(SampleTypes());
+        EXPECT_OK(ReadScreen(bytes, *read));
+        EXPECT_EQ(Describe(*read), Describe(*deepest)) << name;
+
+        for (const auto& [refused, kind] :
+             {std::pair(NestedArrays(101), "0x2030"), std::pair(CCfVariant(std::wstring_view(L"\xD800")), "0x32")}) {
+            const auto screen = Hmi::Make<Screen>(SampleTypes());
+            place(*screen, refused);
+            EXPECT_THAT(RecordsOf(screen, CF_R_FAILED),
+                        ElementsAre("CHmiScreenToRdf::GetRdfScreen: A value of kind " + std::string(kind) +
+                                    " is malformed or nested deeper than 100"))
+                << name;
+        }
+    }
+}
+
+TEST_F(ScreenToRdf, FailsOnAMalformedText)
+{
+    const std::wstring malformed(1, wchar_t{0xD800});
+    const std::pair<const char*, std::function<void(Screen&)>> places[] = {
+        {"property name", [&](Screen& s) { s.AddItem(types::Circle, 1).Set(Key(malformed), 1); }},
+        {"script code", [&](Screen& s) { s.AddModule(1, L"Module").AddScript(1, L"Run", malformed); }},
+        {"tag name", [&](Screen& s) { s.AddTag(HmiLocalTagKind::Simple, 1, malformed); }},
+    };
+    for (const auto& [name, place] : places) {
+        const auto screen = Hmi::Make<Screen>(SampleTypes());
+        place(*screen);
+        EXPECT_THAT(RecordsOf(screen, CF_R_FAILED), ElementsAre("CHmiScreenToRdf::GetRdfScreen: A text is malformed"))
+            << name;
     }
 }
 

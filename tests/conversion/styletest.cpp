@@ -59,6 +59,16 @@ TEST(Style, ComesBackAsItWasAndWritesTheSameBytes)
     EXPECT_THAT(log.Take(), IsEmpty());
 }
 
+TEST(Style, LosesTheValueOfAPropertyThatHasParts)
+{
+    const auto style = SampleStyle();
+    host::StyleProperty& font = style->items.at(0)->At(host::properties::Font);
+    font.value = CCfVariant(7U);
+    const auto copy = Copy(*style);
+    font.value = CCfVariant();
+    EXPECT_EQ(Describe(*copy), Describe(*style));
+}
+
 TEST(Style, HasItsLayoutAndOnlyReferencesAsRenderingTemplates)
 {
     const auto style = Hmi::Make<Style>();
@@ -183,6 +193,33 @@ TEST(StyleToRdf, RefusesPartsDeeperThanAStreamHoldsAndCycles)
     style->items.clear();
     EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED);
     part.properties.clear();
+}
+
+TEST(StyleToRdf, FailsOnAValueNestedTooDeepOrMalformed)
+{
+    const std::pair<const char*, host::StyleElement& (*)(Style&)> holders[] = {
+        {"item", [](Style& style) -> host::StyleElement& { return style.AddItem(1, L"Item"); }},
+        {"common part", [](Style& style) -> host::StyleElement& { return style.AddCommonPart(2); }},
+        {"part", [](Style& style) -> host::StyleElement& { return style.AddItem(1, L"Item").At(3).AddPart(2); }},
+    };
+    for (const auto& [name, holder] : holders) {
+        const auto deepest = Hmi::Make<Style>();
+        holder(*deepest).Set(4, NestedArrays(100));
+        EXPECT_EQ(Describe(*Copy(*deepest)), Describe(*deepest)) << name;
+
+        for (const auto& [refused, kind] :
+             {std::pair(NestedArrays(101), "0x2030"), std::pair(CCfVariant(std::wstring_view(L"\xD800")), "0x32")}) {
+            const auto style = Hmi::Make<Style>();
+            holder(*style).Set(4, refused);
+            TraceLog log;
+            Bytes bytes = Text("before");
+            EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED) << name;
+            EXPECT_EQ(bytes, Text("before"));
+            EXPECT_THAT(log.Take(), testing::Contains("CHmiStyleToRdf::GetRdfStyle: A value of kind " +
+                                                      std::string(kind) + " is malformed or nested deeper than 100"))
+                << name;
+        }
+    }
 }
 
 TEST(RdfToStyle, StopsAtTheFirstFailureAndTracesEveryLevelOnTheWayOut)

@@ -60,6 +60,15 @@ struct Loaded {
     os::Library library;
 };
 
+/// Product label files named `labels` in base/config/, which exists once there is one.
+void PutLabels(const fs::path& base, const std::vector<std::string>& labels)
+{
+    for (const std::string& label : labels) {
+        fs::create_directories(base / "config");
+        std::ofstream(base / "config" / label).put(' ');
+    }
+}
+
 /// A copy of the libraries in `folder` of a new temporary one, with `labels` in its config/.
 struct Installation {
     explicit Installation(const std::vector<std::string>& labels, const fs::path& folder = "plant")
@@ -74,10 +83,7 @@ struct Installation {
             if (file.path().extension() == ".so")
                 fs::copy(file, base / "bin");
         }
-        for (const std::string& label : labels) {
-            fs::create_directories(base / "config");
-            std::ofstream(base / "config" / label).put(' ');
-        }
+        PutLabels(base, labels);
     }
     ~Installation() { fs::remove_all(temporary); }
 
@@ -164,13 +170,13 @@ void ExpectInANewProcess(const std::function<std::string()>& scenario, const std
     EXPECT_EXIT((std::cerr << scenario(), std::exit(0)), testing::ExitedWithCode(0), testing::Eq(expected));
 }
 
-/// The version and access level with which the library has started the framework on `installation`.
-std::string Started(const Loaded& loaded, const Installation& installation)
+/// The version and access level with which the library has started the framework on `base`.
+std::string Started(const Loaded& loaded, const fs::path& base)
 {
     if (Failed(loaded.WriteAndRead()))
         return "failed";
     const CRdfFwFrameworkCore& core = *CRdfFwFrameworkCore::Current();
-    if (core.BasePath.View() != installation.base.native())
+    if (core.BasePath.View() != base.native())
         return "in " + std::string(core.BasePath.View());
     const auto [major, minor, servicePack, update] = core.Version;
     return testing::PrintToString(std::vector<unsigned>{major, minor, servicePack, update, core.AccessLevel});
@@ -182,7 +188,7 @@ TEST(LoadingDeathTest, TheHighestVersionAndItsHighestAccessLevelStartTheFramewor
         const Installation installation({"product_2.0.9.9_9.rdf", "product_2.1.3.4_1.rdf", ".My_PRODUCT_2.1.3.4_5.RDF",
                                          "product_2.1.3.4_2.rdf", "settings_7.0.0.0_1.rdf", "Product.rdf"});
         fs::create_directory(installation.base / "config/product_8.0.0.0_1.rdf");
-        return Started(Loaded(installation.base / "bin"), installation);
+        return Started(Loaded(installation.base / "bin"), installation.base);
     };
     ExpectInANewProcess(scenario, "{ 2, 1, 3, 4, 5 }");
 }
@@ -198,7 +204,7 @@ TEST(LoadingDeathTest, ALongPathWithAnyLettersWorksInAnyLocale)
             const Installation installation({"\u00C4 product_1.0.0.0_2.rdf"},
                                             longName / "Gr\u00F6\u00DFe \u5DE5\u5382 [\U0001F3ED]*" / longName /
                                                 longName);
-            return Started(Loaded(installation.base / "bin"), installation);
+            return Started(Loaded(installation.base / "bin"), installation.base);
         };
         SCOPED_TRACE(locale);
         ExpectInANewProcess(scenario, "{ 1, 0, 0, 0, 2 }");
@@ -212,9 +218,30 @@ TEST(LoadingDeathTest, TheWorkingDirectoryMayChangeAfterALoadByRelativePath)
         fs::current_path(installation.base);
         const Loaded loaded("./bin");
         fs::current_path("/");
-        return Started(loaded, installation);
+        return Started(loaded, installation.base);
     };
     ExpectInANewProcess(scenario, "{ 1, 0, 0, 0, 2 }");
+}
+
+TEST(LoadingDeathTest, ALinkedFolderOrLibraryFindsTheLabelsBesideTheLinkNotItsTarget)
+{
+    for (const bool linkTheFolder : {true, false}) {
+        const auto scenario = [linkTheFolder] {
+            const Installation store({"product_9.0.0.0_9.rdf"}, "store");
+            const fs::path plant = store.temporary / "plant";
+            PutLabels(plant, {"product_1.0.0.0_2.rdf"});
+            if (linkTheFolder) {
+                fs::create_directory_symlink(store.base / "bin", plant / "bin");
+            } else {
+                fs::create_directory(plant / "bin");
+                for (const fs::directory_entry& file : fs::directory_iterator(store.base / "bin"))
+                    fs::create_symlink(file.path(), plant / "bin" / file.path().filename());
+            }
+            return Started(Loaded(plant / "bin"), plant);
+        };
+        SCOPED_TRACE(linkTheFolder ? "a linked bin/" : "linked libraries");
+        ExpectInANewProcess(scenario, "{ 1, 0, 0, 0, 2 }");
+    }
 }
 
 } // namespace

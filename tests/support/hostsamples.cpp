@@ -1,5 +1,7 @@
 #include "hostsamples.h"
 
+#include "tests/support/library.h"
+
 #include <array>
 
 namespace test {
@@ -274,6 +276,17 @@ Ptr<Type> SampleFaceplateType()
     type->AddProperty(10003, L"Ports", HmiTypeSpecifier::ScreenModelPart).multiplicity = HmiMultiplicity::Multiple;
     type->AddTagProperty(10004, L"Füllstand").tagDataType = 4;
     return type;
+}
+
+CCfVariant NestedArrays(unsigned depth)
+{
+    CCfVariant value(true);
+    while (depth-- > 0) {
+        CCfSafeArray array(CF_VT_VARIANT, 1);
+        Require(array.PutElement(0, value));
+        value = CCfVariant(std::move(array));
+    }
+    return value;
 }
 
 } // namespace test

@@ -18,4 +18,7 @@ host::Ptr<host::Style> SampleStyle();
 /// The interface of a faceplate type, whose content any screen can be.
 host::Ptr<host::Type> SampleFaceplateType();
 
+/// `true` inside `depth` arrays of variants, each the one element of the next.
+CCfVariant NestedArrays(unsigned depth);
+
 } // namespace test

@@ -133,11 +133,10 @@ try {
     const Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info(&hmiPropertyInfo);
     const auto tagInfo = Hmi::Query<IHmiTagPropertyInfo>(info);
     return tagInfo ? CreateTagProperty(tagInfo) : CreateItemProperty(info);
-} catch (const std::bad_alloc&) {
-    return nullptr;
 }
+CATCH_RETURN_EMPTY
 
-CfResult GetHmiPropertyFromTarv20FaceplateProperty(const FaceplateProperty& property, IHmiType& hmiType,
+CfResult GetHmiPropertyFromTarv20FaceplateProperty(FaceplateProperty& property, IHmiType& hmiType,
                                                    std::uint32_t& uiPropertyId,
                                                    IHmiPropertyInfo*& hmiPropertyInfo) noexcept
 try {

@@ -54,11 +54,13 @@ void CHmiStyleToRdf::ForEach(const auto& owner, auto getter, auto convert)
 CfResult CHmiStyleToRdf::GetRdfStyle(const Hmi::CSimpleHmiPtr<IHmiStyle>& ptrStyle, CRdfTarv20Style& style)
 {
     REQUIRE(nullptr != ptrStyle, CF_R_INVALID_POINTER);
+    ValueCheck values(THIS_OPERATION);
     style.StyleId = Hmi::Get(ptrStyle, &IHmiStyle::GetId);
     AddRenderingTemplates(ptrStyle, style);
     ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems,
                            [&](const HmiItem& item) { return GetRdfStyleItem(item, style.StyleItems.emplace_back()); });
     AddCommonParts(ptrStyle, style);
+    Keep(values.HasFailed() ? CF_R_FAILED : CF_SUCCESS);
     return m_result;
 }
 

@@ -6,7 +6,8 @@
 /// Copies one style of the host into an entity. The walk goes on past a failure, and the first one is its result.
 class CHmiStyleToRdf {
 public:
-    /// `style` is of no use after a failure. Parts nested deeper than a stream allows give `CF_R_FAILED`.
+    /// `style` is of no use after a failure. Parts nested deeper than a stream allows, and a text or value
+    /// that cannot be written, give `CF_R_FAILED`.
     CfResult GetRdfStyle(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyle>& ptrStyle, CRdfTarv20Style& style);
 
 private:

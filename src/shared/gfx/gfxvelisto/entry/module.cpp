@@ -39,10 +39,11 @@ CfResult CfInitModule() noexcept
 }
 
 CfResult CfExitModule() noexcept
-{
+try {
     HmiGfx::GetModule().ReleaseClassObjects();
     return CF_SUCCESS;
 }
+CATCH_RETURN
 
 CfResult CfCreateInstanceModule(const CfUUID* pClassId, void* /*pOuter*/, const CfUUID* pInterfaceId,
                                 const wchar_t* text, void** ppObject) noexcept

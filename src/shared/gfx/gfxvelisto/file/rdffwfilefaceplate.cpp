@@ -5,6 +5,7 @@
 #include "conversion/tordf/hmiscreentordf.h"
 #include "gfxvelisto/faceplateconversions.h"
 #include "rdf/catalog/writers.h"
+#include "support/values.h"
 
 using namespace HmiGfx;
 using namespace conversions::faceplateProperty;
@@ -13,9 +14,10 @@ namespace {
 
 constexpr Trace::Unit kTraceUnit = Trace::Unit::FaceplateFile;
 
-/// Adds nothing for a type without properties.
+/// Adds nothing for a type without properties. A text or default value that cannot be written fails it.
 CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
+    ValueCheck values(THIS_OPERATION);
     const auto collection = Hmi::Ask(&type, &IHmiType::GetPropertyInfos);
     RETURN_IF_FAILED(collection.result);
     const Hmi::Items infos(collection.value);
@@ -27,16 +29,18 @@ CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHm
         if (const auto info = Hmi::Query<IHmiPropertyInfo>(object))
             data.Properties.emplace_back(Allocated(GetTarv20FaceplatePropertyFromHmiPropertyInfo(*info).Get()));
     }
+    if (values.HasFailed())
+        return CF_R_FAILED;
     if (!data.Properties.empty())
         datas.push_back(std::move(data));
     return CF_SUCCESS;
 }
 
-CfResult DeserializeType(const std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
+CfResult DeserializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
     std::uint32_t propertyId = CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN;
-    for (const CRdfTarv20FaceplateInterfaceData& data : datas) {
-        for (const auto& property : CRdfTarv20FaceplateInterfaceData::PropertyEnumerator(data)) {
+    for (CRdfTarv20FaceplateInterfaceData& data : datas) {
+        for (auto& property : data.Properties) {
             Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info;
             RETURN_IF_FAILED(GetHmiPropertyFromTarv20FaceplateProperty(property, type, propertyId, *info.Put()));
         }

@@ -48,10 +48,11 @@ public:
     CATCH_RETURN
 
     CfResult SetRdfOriginInformation(std::uint8_t origin, std::uint32_t originVersion) noexcept final
-    {
+    try {
         m_file.SetOrigin(origin, originVersion);
         return CF_SUCCESS;
     }
+    CATCH_RETURN
 
 protected:
     /// When the framework does not start, the root can be edited but neither read nor written.

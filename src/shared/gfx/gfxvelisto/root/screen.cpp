@@ -11,22 +11,25 @@ public:
 
     CfResult GetFunctionListCallById(std::uint32_t functionCallId,
                                      IGfxRdfBrenwickFunctionCall** ppFunctionCall) noexcept override
-    {
+    try {
         REQUIRE(nullptr != ppFunctionCall, CF_R_INVALID_POINTER);
         return HandOutOr(CF_R_FAILED, Catalog().FunctionCalls.FindCall(functionCallId), ppFunctionCall);
     }
+    CATCH_RETURN
 
     CfResult GetFirstFunctionList(IGfxRdfBrenwickFunctionList** ppItem) noexcept override
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return HandOutOrNull(CF_R_FAILED, Catalog().FunctionLists.GetLists().First(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextFunctionList(IGfxRdfBrenwickFunctionList** ppItem) noexcept override
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return HandOutOrNull(CF_R_FAILED, Catalog().FunctionLists.GetLists().Next(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult AddFunctionCall(std::uint32_t functionCallId,
                              IGfxRdfBrenwickFunctionCall** ppFunctionCall) noexcept override

@@ -58,28 +58,32 @@ public:
     CATCH_RETURN
 
     CfResult GetFirstScreenItem(IGfxRDFScreenItem** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Items.First(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextScreenItem(IGfxRDFScreenItem** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Items.Next(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetFirstScreenItemPart(IGfxRDFScreenItemPart** ppItemPart) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItemPart, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Parts.First(), ppItemPart);
     }
+    CATCH_RETURN
 
     CfResult GetNextScreenItemPart(IGfxRDFScreenItemPart** ppItemPart) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItemPart, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Parts.Next(), ppItemPart);
     }
+    CATCH_RETURN
 
     CfResult GetScreenItemByElementId(std::uint32_t elementId, std::uint8_t searchParts,
                                       IGfxRDFScreenItem** ppItem) noexcept final
@@ -91,82 +95,95 @@ public:
     CATCH_RETURN
 
     CfResult GetScreenItemPartByElementId(std::uint32_t elementId, IGfxRDFScreenItemPart** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Parts.Find(elementId), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetFirstScreenEvent(IGfxRdfTarv20ScreenEventRecord** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Events.GetRecords().First(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextScreenEvent(IGfxRdfTarv20ScreenEventRecord** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Events.GetRecords().Next(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetFirstScreenDynamic(IGfxRdfTarv20ScreenDynamicRecord** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Dynamics.GetRecords().First(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextScreenDynamic(IGfxRdfTarv20ScreenDynamicRecord** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Dynamics.GetRecords().Next(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetFirstTextResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetTextResourceLibrary(m_textLibraryCursor.First()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextTextResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetTextResourceLibrary(m_textLibraryCursor.Next()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetFirstFontResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetFontResourceLibrary(m_fontLibraryCursor.First()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextFontResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetFontResourceLibrary(m_fontLibraryCursor.Next()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetFirstGraphicResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetGraphicResourceLibrary(m_graphicLibraryCursor.First()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextGraphicResourceLibrary(IGfxRDFResourceLibraryObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetGraphicResourceLibrary(m_graphicLibraryCursor.Next()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetFirstResourceList(IGfxRDFResourceListObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetResourceList(m_resourceListCursor.First()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextResourceList(IGfxRDFResourceListObject** ppItem) noexcept final
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return Hmi::HandOut(Catalog().Resources.GetResourceList(m_resourceListCursor.Next()), ppItem);
     }
+    CATCH_RETURN
 
     CfResult AddScreenItemEvent(std::uint32_t elementId, std::uint32_t propertyId,
                                 IGfxRdfTarv20ScreenEventRecord** ppScreenEvent) noexcept final
@@ -216,9 +233,10 @@ public:
     CATCH_RETURN
 
     CfResult AddTextListEntry(std::uint32_t listId, IGfxRDFResourceListEntry** ppEntry) noexcept final
-    {
+    try {
         return Catalog().Resources.AddTextListEntry(listId, ppEntry);
     }
+    CATCH_RETURN
 
     CfResult AddGraphicList(CFSTR name, IGfxRDFResourceListObject** ppList, std::uint32_t* pIndex) noexcept final
     try {
@@ -228,9 +246,10 @@ public:
     CATCH_RETURN
 
     CfResult AddGraphicListEntry(std::uint32_t listId, IGfxRDFGraphicListEntry** ppEntry) noexcept final
-    {
+    try {
         return Catalog().Resources.AddGraphicListEntry(listId, ppEntry);
     }
+    CATCH_RETURN
 
     CfResult Reserved41() noexcept final { return CF_R_NOT_SUPPORTED; }
     CfResult Reserved43() noexcept final { return CF_R_NOT_SUPPORTED; }

@@ -23,16 +23,18 @@ public:
     CATCH_RETURN
 
     CfResult GetFirstScriptModule(IGfxRdfBrenwickScriptModule** ppItem) noexcept override
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return HandOutOrNull(CF_R_FAILED, m_file.GetScriptModules().GetModules().First(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult GetNextScriptModule(IGfxRdfBrenwickScriptModule** ppItem) noexcept override
-    {
+    try {
         REQUIRE(nullptr != ppItem, CF_R_INVALID_POINTER);
         return HandOutOrNull(CF_R_FAILED, m_file.GetScriptModules().GetModules().Next(), ppItem);
     }
+    CATCH_RETURN
 
     CfResult Reserved12() noexcept final { return CF_R_NOT_IMPLEMENTED; }
 

@@ -22,8 +22,17 @@ public:
     CATCH_RETURN
 
     CfResult Reserved10() noexcept override { return CF_R_NOT_SUPPORTED; }
-    CfResult GetFirstJob(IGfxRDFVantorJob** ppJob) noexcept override { return m_file.GetCatalog().GetFirstJob(ppJob); }
-    CfResult GetNextJob(IGfxRDFVantorJob** ppJob) noexcept override { return m_file.GetCatalog().GetNextJob(ppJob); }
+    CfResult GetFirstJob(IGfxRDFVantorJob** ppJob) noexcept override
+    try {
+        return m_file.GetCatalog().GetFirstJob(ppJob);
+    }
+    CATCH_RETURN
+
+    CfResult GetNextJob(IGfxRDFVantorJob** ppJob) noexcept override
+    try {
+        return m_file.GetCatalog().GetNextJob(ppJob);
+    }
+    CATCH_RETURN
 };
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr std::pair<CRdfFwVantorID::Field, std::uint32_t tagCFREF::*> kRefFields
 CVantorToRdf::~CVantorToRdf() = default;
 
 CfResult CVantorToRdf::GetVantorID(const CCfREF& ref, CRdfFwVantorID& id) noexcept
-{
+try {
     const CRdfFwVantorID converted = ToRdf(ref);
     for (const CRdfFwVantorID::Field field : CRdfFwVantorID::kFields) {
         if (converted.Has(field))
@@ -28,6 +28,7 @@ CfResult CVantorToRdf::GetVantorID(const CCfREF& ref, CRdfFwVantorID& id) noexce
     id.SetFlags(converted.GetFlags());
     return CF_SUCCESS;
 }
+CATCH_RETURN
 
 CfResult CVantorToRdf::GetSRef(const CCfSREF& sref, CRdfFwSRef& reference) noexcept
 try {
@@ -42,36 +43,40 @@ try {
 CATCH_RETURN
 
 CfResult CVantorToRdf::GetVariant(const CCfVariant& variant, CRdfFwVariant& value) noexcept
-{
+try {
     return CPellamToolkit::CfVariant2HmiAny(variant, value);
 }
+CATCH_RETURN
 
 CRdfFwString CVantorToRdf::GetRdfString(const CCfString& string) noexcept
 try {
     return ToRdf(string);
-} catch (const std::bad_alloc&) {
-    return {};
 }
+CATCH_RETURN_EMPTY
 
 CRdfFwString CVantorToRdf::GetRdfString(const CCfSmartString& string) noexcept
-{
+try {
     return GetRdfString(static_cast<const CCfString&>(string));
 }
+CATCH_RETURN_EMPTY
 
 CRdfFwLangString CVantorToRdf::GetRdfLangString(const CCfSmartString& string) noexcept
-{
+try {
     return {GetRdfString(string)};
 }
+CATCH_RETURN_EMPTY
 
 CfVarType CRdfToVantor::GetVariantType(const CRdfFwVariant& value) noexcept
-{
+try {
     return CPellamToolkit::HmiDataType2CfVarType(value.GetType());
 }
+CATCH_RETURN_EMPTY
 
 CfResult CRdfToVantor::GetVariant(const CRdfFwVariant& value, CCfVariant& variant) noexcept
-{
+try {
     return value.IsEmpty() ? CF_R_INVALID_ARGUMENTS : CPellamToolkit::HmiVariant2CfVariant(value, variant, kLanguage);
 }
+CATCH_RETURN
 
 CfResult CRdfToVantor::GetSRef(const CRdfFwSRef& reference, CCfSREF& sref) noexcept
 try {
@@ -86,10 +91,11 @@ try {
 CATCH_RETURN
 
 CfResult CRdfToVantor::GetSRef(const CRdfFwSRef& reference, tagCFSREF** pcfSRef) noexcept
-{
+try {
     REQUIRE(nullptr != pcfSRef, CF_R_INVALID_ARGUMENTS);
     return Store(reference, pcfSRef);
 }
+CATCH_RETURN
 
 CfResult CRdfToVantor::GetVantorID(const CRdfFwVantorID& id, CCfREF& ref) noexcept
 try {
@@ -112,19 +118,20 @@ try {
 CATCH_RETURN
 
 CfResult CRdfToVantor::GetVantorID(const CRdfFwVantorID& id, tagCFREF** pcfVantorID) noexcept
-{
+try {
     REQUIRE(nullptr != pcfVantorID, CF_R_INVALID_ARGUMENTS);
     return Store(id, pcfVantorID);
 }
+CATCH_RETURN
 
 CCfSmartString CRdfToVantor::GetCfString(const CRdfFwString& string) noexcept
-{
+try {
     return GetCCfString(string);
 }
+CATCH_RETURN_EMPTY
 
 CCfString CRdfToVantor::GetCCfString(const CRdfFwString& string) noexcept
 try {
     return ToCf(string);
-} catch (const std::bad_alloc&) {
-    return {};
 }
+CATCH_RETURN_EMPTY

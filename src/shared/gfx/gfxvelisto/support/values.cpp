@@ -3,7 +3,11 @@
 #include "gfxvelisto/converters.h"
 #include "pellamtoolkit/pellamtoolkit.h"
 
+#include <utility>
+
 namespace {
+
+constinit thread_local ValueCheck* t_innermostCheck = nullptr;
 
 /// Stores nothing, and fails, for an empty or malformed text.
 CfResult CreateString(const CRdfFwString& string, CFSTR* pString) noexcept
@@ -18,7 +22,8 @@ CfResult CreateString(const CRdfFwString& string, CFSTR* pString) noexcept
 CRdfFwString ToRdf(CFSTR string)
 {
     CRdfFwString text;
-    Ignore(CPellamToolkit::CfString2HmiString(string, text));
+    if (Failed(CPellamToolkit::CfString2HmiString(string, text)))
+        ValueCheck::Refuse("%1: A text is malformed");
     return text;
 }
 
@@ -52,8 +57,28 @@ CRdfFwSRef ToRdf(const CCfSREF& sref)
 CRdfFwVariant ToRdf(const tagCFVARIANT& variant)
 {
     CRdfFwVariant value;
-    Ignore(CPellamToolkit::CfVariant2HmiAny(variant, value));
+    if (Failed(CPellamToolkit::CfVariant2HmiAny(variant, value)))
+        ValueCheck::Refuse("%1: A value of kind 0x%2:X is malformed or nested deeper than %3",
+                           std::uint32_t{variant.vt}, kRdfMaxNesting);
     return value;
+}
+
+ValueCheck::ValueCheck(const Trace::Operation& operation) noexcept
+    : m_operation(operation), m_outer(std::exchange(t_innermostCheck, this))
+{
+}
+
+ValueCheck::~ValueCheck()
+{
+    t_innermostCheck = m_outer;
+}
+
+void ValueCheck::Refuse(const char* format, const auto&... parameters) noexcept
+{
+    if (t_innermostCheck == nullptr)
+        return;
+    Trace::Write(Trace::kFailure, format, t_innermostCheck->m_operation, parameters...);
+    t_innermostCheck->m_hasFailed = true;
 }
 
 CCfString ToCf(const CRdfFwString& string)

@@ -1,14 +1,17 @@
 #pragma once
 
-// Values on their way between an interface and an entity. A malformed text counts as the empty one.
-// When memory runs out, `ToRdf` and `ToCf` throw std::bad_alloc; `Store` and `Assign`, which are all
-// there is to most getters and setters, change nothing and return `CF_R_NO_MEMORY`.
+// Values on their way between an interface and an entity. When memory runs out, `ToRdf` and `ToCf` throw
+// std::bad_alloc; `Store` and `Assign`, which are all there is to most getters and setters, change nothing and return
+// `CF_R_NO_MEMORY`.
 
 #include "gfxvelisto/holders.h"
+#include "support/trace.h"
 #include "zandelbasics/variant.h"
 
 // In. The caller keeps what it passes; null counts as the empty text, or an id whose fields are all 0.
 
+/// Empty for a malformed text, which fails the innermost `ValueCheck` of this thread, if there is one,
+/// with a record.
 CRdfFwString ToRdf(CFSTR string);
 CRdfFwString ToRdf(const CCfString& string);
 CRdfFwVantorID ToRdf(const tagCFREF* ref);
@@ -16,8 +19,37 @@ CRdfFwVantorID ToRdf(const CCfREF& ref);
 CRdfFwSRef ToRdf(const tagCFSREF* sref);
 /// An empty holder, unlike null, gives an empty name.
 CRdfFwSRef ToRdf(const CCfSREF& sref);
-/// Empty for a value that the toolkit refuses.
+/// Empty for a value that the toolkit refuses: one of an unknown kind, with a malformed text, or nested
+/// deeper than a stream allows. The innermost `ValueCheck` of this thread, if there is one, then fails
+/// with a record.
 CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
+
+/// Stands for a conversion of host objects into what a file writes, which must fail rather than leave a
+/// text or a value out. While it lives it covers every one that `ToRdf` takes on its thread, apart from
+/// those that a check made inside it covers; so it lives on the stack. The setters of the object model
+/// take values outside any, and store the empty one without a failure.
+class ValueCheck {
+public:
+    /// `operation` is the conversion's, which its records name.
+    explicit ValueCheck(const Trace::Operation& operation) noexcept;
+    ~ValueCheck();
+    ValueCheck(const ValueCheck&) = delete;
+    ValueCheck& operator=(const ValueCheck&) = delete;
+
+    /// Whether `ToRdf` has refused a value.
+    bool HasFailed() const noexcept { return m_hasFailed; }
+
+private:
+    friend CRdfFwString ToRdf(CFSTR string);
+    friend CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
+
+    /// Fails the innermost check, with a record in `format` whose first parameter is the check's operation.
+    static void Refuse(const char* format, const auto&... parameters) noexcept;
+
+    Trace::Operation m_operation;
+    ValueCheck* m_outer;
+    bool m_hasFailed = false;
+};
 
 // Out
 

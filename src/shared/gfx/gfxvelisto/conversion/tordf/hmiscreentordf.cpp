@@ -1,11 +1,14 @@
 #include "conversion/tordf/hmiscreentordf.h"
 
+#include "support/values.h"
+
 #include <algorithm>
 
 using namespace HmiGfx;
 
 CfResult CHmiScreenToRdf::GetRdfScreen(const Ptr<IHmiScreen>& screen)
 {
+    ValueCheck values(THIS_OPERATION);
     Essential(GetScreenItemForScreen(screen));
 
     if (const auto [result, items] = Hmi::Ask(screen, &IHmiScreen::GetScreenItems); Succeeded(Essential(result))) {
@@ -18,7 +21,7 @@ CfResult CHmiScreenToRdf::GetRdfScreen(const Ptr<IHmiScreen>& screen)
     if (const auto screen2 = Hmi::Query<IHmiScreen2>(screen))
         ProcessScreenExtensions(screen2);
     ProcessScriptModules(screen);
-    return m_hasFailed ? CF_R_FAILED : CF_SUCCESS;
+    return m_hasFailed || values.HasFailed() ? CF_R_FAILED : CF_SUCCESS;
 }
 
 void CHmiScreenToRdf::ProcessScreenExtensions(const Ptr<IHmiScreen2>& screen)

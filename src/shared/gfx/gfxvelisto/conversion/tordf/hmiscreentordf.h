@@ -13,9 +13,9 @@ class CHmiScreenToRdf {
 public:
     explicit CHmiScreenToRdf(HmiGfx::CScreenCatalog& screenCatalog) noexcept : m_screenCatalog(screenCatalog) {}
 
-    /// `CF_R_FAILED` when the catalog lacks something that the screen cannot do without; what was
-    /// added stays. Dynamics, local tags, value converters and single resources may be left out.
-    /// `screen` must not be null.
+    /// `CF_R_FAILED` when the catalog lacks something that the screen cannot do without, or a text or
+    /// value of the screen that cannot be written; what was added stays. Dynamics, local tags, value
+    /// converters and single resources may be left out. `screen` must not be null.
     CfResult GetRdfScreen(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiScreen>& screen);
 
 private:

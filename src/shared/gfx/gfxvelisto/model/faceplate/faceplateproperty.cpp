@@ -27,22 +27,25 @@ void CRDFFacePlateProperty::PrepareWrite()
 }
 
 CfResult CRDFFacePlateProperty::SetPropertyID(std::uint32_t propertyId) noexcept
-{
+try {
     return Assign(m_entity.PropertyID, propertyId);
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::SetParentInterfaceProperty(std::uint32_t parentPropertyId) noexcept
-{
+try {
     return Assign(m_entity.ParentInterfaceProperty, static_cast<std::int32_t>(parentPropertyId));
 }
+CATCH_RETURN
 
 CfResult
 CRDFFacePlateProperty::SetSimpleInterfaceProperty(IGfxRDFFacePlateSimpleInterfaceProperty* pInterfaceProperty) noexcept
-{
+try {
     m_pSimpleInterfaceProperty = dynamic_cast<CRDFFacePlateSimpleInterfaceProperty*>(pInterfaceProperty);
     m_pComplexInterfaceProperty = nullptr;
     return m_pSimpleInterfaceProperty ? CF_SUCCESS : CF_R_FAILED;
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::SetComplexInterfaceProperty(const tagCFSREF* pTagTypeOrigin) noexcept
 try {
@@ -55,40 +58,46 @@ try {
 CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::SetInterfacePropertyName(CFSTR name) noexcept
-{
+try {
     return Assign(m_entity.InterfacePropertyName, name);
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::GetPropertyID(std::uint32_t* pPropertyID) noexcept
-{
+try {
     REQUIRE(nullptr != pPropertyID, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.PropertyID, pPropertyID);
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::GetParentInterfaceProperty(std::uint32_t* pParentPropertyID) noexcept
-{
+try {
     REQUIRE(nullptr != pParentPropertyID, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ParentInterfaceProperty, pParentPropertyID);
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::GetInterfacePropertyName(CFSTR* pName) noexcept
-{
+try {
     REQUIRE(nullptr != pName, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.InterfacePropertyName, pName);
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::GetFacePlatePropertyType(std::uint32_t* pType) noexcept
-{
+try {
     REQUIRE(nullptr != pType, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.FacePlatePropertyType, pType);
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::AddInterfacePropertyLink(std::uint32_t linkedObject,
                                                          std::uint32_t linkedProperty) noexcept
-{
+try {
     REQUIRE(nullptr != m_pSimpleInterfaceProperty, CF_R_INVALID_POINTER);
     return m_pSimpleInterfaceProperty->AddInterfacePropertyLink(linkedObject, linkedProperty);
 }
+CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::GetSimpleInterfaceProperty(
     std::uint8_t create, IGfxRDFFacePlateSimpleInterfaceProperty** ppInterfaceProperty) noexcept

@@ -13,9 +13,10 @@ try {
 CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::SetResourceFormat(std::uint32_t resourceFormat) noexcept
-{
+try {
     return Assign(m_entity.Format, resourceFormat);
 }
+CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::SetDataType(std::uint32_t /*dataType*/) noexcept
 {
@@ -30,9 +31,10 @@ try {
 CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::SetValue(std::uint16_t value) noexcept
-{
+try {
     return Assign(m_entity.Resource, CCfVariant(value));
 }
+CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::GetResource(CfBlob* ppResource) noexcept
 try {
@@ -45,16 +47,18 @@ try {
 CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::GetResourceFormat(std::uint32_t* pResourceFormat) noexcept
-{
+try {
     REQUIRE(nullptr != pResourceFormat, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.Format, pResourceFormat);
 }
+CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::GetDataType(std::uint32_t* pDataType) noexcept
-{
+try {
     REQUIRE(nullptr != pDataType, CF_R_INVALID_ARGUMENTS);
     return Store(CPellamToolkit::HmiDataType2CfVarType(m_entity.Resource.GetType()), pDataType);
 }
+CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::GetResourceFile(CFSTR* ppResourceFile) noexcept
 try {
@@ -66,9 +70,10 @@ try {
 CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::GetValue(std::uint16_t* pValue) noexcept
-{
+try {
     REQUIRE(nullptr != pValue, CF_R_INVALID_ARGUMENTS);
     return m_entity.Resource.GetType() == RdfFwDataType::U16 ? Store(m_entity.Resource.Bits(), pValue) : CF_R_FAILED;
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

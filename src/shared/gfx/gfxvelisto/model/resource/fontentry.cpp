@@ -42,80 +42,94 @@ try {
 CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetDescription(CFSTR description) noexcept
-{
+try {
     return SetRdfEntry(&Font::description, description);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetFontName(CFSTR name) noexcept
-{
+try {
     return SetRdfEntry(&Font::name, name);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetFontSize(std::int16_t size) noexcept
-{
+try {
     return SetRdfEntry(&Font::size, size);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetItalic(std::uint8_t italic) noexcept
-{
+try {
     return SetRdfEntry(&Font::italic, italic);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetUnderline(std::uint8_t underline) noexcept
-{
+try {
     return SetRdfEntry(&Font::underline, underline);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetStrikeOut(std::uint8_t strikeOut) noexcept
-{
+try {
     return SetRdfEntry(&Font::strikeOut, strikeOut);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetFontWeight(std::int16_t fontWeight) noexcept
-{
+try {
     return SetRdfEntry(&Font::weight, fontWeight);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::GetDescription(CFSTR* pDescription) noexcept
-{
+try {
     REQUIRE(nullptr != pDescription, CF_R_INVALID_ARGUMENTS);
     return Store(m_font.description, pDescription);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::GetFontName(CFSTR* pName) noexcept
-{
+try {
     REQUIRE(nullptr != pName, CF_R_INVALID_ARGUMENTS);
     return Store(m_font.name, pName);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::GetFontSize(std::int16_t* pSize) noexcept
-{
+try {
     REQUIRE(nullptr != pSize, CF_R_INVALID_ARGUMENTS);
     return Store(m_font.size, pSize);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::GetItalic(std::uint8_t* pItalic) noexcept
-{
+try {
     REQUIRE(nullptr != pItalic, CF_R_INVALID_ARGUMENTS);
     return Store(m_font.italic, pItalic);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::GetUnderline(std::uint8_t* pUnderline) noexcept
-{
+try {
     REQUIRE(nullptr != pUnderline, CF_R_INVALID_ARGUMENTS);
     return Store(m_font.underline, pUnderline);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::GetStrikeOut(std::uint8_t* pStrikeOut) noexcept
-{
+try {
     REQUIRE(nullptr != pStrikeOut, CF_R_INVALID_ARGUMENTS);
     return Store(m_font.strikeOut, pStrikeOut);
 }
+CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::GetFontWeight(std::int16_t* pFontWeight) noexcept
-{
+try {
     REQUIRE(nullptr != pFontWeight, CF_R_INVALID_ARGUMENTS);
     return Store(m_font.weight, pFontWeight);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

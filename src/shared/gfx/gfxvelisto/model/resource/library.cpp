@@ -35,15 +35,17 @@ CCfVariant TextOf(const CRdfLocTextResourceLibraryEntry& entity)
 } // namespace
 
 CfResult ResourceLibrary::GetType(std::uint32_t* pType) noexcept
-{
+try {
     REQUIRE(nullptr != pType, CF_R_INVALID_ARGUMENTS);
     return Store(0, pType);
 }
+CATCH_RETURN
 
 CfResult ResourceLibrary::GetLocale(std::uint32_t* pLocale) noexcept
-{
+try {
     return pLocale != nullptr ? Store(m_libraryId, pLocale) : CF_R_INVALID_ARGUMENTS;
 }
+CATCH_RETURN
 
 // Texts
 
@@ -69,22 +71,25 @@ CfResult CTextResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
 
 CfResult CTextResourceLibraryCatalog::GetResourceIdArray(std::uint32_t /*instance*/,
                                                          tagCFVARIANT* pResourceIDs) noexcept
-{
+try {
     REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
     return StoreArray(CF_VT_REF, Entities(), IdIn<CCfREF>(0), pResourceIDs);
 }
+CATCH_RETURN
 
 CfResult CTextResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
-{
+try {
     REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
     return StoreArray(CF_VT_VARIANT, Entities(), TextOf, pResources);
 }
+CATCH_RETURN
 
 CfResult CTextResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
-{
+try {
     REQUIRE(nullptr != pAttributes, CF_R_INVALID_ARGUMENTS);
     return CCfVariant().MoveTo(pAttributes);
 }
+CATCH_RETURN
 
 // Fonts
 
@@ -107,22 +112,25 @@ CfResult CFontResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
 }
 
 CfResult CFontResourceLibraryCatalog::GetLocale(std::uint32_t* pLocale) noexcept
-{
+try {
     REQUIRE(nullptr != pLocale, CF_R_INVALID_ARGUMENTS);
     return ResourceLibrary::GetLocale(pLocale);
 }
+CATCH_RETURN
 
 CfResult CFontResourceLibraryCatalog::GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept
-{
+try {
     REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
     return StoreArray(CF_VT_SREF, Entities(), IdIn<CCfSREF>(instance), pResourceIDs);
 }
+CATCH_RETURN
 
 CfResult CFontResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
-{
+try {
     REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
     return StoreArray(CF_VT_VARIANT, Entities(), TextOf, pResources);
 }
+CATCH_RETURN
 
 CfResult CFontResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
 try {
@@ -153,23 +161,26 @@ CfResult CGraphicResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) cons
 }
 
 CfResult CGraphicResourceLibraryCatalog::GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept
-{
+try {
     REQUIRE(nullptr != pResourceIDs, CF_R_INVALID_ARGUMENTS);
     return StoreArray(CF_VT_REF, Entities(), IdIn<CCfREF>(instance), pResourceIDs);
 }
+CATCH_RETURN
 
 CfResult CGraphicResourceLibraryCatalog::GetResourceArray(tagCFVARIANT* pResources) noexcept
-{
+try {
     REQUIRE(nullptr != pResources, CF_R_INVALID_ARGUMENTS);
     const auto resourceOf = [](const auto& entity) { return ToCf(entity.Resource); };
     return StoreArray(CF_VT_VARIANT, Entities(), resourceOf, pResources);
 }
+CATCH_RETURN
 
 CfResult CGraphicResourceLibraryCatalog::GetAttributeArray(tagCFVARIANT* pAttributes) noexcept
-{
+try {
     REQUIRE(nullptr != pAttributes, CF_R_INVALID_ARGUMENTS);
     const auto formatOf = [](const auto& entity) { return entity.Format; };
     return StoreArray(CF_VT_VARIANT, Entities(), formatOf, pAttributes);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

@@ -145,8 +145,7 @@ CResourceLibraryCatalog::GetGraphicResourceLibrary(std::uint32_t itemIndex) cons
     return m_mapGraphicResources.At(itemIndex);
 }
 
-Hmi::CSimpleHmiPtr<IGfxRDFResourceListObject>
-CResourceLibraryCatalog::GetResourceList(std::uint32_t index) const noexcept
+Hmi::CSimpleHmiPtr<IGfxRDFResourceListObject> CResourceLibraryCatalog::GetResourceList(std::uint32_t index) const
 {
     Hmi::CSimpleHmiPtr<IGfxRDFResourceListObject> list;
     if (index < m_textLists.GetCount())

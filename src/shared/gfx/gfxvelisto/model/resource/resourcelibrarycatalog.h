@@ -32,7 +32,7 @@ public:
     CTextListCollectionCatalog& GetTextLists() noexcept { return m_textLists; }
     CGraphicListCollectionCatalog& GetGraphicLists() noexcept { return m_graphicLists; }
     /// The text lists, and then the graphic lists; null past the end.
-    Hmi::CSimpleHmiPtr<IGfxRDFResourceListObject> GetResourceList(std::uint32_t index) const noexcept;
+    Hmi::CSimpleHmiPtr<IGfxRDFResourceListObject> GetResourceList(std::uint32_t index) const;
 
     // `CF_R_FAILED` when no list has the id.
     CfResult AddTextListEntry(std::uint32_t listId, IGfxRDFResourceListEntry** ppEntry) noexcept;

@@ -42,22 +42,25 @@ Hmi::CSimpleHmiPtr<Object> CTarv20ScreenDynamicRecord::GetDynamic(Type type, Hmi
 }
 
 CfResult CTarv20ScreenDynamicRecord::GetScreenElementId(std::uint32_t* pScreenElementId) noexcept
-{
+try {
     REQUIRE(nullptr != pScreenElementId, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ScreenElementId, pScreenElementId);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::GetPropertyId(std::uint32_t* pPropertyID) noexcept
-{
+try {
     REQUIRE(nullptr != pPropertyID, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.PropertyId, pPropertyID);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::GetDynamicType(std::uint8_t* pDynamicType) noexcept
-{
+try {
     REQUIRE(nullptr != pDynamicType, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.DynamicType, pDynamicType);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::GetTagDynamic(std::uint8_t create, IGfxRdfTarv20TagDynamic** ppTagDynamic) noexcept
 try {
@@ -105,36 +108,42 @@ try {
 CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::HasName(bool* pbHasName) noexcept
-{
+try {
     REQUIRE(nullptr != pbHasName, CF_R_INVALID_ARGUMENTS);
     return Store(!m_entity.Name.Text.IsEmpty(), pbHasName);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::GetName(CFSTR* ppstrName) noexcept
-{
+try {
     REQUIRE(nullptr != ppstrName, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.Name.Text, ppstrName);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::GetValueConverter(tagCFREF** prefValueConverter) noexcept
-{
+try {
     REQUIRE(nullptr != prefValueConverter, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ValueConverter, prefValueConverter);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::SetScreenElementId(std::uint32_t screenElementId) noexcept
-{
+try {
     return Assign(m_entity.ScreenElementId, screenElementId);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::SetPropertyId(std::uint32_t propertyId) noexcept
-{
+try {
     return Assign(m_entity.PropertyId, propertyId);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::SetValueConverter(const tagCFREF* pValueConverter) noexcept
-{
+try {
     return Assign(m_entity.ValueConverter, pValueConverter);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -87,6 +88,9 @@ class ElementCatalog {
 public:
     using Pointer = Hmi::CSimpleHmiPtr<Object>;
 
+    /// The objects note their new ids in `renumbered`, which must not be null.
+    explicit ElementCatalog(std::shared_ptr<RenumberedIds> renumbered) noexcept : m_renumbered(std::move(renumbered)) {}
+
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const noexcept { return m_elements.empty(); }
 
@@ -117,6 +121,26 @@ public:
     {
         const Indexed* indexed = m_index.Find(elementId);
         return indexed != nullptr ? m_elements[indexed->position].entity.get() : nullptr;
+    }
+
+    /// An element id that two entities carry now, of which a read would keep only the first. As the
+    /// index keeps the ids that they were filed with apart, one of the two must have been renumbered.
+    std::optional<std::uint32_t> FindSharedElementId() const
+    {
+        if (m_renumbered->IsEmpty())
+            return std::nullopt;
+        std::vector<std::uint32_t> renumbered;
+        for (const Element& element : m_elements) {
+            const std::uint32_t elementId = ElementIdOf(*element.entity);
+            if (elementId == element.filedId)
+                continue;
+            if (const Entity* filed = FindEntity(elementId); filed != nullptr && ElementIdOf(*filed) == elementId)
+                return elementId;
+            renumbered.push_back(elementId);
+        }
+        std::ranges::sort(renumbered);
+        const auto twice = std::ranges::adjacent_find(renumbered);
+        return twice != renumbered.end() ? std::optional(*twice) : std::nullopt;
     }
 
     // These give null when there is none, and remember what they find for the next `Find`: a walk
@@ -155,7 +179,7 @@ private:
     {
         Element& element = m_elements[position];
         if (element.object == nullptr) {
-            Pointer object = Hmi::Make<Object>(element.entity);
+            Pointer object = Hmi::Make<Object>(element.entity, m_renumbered);
             m_index.Find(element.filedId)->object = object;
             element.object = std::move(object);
         }
@@ -178,6 +202,7 @@ private:
         return object;
     }
 
+    std::shared_ptr<RenumberedIds> m_renumbered;
     EntityBlocks<Entity> m_entities;
     std::vector<Element> m_elements;
     IdIndex<Indexed> m_index;

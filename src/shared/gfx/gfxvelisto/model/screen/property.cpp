@@ -7,10 +7,11 @@
 namespace HmiGfx {
 
 CfResult CRDFProperty::GetPropertyID(std::uint32_t* pPropertyID) noexcept
-{
+try {
     REQUIRE(nullptr != pPropertyID, CF_R_INVALID_ARGUMENTS);
     return Store(GetEntity().PropertyId, pPropertyID);
 }
+CATCH_RETURN
 
 CfResult CRDFProperty::GetValue(tagCFVARIANT* pValue) noexcept
 try {
@@ -23,10 +24,11 @@ try {
 CATCH_RETURN
 
 CfResult CRDFProperty::GetDatatype(std::uint8_t* pDataType) noexcept
-{
+try {
     REQUIRE(nullptr != pDataType, CF_R_INVALID_ARGUMENTS);
     return Store(CRdfToVantor::GetVariantType(GetEntity().Value), pDataType);
 }
+CATCH_RETURN
 
 CfResult CRDFProperty::HasName(bool* pbHasName) noexcept
 try {
@@ -36,9 +38,10 @@ try {
 CATCH_RETURN
 
 CfResult CRDFProperty::GetName(CFSTR* ppstrName) noexcept
-{
+try {
     REQUIRE(nullptr != ppstrName, CF_R_INVALID_ARGUMENTS);
     return StoreUnlessEmpty(GetEntity().Name.Text, ppstrName);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

@@ -21,6 +21,17 @@ CfResult WriteUnlessEmpty(CRdfFwFileBase& file, const auto& content)
     return content.empty() ? CF_SUCCESS : file.WriteDataPtrCollectionToRdf<Writer>(content.Entities());
 }
 
+/// Of items or parts, which must not share an element id.
+template <class Writer>
+CfResult WriteElements(const Trace::Operation& operation, CRdfFwFileBase& file, const auto& elements, const char* kind)
+{
+    if (const auto shared = elements.FindSharedElementId()) {
+        Trace::Write(Trace::kFailure, "%1: Two screen %2 have the element id %3", operation, kind, *shared);
+        return CF_R_FAILED;
+    }
+    return WriteUnlessEmpty<Writer>(file, elements);
+}
+
 CfResult ItemNotFound(const Trace::Operation& operation) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: failed to set the property because the item could not be found", operation);
@@ -100,7 +111,12 @@ CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 
 CfResult CScreenCatalog::WriteItems(CRdfFwFileBase& file) const
 {
-    return WriteUnlessEmpty<CRdfTarv20ScreenItemsWriter>(file, Items);
+    return WriteElements<CRdfTarv20ScreenItemsWriter>(THIS_OPERATION, file, Items, "items");
+}
+
+CfResult CScreenCatalog::WriteItemParts(CRdfFwFileBase& file) const
+{
+    return WriteElements<CRdfTarv20ScreenItemPartsWriter>(THIS_OPERATION, file, Parts, "item parts");
 }
 
 CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file)
@@ -108,7 +124,7 @@ CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file)
     ScriptModules.PrepareWrite();
     FunctionCalls.PrepareWrite();
     RETURN_IF_FAILED(WriteItems(file));
-    RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenItemPartsWriter>(file, Parts));
+    RETURN_IF_FAILED(WriteItemParts(file));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenEventsWriter>(file, Events.GetRecords()));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenDynamicsWriter>(file, Dynamics.GetRecords()));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScriptModulesWriter>(file, ScriptModules.GetModules()));
@@ -141,7 +157,8 @@ CfResult CScreenCatalog::WriteValueConverters(CRdfFwFileBase& file) const
 
 bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
 {
-    return Items.FindEntity(elementId) != nullptr || Parts.FindEntity(elementId) != nullptr;
+    return Items.FindEntity(elementId) != nullptr || Parts.FindEntity(elementId) != nullptr ||
+           m_renumbered->Contains(elementId);
 }
 
 std::uint32_t CScreenCatalog::NextFreeId() const noexcept

@@ -14,6 +14,9 @@ namespace HmiGfx {
 
 /// All that one screen holds. Nothing is ever removed from it.
 class CScreenCatalog {
+    /// Before the catalogs that share it.
+    std::shared_ptr<RenumberedIds> m_renumbered = std::make_shared<RenumberedIds>();
+
 public:
     virtual ~CScreenCatalog() = default;
 
@@ -50,8 +53,8 @@ public:
     void AddValueConverter(CRdfTarv20ValueConverter converter) { m_valueConverters.push_back(std::move(converter)); }
     const std::vector<CRdfTarv20ValueConverter>& GetValueConverters() const noexcept { return m_valueConverters; }
 
-    CScreenItemsCatalog Items;
-    CScreenItemPartsCatalog Parts;
+    CScreenItemsCatalog Items{m_renumbered};
+    CScreenItemPartsCatalog Parts{m_renumbered};
     CTarv20ScreenEventsCatalog Events;
     CTarv20ScreenDynamicsCatalog Dynamics;
     CTarv20ScriptModulesCatalog ScriptModules{/*normaliseExport=*/true};
@@ -60,16 +63,20 @@ public:
     CResourceLibraryCatalog Resources;
 
 protected:
+    /// Fails when two items have one element id.
     CfResult WriteItems(CRdfFwFileBase& file) const;
 
 private:
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     CfResult WriteObjects(CRdfFwFileBase& file);
+    /// Fails when two parts have one element id.
+    CfResult WriteItemParts(CRdfFwFileBase& file) const;
     CfResult WriteResources(CRdfFwFileBase& file) const;
     CfResult WriteLocalTags(CRdfFwFileBase& file) const;
     CfResult WriteValueConverters(CRdfFwFileBase& file) const;
 
+    /// Whether an item or a part carries the id, or was filed under it.
     bool IsInUse(std::uint32_t elementId) const noexcept;
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;

@@ -54,22 +54,25 @@ CfResult CRDFScreenItem::SetProperty(std::uint32_t propertyId, CRdfFwVariant val
 }
 
 CfResult CRDFScreenItem::GetType(std::uint32_t* pItemType) noexcept
-{
+try {
     REQUIRE(nullptr != pItemType, CF_R_INVALID_POINTER);
     return Store(m_entity->Type, pItemType);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItem::GetTypeName(CFSTR* pItemTypeName) noexcept
-{
+try {
     CALLCHECK_REQUIRE(nullptr != pItemTypeName, CF_R_INVALID_POINTER);
     return StoreUnlessEmpty(m_entity->TypeName.Text, pItemTypeName);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItem::GetElementId(std::uint32_t* pElementId) noexcept
-{
+try {
     REQUIRE(nullptr != pElementId, CF_R_INVALID_POINTER);
     return Store(m_entity->ElementId, pElementId);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItem::GetFirstProperty(IGfxRDFProperty** ppProperty) noexcept
 try {
@@ -96,18 +99,20 @@ try {
 CATCH_RETURN
 
 CfResult CRDFScreenItem::SetPropertyIndex(std::int32_t nIndex) noexcept
-{
+try {
     REQUIRE(nIndex >= 0, CF_R_INVALID_ARGUMENTS);
     if (nIndex >= std::ssize(m_entity->Properties))
         return Trace::Precondition(THIS_OPERATION, "nIndex < m_rdfPropertyList.size()", CF_R_INVALID_ARGUMENTS);
     m_nPropertyEnumeratorIndex = nIndex;
     return CF_SUCCESS;
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItem::SetType(std::uint32_t itemType) noexcept
-{
+try {
     return Assign(m_entity->Type, itemType);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItem::SetTypeName(CFSTR itemTypeName) noexcept
 try {
@@ -117,8 +122,14 @@ try {
 CATCH_RETURN
 
 CfResult CRDFScreenItem::SetElementId(std::uint32_t elementId) noexcept
-{
-    return Assign(m_entity->ElementId, elementId);
+try {
+    m_renumbered->Add(elementId);
+    if (m_isRenumbered)
+        m_renumbered->Remove(m_entity->ElementId);
+    m_isRenumbered = true;
+    m_entity->ElementId = elementId;
+    return CF_SUCCESS;
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

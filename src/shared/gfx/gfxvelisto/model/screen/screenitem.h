@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/screen/property.h"
+#include "model/screen/renumberedids.h"
 
 #include <optional>
 #include <vector>
@@ -10,7 +11,11 @@ namespace HmiGfx {
 /// The entity is the one copy of the properties; an object for one is made when it is first asked for.
 class CRDFScreenItem final : public CCfObject<IGfxRDFScreenItem2, IGfxRDFScreenItem> {
 public:
-    explicit CRDFScreenItem(std::shared_ptr<CRdfTarv20ScreenItem> entity) noexcept : m_entity(std::move(entity)) {}
+    /// `renumbered` is the screen's, and not null.
+    CRDFScreenItem(std::shared_ptr<CRdfTarv20ScreenItem> entity, std::shared_ptr<RenumberedIds> renumbered) noexcept
+        : m_entity(std::move(entity)), m_renumbered(std::move(renumbered))
+    {
+    }
 
     const CRdfTarv20ScreenItem& GetEntity() const noexcept { return *m_entity; }
     std::uint32_t ElementId() const noexcept { return m_entity->ElementId; }
@@ -37,7 +42,9 @@ private:
     /// Stores null past the end.
     void MoveToProperty(std::ptrdiff_t index, IGfxRDFProperty** ppProperty);
 
+    bool m_isRenumbered = false; ///< first, in the room that the base leaves
     std::shared_ptr<CRdfTarv20ScreenItem> m_entity;
+    std::shared_ptr<RenumberedIds> m_renumbered; ///< holds the element id once `SetElementId` has been called
     std::vector<Hmi::CSimpleHmiPtr<CRDFProperty>> m_rdfPropertyList; ///< by index; null until asked for
     std::ptrdiff_t m_nPropertyEnumeratorIndex = -1;
 };

@@ -13,28 +13,31 @@ constexpr auto kTraceUnit = Trace::Unit::ScreenItemPart;
 Hmi::CSimpleHmiPtr<CRDFScreenItem> CRDFScreenItemPart::GetDescription()
 {
     if (m_description == nullptr)
-        m_description =
-            Hmi::Make<CRDFScreenItem>(std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description));
+        m_description = Hmi::Make<CRDFScreenItem>(
+            std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description), m_renumbered);
     return m_description;
 }
 
 CfResult CRDFScreenItemPart::GetParentItem(std::uint32_t* pParentElementId) noexcept
-{
+try {
     REQUIRE(nullptr != pParentElementId, CF_R_INVALID_POINTER);
     return Store(m_entity->ParentItem, pParentElementId);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItemPart::GetParentProperty(std::uint32_t* pParentPropertyId) noexcept
-{
+try {
     REQUIRE(nullptr != pParentPropertyId, CF_R_INVALID_POINTER);
     return Store(m_entity->ParentProperty, pParentPropertyId);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItemPart::GetParentPropertyName(CFSTR* pParentPropertyName) noexcept
-{
+try {
     CALLCHECK_REQUIRE(nullptr != pParentPropertyName, CF_R_INVALID_POINTER);
     return StoreUnlessEmpty(m_entity->ParentPropertyName.Text, pParentPropertyName);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItemPart::GetScreenItemDescription(IGfxRDFScreenItem** ppScreenItem) noexcept
 try {
@@ -44,14 +47,16 @@ try {
 CATCH_RETURN
 
 CfResult CRDFScreenItemPart::SetParentItem(std::uint32_t parentElementId) noexcept
-{
+try {
     return Assign(m_entity->ParentItem, parentElementId);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItemPart::SetParentProperty(std::uint32_t parentPropertyId) noexcept
-{
+try {
     return Assign(m_entity->ParentProperty, parentPropertyId);
 }
+CATCH_RETURN
 
 CfResult CRDFScreenItemPart::SetParentPropertyName(CFSTR parentPropertyName) noexcept
 try {

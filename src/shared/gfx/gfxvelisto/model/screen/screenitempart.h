@@ -6,7 +6,10 @@ namespace HmiGfx {
 
 class CRDFScreenItemPart final : public CCfObject<IGfxRDFScreenItemPart2, IGfxRDFScreenItemPart> {
 public:
-    explicit CRDFScreenItemPart(std::shared_ptr<CRdfTarv20ScreenItemPart> entity) noexcept : m_entity(std::move(entity))
+    /// `renumbered` is the screen's, and not null.
+    CRDFScreenItemPart(std::shared_ptr<CRdfTarv20ScreenItemPart> entity,
+                       std::shared_ptr<RenumberedIds> renumbered) noexcept
+        : m_entity(std::move(entity)), m_renumbered(std::move(renumbered))
     {
     }
 
@@ -26,6 +29,7 @@ public:
 
 private:
     std::shared_ptr<CRdfTarv20ScreenItemPart> m_entity;
+    std::shared_ptr<RenumberedIds> m_renumbered;
     Hmi::CSimpleHmiPtr<CRDFScreenItem> m_description;
 };
 

@@ -23,22 +23,25 @@ void CTarv20ScriptDynamic::FileTrigger(const Hmi::CSimpleHmiPtr<CBrenwickTrigger
 }
 
 CfResult CTarv20ScriptDynamic::GetScriptId(tagCFREF** pScriptId) noexcept
-{
+try {
     REQUIRE(nullptr != pScriptId, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity->ScriptId, pScriptId);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScriptDynamic::GetFirstTrigger(IGfxRdfBrenwickTrigger** ppTrigger) noexcept
-{
+try {
     REQUIRE(nullptr != ppTrigger, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_R_NOT_EXISTING, m_triggers.First(), ppTrigger);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScriptDynamic::NextTrigger(IGfxRdfBrenwickTrigger** ppTrigger) noexcept
-{
+try {
     REQUIRE(nullptr != ppTrigger, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_R_FAILED, m_triggers.Next(), ppTrigger);
 }
+CATCH_RETURN
 
 CfResult CTarv20ScriptDynamic::AddTrigger(std::uint8_t triggerType, IGfxRdfBrenwickTrigger** ppTrigger) noexcept
 try {
@@ -51,8 +54,9 @@ try {
 CATCH_RETURN
 
 CfResult CTarv20ScriptDynamic::SetScriptId(const CCfREF& scriptId) noexcept
-{
+try {
     return Assign(m_entity->ScriptId, scriptId);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

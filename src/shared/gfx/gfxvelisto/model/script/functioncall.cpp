@@ -16,34 +16,39 @@ void CBrenwickFunctionCall::PrepareWrite()
 }
 
 CfResult CBrenwickFunctionCall::GetId(std::uint32_t* pID) noexcept
-{
+try {
     REQUIRE(nullptr != pID, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.Id, pID);
 }
+CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::GetFunctionToCall(tagCFREF** pFunctionId) noexcept
-{
+try {
     REQUIRE(nullptr != pFunctionId, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.FunctionToCall, pFunctionId);
 }
+CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::GetReturnValueTag(tagCFSREF** pReturnValueTag) noexcept
-{
+try {
     REQUIRE(nullptr != pReturnValueTag, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ReturnValueTag, pReturnValueTag);
 }
+CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::GetFirstParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept
-{
+try {
     REQUIRE(nullptr != ppParameter, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_R_FAILED, m_parameters.First(), ppParameter);
 }
+CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::NetxParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept
-{
+try {
     REQUIRE(nullptr != ppParameter, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_R_FAILED, m_parameters.Next(), ppParameter);
 }
+CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::AddParameter(IGfxRdfVantorFunctionCallParameter** ppParameter) noexcept
 try {
@@ -53,13 +58,15 @@ try {
 CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::SetFunctionToCall(const tagCFREF* pFunctionId) noexcept
-{
+try {
     return Assign(m_entity.FunctionToCall, pFunctionId);
 }
+CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::SetReturnValueTag(const tagCFSREF* pReturnValueTag) noexcept
-{
+try {
     return Assign(m_entity.ReturnValueTag, pReturnValueTag);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

@@ -19,48 +19,56 @@ void CBrenwickScript::PrepareWrite()
 }
 
 CfResult CBrenwickScript::SetScriptId(std::uint32_t scriptId) noexcept
-{
+try {
     return Assign(m_entity.ScriptId, scriptId);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::SetFunctionName(CFSTR name) noexcept
-{
+try {
     return Assign(m_entity.FunctionName, name);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::SetScriptType(std::uint8_t scriptType) noexcept
-{
+try {
     return Assign(m_entity.ScriptType, scriptType);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::SetCode(CFSTR code) noexcept
-{
+try {
     return Assign(m_entity.Code, code);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::GetScriptId(std::uint32_t* pId) noexcept
-{
+try {
     REQUIRE(nullptr != pId, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ScriptId, pId);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::GetFunctionName(CFSTR* pName) noexcept
-{
+try {
     REQUIRE(nullptr != pName, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.FunctionName, pName);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::GetScriptType(std::uint8_t* pScriptType) noexcept
-{
+try {
     REQUIRE(nullptr != pScriptType, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ScriptType, pScriptType);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::GetCode(CFSTR* pCode) noexcept
-{
+try {
     REQUIRE(nullptr != pCode, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.Code, pCode);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::AddReferencedObject(IGfxRdfBrenwickReferencedObject** ppReferencedObject) noexcept
 try {
@@ -70,15 +78,17 @@ try {
 CATCH_RETURN
 
 CfResult CBrenwickScript::GetFirstReferencedObject(IGfxRdfBrenwickReferencedObject** ppReferencedObject) noexcept
-{
+try {
     REQUIRE(nullptr != ppReferencedObject, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_SUCCESS, m_referencedObjects.First(), ppReferencedObject);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScript::GetNextReferencedObject(IGfxRdfBrenwickReferencedObject** ppReferencedObject) noexcept
-{
+try {
     REQUIRE(nullptr != ppReferencedObject, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_SUCCESS, m_referencedObjects.Next(), ppReferencedObject);
 }
+CATCH_RETURN
 
 } // namespace HmiGfx

@@ -37,12 +37,13 @@ void CBrenwickScriptModule::KeepCurrent(const std::shared_ptr<Index>& index, std
 }
 
 CfResult CBrenwickScriptModule::SetScriptType(std::uint8_t scriptType) noexcept
-{
+try {
     return Assign(m_entity.ScriptType, scriptType);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetModuleId(std::uint32_t moduleId) noexcept
-{
+try {
     for (const Listing& listing : m_listings) {
         const auto index = listing.index.lock();
         if (auto entry = index ? index->extract({m_entity.ModuleId, listing.arrival}) : Index::node_type()) {
@@ -52,66 +53,77 @@ CfResult CBrenwickScriptModule::SetModuleId(std::uint32_t moduleId) noexcept
     }
     return Assign(m_entity.ModuleId, moduleId);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetName(CFSTR name) noexcept
-{
+try {
     return Assign(m_entity.Name, name);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetGlobalSection(CFSTR globalSection) noexcept
-{
+try {
     return Assign(m_entity.GlobalSection, globalSection);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetScriptType(std::uint32_t* pScriptType) noexcept
-{
+try {
     REQUIRE(nullptr != pScriptType, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ScriptType, pScriptType);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetModuleId(std::uint32_t* pModuleID) noexcept
-{
+try {
     REQUIRE(nullptr != pModuleID, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.ModuleId, pModuleID);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetName(CFSTR* pModuleName) noexcept
-{
+try {
     REQUIRE(nullptr != pModuleName, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.Name, pModuleName);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetGlobalSection(CFSTR* pGlobalSection) noexcept
-{
+try {
     REQUIRE(nullptr != pGlobalSection, CF_R_INVALID_ARGUMENTS);
     return Store(m_entity.GlobalSection, pGlobalSection);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetFirstScript(IGfxRdfBrenwickScript** ppScript) noexcept
-{
+try {
     REQUIRE(nullptr != ppScript, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_SUCCESS, m_scripts.First(), ppScript);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetNextScript(IGfxRdfBrenwickScript** ppScript) noexcept
-{
+try {
     REQUIRE(nullptr != ppScript, CF_R_INVALID_ARGUMENTS);
     return HandOutOr(CF_SUCCESS, m_scripts.Next(), ppScript);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetFirstReferencedScriptLibrary(tagCFSREF** pScriptLibraryId) noexcept
-{
+try {
     REQUIRE(nullptr != pScriptLibraryId, CF_R_INVALID_ARGUMENTS);
     return m_libraryCursor.First(CRdfVantorScriptModule::ReferencedScriptLibrariesEnumerator(m_entity),
                                  pScriptLibraryId);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::GetNextReferencedScriptLibrary(tagCFSREF** pScriptLibraryId) noexcept
-{
+try {
     REQUIRE(nullptr != pScriptLibraryId, CF_R_INVALID_ARGUMENTS);
     return m_libraryCursor.Next(CRdfVantorScriptModule::ReferencedScriptLibrariesEnumerator(m_entity),
                                 pScriptLibraryId);
 }
+CATCH_RETURN
 
 CfResult CBrenwickScriptModule::AddReferencedScriptLibrary(const tagCFSREF* pScriptLibraryId) noexcept
 try {

@@ -4,8 +4,9 @@
 
 struct CRdfTarv20FaceplatePropertyBase;
 
-/// A bare `CRdfTarv20FaceplatePropertyBase` for a type that no kind has.
-Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase> CreateFaceplateProperty(std::uint8_t type);
+/// A bare `CRdfTarv20FaceplatePropertyBase` for a type that no kind has. Unlike the other families' creators it
+/// is inline, because hosts include this header and the library exports no entity code.
+inline Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase> CreateFaceplateProperty(std::uint8_t type);
 
 /// A property that the user of a faceplate can set.
 struct CRdfTarv20FaceplatePropertyBase : rdf::Family<RDF_INVALID_ARGUMENT> {
@@ -47,6 +48,12 @@ struct CRdfTarv20FaceplateTagProperty final : rdf::Kind<CRdfTarv20FaceplateTagPr
         io(property.DataType, property.TagPropertyType, property.TagReference, property.TagNumber);
     }
 };
+
+inline Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase> CreateFaceplateProperty(std::uint8_t type)
+{
+    return rdf::CreateKind<CRdfTarv20FaceplatePropertyBase, CRdfTarv20FaceplateProperty,
+                           CRdfTarv20FaceplateTagProperty>(type);
+}
 
 struct CRdfTarv20FaceplateInterfaceData final : rdf::DataItem<CRdfTarv20FaceplateInterfaceData, 0x141> {
     rdf::SharedList<CRdfTarv20FaceplatePropertyBase> Properties;

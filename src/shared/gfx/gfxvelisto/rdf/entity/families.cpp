@@ -1,6 +1,5 @@
 // The kinds of each family.
 
-#include "rdf/entity/faceplateproperties.h"
 #include "rdf/entity/localtags.h"
 #include "rdf/entity/styles.h"
 #include "rdf/entity/triggers.h"
@@ -34,10 +33,4 @@ Hmi::CSimpleHmiPtr<CRdfTarv20LocalTagMember> CreateLocalTagMember(std::uint8_t t
 {
     return rdf::CreateKind<CRdfTarv20LocalTagMember, CRdfTarv20LocalSimpleTagMember, CRdfTarv20LocalStructureTagMember,
                            CRdfTarv20LocalArrayTagMember, CRdfTarv20LocalEnumerationTagMember>(type);
-}
-
-Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase> CreateFaceplateProperty(std::uint8_t type)
-{
-    return rdf::CreateKind<CRdfTarv20FaceplatePropertyBase, CRdfTarv20FaceplateProperty,
-                           CRdfTarv20FaceplateTagProperty>(type);
 }

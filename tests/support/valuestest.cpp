@@ -1,0 +1,39 @@
+#include "support/values.h"
+#include "tests/support/hostsamples.h"
+#include "tests/support/tracelog.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(ValueCheck, CoversTheValuesOfItsThreadThatNoInnerOneCovers)
+{
+    const CCfVariant refused = NestedArrays(101);
+    TraceLog log;
+    EXPECT_TRUE(ToRdf(refused).IsEmpty());
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    ValueCheck outer(Trace::Operation::Named("Outer"));
+    {
+        ValueCheck inner(Trace::Operation::Named("Inner"));
+        EXPECT_TRUE(ToRdf(refused).IsEmpty());
+        std::thread([&] { ToRdf(refused); }).join();
+        EXPECT_TRUE(inner.HasFailed());
+        EXPECT_FALSE(outer.HasFailed());
+    }
+    EXPECT_FALSE(ToRdf(NestedArrays(100)).IsEmpty());
+    EXPECT_FALSE(outer.HasFailed());
+    ToRdf(refused);
+    EXPECT_TRUE(outer.HasFailed());
+    EXPECT_THAT(log.Take(), ElementsAre("Inner: A value of kind 0x2030 is malformed or nested deeper than 100",
+                                        "Outer: A value of kind 0x2030 is malformed or nested deeper than 100"));
+}
+
+} // namespace
+} // namespace test
