@@ -939,11 +939,11 @@ TEST(FailingMemorySweep, OfAFacePlateTypeBuiltThroughTheInterfaces)
 // A faceplate type writes only its items and its interface, but reads a screen's blob as well.
 TEST(FailingMemorySweep, OfAFacePlateTypeJustRead)
 {
-    const auto interface = Get(Accessor(), &Velisto::CreateIGfxRDFFacePlateTypeInstance);
-    AddSampleInterface(interface);
-    const auto read = [screen = Write(SampleScreenRoot()), interface = Write(interface)] {
+    const auto interfaceOnly = Get(Accessor(), &Velisto::CreateIGfxRDFFacePlateTypeInstance);
+    AddSampleInterface(interfaceOnly);
+    const auto read = [screen = Write(SampleScreenRoot()), properties = Write(interfaceOnly)] {
         auto type = Read(&Velisto::CreateIGfxRDFFacePlateTypeInstance, screen);
-        Require(type->ReadFromRDF(interface.ToBlob().Get()));
+        Require(type->ReadFromRDF(properties.ToBlob().Get()));
         return type;
     };
     SweepAll("faceplate type read", read, ModelOperations());
