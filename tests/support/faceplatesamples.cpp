@@ -52,7 +52,12 @@ Ptr<Type> SampleFacePlateType()
     const auto type = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
     AddItem(type, 30, 40);
     AddItem(type, 31, 41);
+    AddSampleInterface(type);
+    return type;
+}
 
+void AddSampleInterface(const Ptr<Type>& type)
+{
     const auto part = Get(AddProperty(type, 10000, 0xFFFFFFFF, L"Speed"), &Property::GetSimpleInterfaceProperty, 1);
     const CCfVariant value(std::int16_t{-2});
     Require(part->SetDefaultValue(&value));
@@ -63,7 +68,6 @@ Ptr<Type> SampleFacePlateType()
 
     AddProperty(type, 10001, 10000, L"Motor");
     Require(type->SetComplexInterfaceProperty(1, CCfSREF(tagCFREF{0, 7, 0, 0, 0, 0}).Get()));
-    return type;
 }
 
 std::string Describe(const Ptr<Property>& property)

@@ -9,22 +9,22 @@ using namespace HmiGfx;
 
 namespace {
 
-using Screen = IGfxRDFScreen;
+using Root = IGfxRDFScreenItemHoster;
 using Record = IGfxRdfTarv20ScreenDynamicRecord;
 
 /// Part 3 hangs on item 1, and part 4 on part 3.
-void AddParts(const Ptr<Screen>& screen)
+void AddParts(const Ptr<Root>& root)
 {
-    const std::uint32_t part = Get(screen, &Screen::AddScreenItemPart, 20034U, 1U, 154U);
-    Require(SetProperty(screen, part, 1, CCfVariant(std::uint16_t{31})));
-    Require(screen->AddScreenItemPartWithNames(20035, CCfString(L"Scale").GetString(), part, 155,
-                                               CCfString(L"Axis").GetString(), 4));
-    Require(SetProperty(screen, 4, 2, CCfVariant(std::int64_t{-41}), 0, L"Minimum"));
+    const std::uint32_t part = Get(root, &Root::AddScreenItemPart, 20034U, 1U, 154U);
+    Require(SetProperty(root, part, 1, CCfVariant(std::uint16_t{31})));
+    Require(root->AddScreenItemPartWithNames(20035, CCfString(L"Scale").GetString(), part, 155,
+                                             CCfString(L"Axis").GetString(), 4));
+    Require(SetProperty(root, 4, 2, CCfVariant(std::int64_t{-41}), 0, L"Minimum"));
 }
 
-void AddEvent(const Ptr<Screen>& screen)
+void AddEvent(const Ptr<Root>& root)
 {
-    const auto event = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(Get(screen, &Screen::AddScreenItemEvent, 1U, 5U));
+    const auto event = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(Get(root, &Root::AddScreenItemEvent, 1U, 5U));
     Require(event->SetScreenEventId(1003));
     Require(event->SetScreenEventType(2));
     Require(event->SetScreenEventName(CCfString(L"Tapped").GetString()));
@@ -77,12 +77,12 @@ void MakeFlashingDynamic(const Ptr<Record>& record)
     Require(dynamic->SetFlashingRate(2));
 }
 
-void AddDynamics(const Ptr<Screen>& screen)
+void AddDynamics(const Ptr<Root>& root)
 {
     std::uint32_t propertyId = 10;
     for (const auto make :
          {MakeTagDynamic, MakeScriptDynamic, MakeResourceListDynamic, MakePropertyLinkDynamic, MakeFlashingDynamic})
-        make(Get(screen, &Screen::AddScreenItemDynamic, 2U, ++propertyId));
+        make(Get(root, &Root::AddScreenItemDynamic, 2U, ++propertyId));
 }
 
 } // namespace
@@ -123,16 +123,21 @@ Ptr<IGfxRDFScreen> SampleScreenRoot()
     return screen;
 }
 
+void AddSampleRecords(const Ptr<IGfxRDFScreenItemHoster>& root)
+{
+    AddParts(root);
+    AddEvent(root);
+    AddDynamics(root);
+}
+
 void AddSampleContent(const Ptr<IGfxRDFScreen>& screen)
 {
     AddSampleItems(screen);
-    AddParts(screen);
-    AddEvent(screen);
-    AddDynamics(screen);
+    AddSampleRecords(screen);
     AddSampleScriptModules(screen);
-    FillFunctionList(Get(screen, &Screen::AddFunctionList, 1U));
-    FillFunctionCall(Get(screen, &Screen::AddFunctionCall, 4U));
-    Get(screen, &Screen::AddFunctionCall, 2U);
+    FillFunctionList(Get(screen, &Root::AddFunctionList, 1U));
+    FillFunctionCall(Get(screen, &Root::AddFunctionCall, 4U));
+    Get(screen, &Root::AddFunctionCall, 2U);
     AddSampleResources(screen);
 }
 

@@ -16,6 +16,9 @@ CfResult SetProperty(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root, std::uint
 /// The screen's own item and the items 1 and 2, with plain and named properties.
 void AddSampleItems(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root);
 
+/// On the sample items: the parts 3 and 4, an event of item 1 and a dynamic of each kind on item 2.
+void AddSampleRecords(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root);
+
 /// Every kind of content that can be added through the interfaces.
 Ptr<HmiGfx::IGfxRDFScreen> SampleScreenRoot();
 void AddSampleContent(const Ptr<HmiGfx::IGfxRDFScreen>& screen);
