@@ -39,6 +39,10 @@ struct Operation {
     std::function<Call(const Ptr<ICfUnknown>&)> prepare;
     /// Whether a call that fails may leave a change behind, as its contract allows.
     bool keepsWhatFailed = false;
+    /// How many of the operation's parameters are pointers, and the call prepared as `prepare` does, but
+    /// with null for the pointer of that number, counted from 0. None for an operation written out by hand.
+    std::size_t pointers = 0;
+    std::function<Call(const Ptr<ICfUnknown>&, std::size_t)> prepareWithNull = {};
 };
 
 /// An object that a walk reached, and the way there.
@@ -105,6 +109,20 @@ Operation OperationOn(std::string name, std::function<Call(const Ptr<Interface>&
 {
     return {std::move(name), [](const Ptr<ICfUnknown>& object) { return As<Interface>(object) != nullptr; },
             [prepare](const Ptr<ICfUnknown>& object) { return prepare(As<Interface>(object)); }};
+}
+
+/// The same, with the calls that pass null for one of the `pointers`.
+template <class Interface>
+Operation OperationOn(std::string name, std::size_t pointers,
+                      std::function<Call(const Ptr<Interface>&, std::size_t)> prepareWithNull)
+{
+    Operation operation = OperationOn<Interface>(
+        std::move(name), [prepareWithNull](const Ptr<Interface>& target) { return prepareWithNull(target, -1); });
+    operation.pointers = pointers;
+    operation.prepareWithNull = [prepareWithNull](const Ptr<ICfUnknown>& object, std::size_t nullAt) {
+        return prepareWithNull(As<Interface>(object), nullAt);
+    };
+    return operation;
 }
 
 /// Makes an object to hand in.
@@ -236,6 +254,17 @@ auto Resolve(const auto& argument, const auto& target)
         return argument.make();
 }
 
+/// Among the parameters that are pointers, the number of the one at `position`.
+template <class... Parameters>
+constexpr std::size_t PointerIndex(std::size_t position)
+{
+    const std::array<bool, sizeof...(Parameters)> pointers{std::is_pointer_v<Parameters>...};
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < position; ++i)
+        index += pointers[i] ? 1 : 0;
+    return index;
+}
+
 /// The slot of the parameter at `Position`: an out value, or the argument that it takes.
 template <std::size_t Position, class... Parameters>
 auto MakeSlot(const auto& target, const auto& arguments, const MakeChild& handIn)
@@ -269,16 +298,28 @@ decltype(auto) Lend(auto& slot)
         return &slot;
 }
 
+/// What the slot gives as the `Parameter`, or null when that is the pointer numbered `nullAt`.
+template <class Parameter, std::size_t pointer>
+Parameter Pass(auto& slot, std::size_t nullAt)
+{
+    if constexpr (std::is_pointer_v<Parameter>) {
+        if (pointer == nullAt)
+            return nullptr;
+    }
+    return Lend<Parameter>(slot);
+}
+
 template <class Interface, class... Parameters, std::size_t... Positions>
 Call Prepare(const Ptr<Interface>& target, CfResult (Interface::*operation)(Parameters...) noexcept,
-             const MakeChild& handIn, const auto& arguments, std::index_sequence<Positions...>)
+             const MakeChild& handIn, const auto& arguments, std::size_t nullAt, std::index_sequence<Positions...>)
 {
     auto slots =
         std::make_shared<decltype(std::tuple(MakeSlot<Positions, Parameters...>(target, arguments, handIn)...))>(
             MakeSlot<Positions, Parameters...>(target, arguments, handIn)...);
-    return [target, operation, slots] {
-        return std::apply([&](auto&... slot) { return std::invoke(operation, *target, Lend<Parameters>(slot)...); },
-                          *slots);
+    return [target, operation, slots, nullAt] {
+        return std::invoke(
+            operation, *target,
+            Pass<Parameters, PointerIndex<Parameters...>(Positions)>(std::get<Positions>(*slots), nullAt)...);
     };
 }
 
@@ -291,8 +332,9 @@ Operation CallOf(std::string name, CfResult (Interface::*operation)(Parameters..
 {
     static_assert(sizeof...(Arguments) == (std::size_t{!detail::IsOut<Parameters>()} + ... + 0),
                   "one argument for each in-parameter");
-    return OperationOn<Interface>(std::move(name), [=](const Ptr<Interface>& target) {
-        return detail::Prepare(target, operation, handIn, std::tuple(arguments...),
+    constexpr std::size_t pointers = (std::size_t{std::is_pointer_v<Parameters>} + ... + 0);
+    return OperationOn<Interface>(std::move(name), pointers, [=](const Ptr<Interface>& target, std::size_t nullAt) {
+        return detail::Prepare(target, operation, handIn, std::tuple(arguments...), nullAt,
                                std::index_sequence_for<Parameters...>());
     });
 }
@@ -321,10 +363,11 @@ std::vector<Operation> Cursor(const std::string& prefix, const std::string& firs
     for (const auto& [name, operation] : operations) {
         for (const auto& [where, steps] : positions) {
             const Operation call = CallOf(prefix + name + " " + where, operation, {});
-            result.push_back(OperationOn<Interface>(call.name, [=](const Ptr<Interface>& target) {
-                position(target, steps);
-                return call.prepare(target);
-            }));
+            result.push_back(
+                OperationOn<Interface>(call.name, call.pointers, [=](const Ptr<Interface>& target, std::size_t nullAt) {
+                    position(target, steps);
+                    return call.prepareWithNull(target, nullAt);
+                }));
         }
     }
     return result;

@@ -1,10 +1,12 @@
 // Every operation that a host can call, on every object that a root of each kind hands out, answers
 // CF_R_NO_MEMORY whenever one of its allocations fails, and leaves the root as it was: to be walked
-// and written, with nothing leaked. So do the accessor's operations and the library's exports.
+// and written, with nothing leaked. So do the accessor's operations and the library's exports. And
+// each of them, given null for any one of its pointers, answers without harm to the root.
 //
 // Each case, an operation on an object, runs in a child process of its own, from the root as it was
-// made: a case that ends the process fails alone. In a case, the call runs with its first allocation
-// failing, then its second, and so on, until it makes fewer.
+// made: a case that ends the process fails alone. In a case of failing memory, the call runs with its
+// first allocation failing, then its second, and so on, until it makes fewer; in a case of null, once
+// with each of its pointers null.
 
 #include "gfxvelisto/converters.h"
 #include "gfxvelisto/faceplateconversions.h"
@@ -736,6 +738,36 @@ std::string Sweep(const Ptr<ICfUnknown>& root, const Node& node, const Operation
     return {};
 }
 
+/// One case, in the child process: the operation on the object at `node` below `root`, with null for
+/// each of its pointers in turn. Empty when each call answers, after which the root can be written
+/// and walked; and when nothing has leaked.
+std::string SweepNull(const Ptr<ICfUnknown>& root, const Node& node, const Operation& operation)
+{
+    ReportStage("on the way to the object");
+    const Ptr<ICfUnknown> object = Reach(root, node.steps);
+    const Ptr<Base> file = As<Base>(root);
+    std::size_t allocations = 0;
+    for (std::size_t nullAt = 0; nullAt < operation.pointers; ++nullAt) {
+        const std::string stage = "with pointer " + std::to_string(nullAt + 1) + " null";
+        ReportStage(stage, nullAt + 1);
+        {
+            const Call call = operation.prepareWithNull(object, nullAt);
+            const AllocationWatch watch;
+            static_cast<void>(call());
+            allocations += watch.Count();
+        }
+        Bytes after;
+        if (const CfResult written = file ? WriteInto(file, after) : CF_SUCCESS; written != CF_SUCCESS)
+            return "leaves a root whose write answers " + Hex(written) + " " + stage;
+    }
+    ReportStage("in the walk after the last call");
+    Walk(root, node.path);
+    ReportStage("in the leak check");
+    if (allocations > 0 && LeaksFound())
+        return "leaks, as the sanitizer reports above";
+    return {};
+}
+
 /// Sweeps each operation that an object of the root's answers. `make` gives the root; each case starts
 /// from the one made first, which nothing here walks, and the cases are found on a second.
 void SweepAll(const std::string& name, const std::function<Ptr<ICfUnknown>()>& make,
@@ -745,10 +777,17 @@ void SweepAll(const std::string& name, const std::function<Ptr<ICfUnknown>()>& m
     std::size_t cases = 0;
     std::size_t allocating = 0;
     std::size_t runs = 0;
+    std::size_t nulls = 0;
     for (const Node& node : Walk(make(), name)) {
         for (const Operation& operation : operations) {
             if (!operation.answers(node.object))
                 continue;
+            if (operation.pointers > 0) {
+                const ChildOutcome nulled = InChildProcess([&] { return SweepNull(root, node, operation); });
+                if (!nulled.failure.empty())
+                    ADD_FAILURE() << node.path << ": " << operation.name << " " << nulled.failure;
+                nulls += operation.pointers;
+            }
             const ChildOutcome outcome = InChildProcess([&] { return Sweep(root, node, operation); });
             if (!outcome.failure.empty())
                 ADD_FAILURE() << node.path << ": " << operation.name << " " << outcome.failure;
@@ -757,8 +796,8 @@ void SweepAll(const std::string& name, const std::function<Ptr<ICfUnknown>()>& m
             runs += outcome.progress;
         }
     }
-    std::printf("%zu cases, %zu of which allocate, in %zu runs, of %zu operations\n", cases, allocating, runs,
-                operations.size());
+    std::printf("%zu cases, %zu of which allocate, in %zu runs, and %zu calls with a null pointer, of %zu operations\n",
+                cases, allocating, runs, nulls, operations.size());
 }
 
 template <class Root>
