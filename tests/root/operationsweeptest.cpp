@@ -266,6 +266,15 @@ std::vector<Operation> AddingAScriptHandedIn()
         })};
 }
 
+/// For an operation whose contract lets a failure leave a change: a property given no simple part keeps
+/// none, and cannot be written.
+std::vector<Operation> LeavingWhatFailed(std::vector<Operation> operations)
+{
+    for (Operation& operation : operations)
+        operation.keepsWhatFailed = true;
+    return operations;
+}
+
 /// The id of the item's first property, or 0.
 std::uint32_t FirstPropertyId(const Ptr<Item>& item)
 {
@@ -365,7 +374,7 @@ const std::vector<Operation>& ModelOperations()
         HANDING(Type, AddFacePlateProperty, NewInterfaceProperty),
         CALL(Type, SetComplexInterfaceProperty, 1, Named(L"Valve")),
         CALL(Type, SetComplexInterfaceProperty, 9, Named(L"Valve")),
-        CALL(Type, SetSimpleInterfaceProperty, 1, Fresh(NewSimplePart)),
+        LeavingWhatFailed(CALL(Type, SetSimpleInterfaceProperty, 1, Fresh(NewSimplePart))),
         CALL(Type, SetSimpleInterfaceProperty, 9, Fresh(NewSimplePart)),
         CALL(Type, AddInterfacePropertyLink, 0, 2, 41),
         CALL(Type, AddInterfacePropertyLink, 9, 2, 41),
@@ -484,7 +493,7 @@ const std::vector<Operation>& ModelOperations()
         CALL(Complex, GetTagTypeOrigin),
         CALL(Interface, SetPropertyID, 10002),
         CALL(Interface, SetParentInterfaceProperty, 10000),
-        CALL(Interface, SetSimpleInterfaceProperty, Fresh(NewSimplePart)),
+        LeavingWhatFailed(CALL(Interface, SetSimpleInterfaceProperty, Fresh(NewSimplePart))),
         CALL(Interface, SetComplexInterfaceProperty, Named(L"Valve")),
         CALL(Interface, SetInterfacePropertyName, String(L"Pump")),
         CALL(Interface, GetPropertyID),
@@ -739,8 +748,8 @@ std::string Sweep(const Ptr<ICfUnknown>& root, const Node& node, const Operation
 }
 
 /// One case, in the child process: the operation on the object at `node` below `root`, with null for
-/// each of its pointers in turn. Empty when each call answers, after which the root can be written
-/// and walked; and when nothing has leaked.
+/// each of its pointers in turn. Empty when each call answers, after which the root can be written,
+/// unless the call failed and may leave a change, and walked; and when nothing has leaked.
 std::string SweepNull(const Ptr<ICfUnknown>& root, const Node& node, const Operation& operation)
 {
     ReportStage("on the way to the object");
@@ -750,14 +759,16 @@ std::string SweepNull(const Ptr<ICfUnknown>& root, const Node& node, const Opera
     for (std::size_t nullAt = 0; nullAt < operation.pointers; ++nullAt) {
         const std::string stage = "with pointer " + std::to_string(nullAt + 1) + " null";
         ReportStage(stage, nullAt + 1);
-        {
+        const CfResult result = [&] {
             const Call call = operation.prepareWithNull(object, nullAt);
             const AllocationWatch watch;
-            static_cast<void>(call());
+            const CfResult answer = call();
             allocations += watch.Count();
-        }
+            return answer;
+        }();
         Bytes after;
-        if (const CfResult written = file ? WriteInto(file, after) : CF_SUCCESS; written != CF_SUCCESS)
+        const CfResult written = file ? WriteInto(file, after) : CF_SUCCESS;
+        if (written != CF_SUCCESS && !(CfFailed(result) && operation.keepsWhatFailed))
             return "leaves a root whose write answers " + Hex(written) + " " + stage;
     }
     ReportStage("in the walk after the last call");
@@ -951,32 +962,32 @@ std::vector<Operation> AccessorAndExports(const Host& host)
     });
 }
 
-TEST(FailingMemorySweep, OfTheAccessorAndTheExports)
+TEST(OperationSweep, OfTheAccessorAndTheExports)
 {
     const Host host;
     SweepAll(
         "accessor", [] { return Accessor(); }, AccessorAndExports(host));
 }
 
-TEST(FailingMemorySweep, OfAScreenBuiltThroughTheInterfaces)
+TEST(OperationSweep, OfAScreenBuiltThroughTheInterfaces)
 {
     SweepAll(
         "screen", [] { return SampleScreenRoot(); }, ModelOperations());
 }
 
-TEST(FailingMemorySweep, OfAScreenJustRead)
+TEST(OperationSweep, OfAScreenJustRead)
 {
     SweepAll("screen read", Reading(&Velisto::CreateIGfxRDFScreenInstance, SampleScreenRoot()), ModelOperations());
 }
 
-TEST(FailingMemorySweep, OfAFacePlateTypeBuiltThroughTheInterfaces)
+TEST(OperationSweep, OfAFacePlateTypeBuiltThroughTheInterfaces)
 {
     SweepAll(
         "faceplate type", [] { return FacePlateTypeWithAll(); }, ModelOperations());
 }
 
 // A faceplate type writes only its items and its interface, but reads a screen's blob as well.
-TEST(FailingMemorySweep, OfAFacePlateTypeJustRead)
+TEST(OperationSweep, OfAFacePlateTypeJustRead)
 {
     const auto interfaceOnly = Get(Accessor(), &Velisto::CreateIGfxRDFFacePlateTypeInstance);
     AddSampleInterface(interfaceOnly);
@@ -988,25 +999,25 @@ TEST(FailingMemorySweep, OfAFacePlateTypeJustRead)
     SweepAll("faceplate type read", read, ModelOperations());
 }
 
-TEST(FailingMemorySweep, OfAScriptModuleFileBuiltThroughTheInterfaces)
+TEST(OperationSweep, OfAScriptModuleFileBuiltThroughTheInterfaces)
 {
     SweepAll(
         "script module file", [] { return SampleScriptModuleFile(); }, ModelOperations());
 }
 
-TEST(FailingMemorySweep, OfAScriptModuleFileJustRead)
+TEST(OperationSweep, OfAScriptModuleFileJustRead)
 {
     SweepAll("script module file read",
              Reading(&Velisto::CreateIGfxRDFScriptModuleFileInstance, SampleScriptModuleFile()), ModelOperations());
 }
 
-TEST(FailingMemorySweep, OfAJobsFileBuiltThroughTheInterfaces)
+TEST(OperationSweep, OfAJobsFileBuiltThroughTheInterfaces)
 {
     SweepAll(
         "jobs file", [] { return SampleJobsFile(); }, ModelOperations());
 }
 
-TEST(FailingMemorySweep, OfAJobsFileJustRead)
+TEST(OperationSweep, OfAJobsFileJustRead)
 {
     SweepAll("jobs file read", Reading(&Velisto::CreateIGfxRDFVantorJobsFileInstance, SampleJobsFile()),
              ModelOperations());
