@@ -54,7 +54,7 @@ void CHmiStyleToRdf::ForEach(const auto& owner, auto getter, auto convert)
 CfResult CHmiStyleToRdf::GetRdfStyle(const Hmi::CSimpleHmiPtr<IHmiStyle>& ptrStyle, CRdfTarv20Style& style)
 {
     REQUIRE(nullptr != ptrStyle, CF_R_INVALID_POINTER);
-    ValueCheck values(THIS_OPERATION);
+    const ValueCheck values(THIS_OPERATION);
     style.StyleId = Hmi::Get(ptrStyle, &IHmiStyle::GetId);
     AddRenderingTemplates(ptrStyle, style);
     ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems,

@@ -17,7 +17,7 @@ constexpr Trace::Unit kTraceUnit = Trace::Unit::FaceplateFile;
 /// Adds nothing for a type without properties. A text or default value that cannot be written fails it.
 CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
-    ValueCheck values(THIS_OPERATION);
+    const ValueCheck values(THIS_OPERATION);
     const auto collection = Hmi::Ask(&type, &IHmiType::GetPropertyInfos);
     RETURN_IF_FAILED(collection.result);
     const Hmi::Items infos(collection.value);

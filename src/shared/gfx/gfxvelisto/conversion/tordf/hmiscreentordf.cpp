@@ -8,7 +8,7 @@ using namespace HmiGfx;
 
 CfResult CHmiScreenToRdf::GetRdfScreen(const Ptr<IHmiScreen>& screen)
 {
-    ValueCheck values(THIS_OPERATION);
+    const ValueCheck values(THIS_OPERATION);
     Essential(GetScreenItemForScreen(screen));
 
     if (const auto [result, items] = Hmi::Ask(screen, &IHmiScreen::GetScreenItems); Succeeded(Essential(result))) {
