@@ -89,7 +89,9 @@ public:
     using Pointer = Hmi::CSimpleHmiPtr<Object>;
 
     /// The objects note their new ids in `renumbered`, which must not be null.
-    explicit ElementCatalog(std::shared_ptr<RenumberedIds> renumbered) noexcept : m_renumbered(std::move(renumbered)) {}
+    explicit ElementCatalog(Hmi::CSimpleHmiPtr<RenumberedIds> renumbered) noexcept : m_renumbered(std::move(renumbered))
+    {
+    }
 
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const noexcept { return m_elements.empty(); }
@@ -202,7 +204,7 @@ private:
         return object;
     }
 
-    std::shared_ptr<RenumberedIds> m_renumbered;
+    Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered;
     EntityBlocks<Entity> m_entities;
     std::vector<Element> m_elements;
     IdIndex<Indexed> m_index;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zandelbasics/refcounted.h"
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -9,7 +11,7 @@ namespace HmiGfx {
 /// index keeps each element under the id that it was filed with, so only this knows the new ones; the
 /// screen assigns none of them. The screen shares it with the objects of its items and parts, which may
 /// outlive the screen.
-class RenumberedIds {
+class RenumberedIds final : public CRdfFwRefCounted {
 public:
     bool IsEmpty() const noexcept { return m_carriers.empty(); }
     bool Contains(std::uint32_t elementId) const noexcept { return m_carriers.contains(elementId); }

@@ -15,7 +15,7 @@ namespace HmiGfx {
 /// All that one screen holds. Nothing is ever removed from it.
 class CScreenCatalog {
     /// Before the catalogs that share it.
-    std::shared_ptr<RenumberedIds> m_renumbered = std::make_shared<RenumberedIds>();
+    Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered = Hmi::Make<RenumberedIds>();
 
 public:
     virtual ~CScreenCatalog() = default;

@@ -12,7 +12,7 @@ namespace HmiGfx {
 class CRDFScreenItem final : public CCfObject<IGfxRDFScreenItem2, IGfxRDFScreenItem> {
 public:
     /// `renumbered` is the screen's, and not null.
-    CRDFScreenItem(std::shared_ptr<CRdfTarv20ScreenItem> entity, std::shared_ptr<RenumberedIds> renumbered) noexcept
+    CRDFScreenItem(std::shared_ptr<CRdfTarv20ScreenItem> entity, Hmi::CSimpleHmiPtr<RenumberedIds> renumbered) noexcept
         : m_entity(std::move(entity)), m_renumbered(std::move(renumbered))
     {
     }
@@ -44,7 +44,7 @@ private:
 
     bool m_isRenumbered = false; ///< first, in the room that the base leaves
     std::shared_ptr<CRdfTarv20ScreenItem> m_entity;
-    std::shared_ptr<RenumberedIds> m_renumbered; ///< holds the element id once `SetElementId` has been called
+    Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered; ///< holds the element id once `SetElementId` has been called
     std::vector<Hmi::CSimpleHmiPtr<CRDFProperty>> m_rdfPropertyList; ///< by index; null until asked for
     std::ptrdiff_t m_nPropertyEnumeratorIndex = -1;
 };

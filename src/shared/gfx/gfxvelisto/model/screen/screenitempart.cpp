@@ -3,6 +3,8 @@
 #include "support/trace.h"
 #include "support/values.h"
 
+#include <memory>
+
 namespace HmiGfx {
 namespace {
 
@@ -10,11 +12,23 @@ constexpr auto kTraceUnit = Trace::Unit::ScreenItemPart;
 
 } // namespace
 
+CRDFScreenItemPart::~CRDFScreenItemPart()
+{
+    if (m_hasDescription)
+        std::destroy_at(&m_description);
+    else
+        std::destroy_at(&m_renumbered);
+}
+
 Hmi::CSimpleHmiPtr<CRDFScreenItem> CRDFScreenItemPart::GetDescription()
 {
-    if (m_description == nullptr)
-        m_description = Hmi::Make<CRDFScreenItem>(
+    if (!m_hasDescription) {
+        auto description = Hmi::Make<CRDFScreenItem>(
             std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description), m_renumbered);
+        std::destroy_at(&m_renumbered);
+        std::construct_at(&m_description, std::move(description));
+        m_hasDescription = true;
+    }
     return m_description;
 }
 

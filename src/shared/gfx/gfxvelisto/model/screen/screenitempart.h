@@ -8,10 +8,12 @@ class CRDFScreenItemPart final : public CCfObject<IGfxRDFScreenItemPart2, IGfxRD
 public:
     /// `renumbered` is the screen's, and not null.
     CRDFScreenItemPart(std::shared_ptr<CRdfTarv20ScreenItemPart> entity,
-                       std::shared_ptr<RenumberedIds> renumbered) noexcept
+                       Hmi::CSimpleHmiPtr<RenumberedIds> renumbered) noexcept
         : m_entity(std::move(entity)), m_renumbered(std::move(renumbered))
     {
     }
+    CRDFScreenItemPart(const CRDFScreenItemPart&) = delete;
+    CRDFScreenItemPart& operator=(const CRDFScreenItemPart&) = delete;
 
     const CRdfTarv20ScreenItemPart& GetEntity() const noexcept { return *m_entity; }
     std::uint32_t ElementId() const noexcept { return m_entity->Description.ElementId; }
@@ -28,9 +30,16 @@ public:
     CfResult SetParentPropertyName(CFSTR parentPropertyName) noexcept override;
 
 private:
+    ~CRDFScreenItemPart() override;
+
+    bool m_hasDescription = false; ///< first, in the room that the base leaves
     std::shared_ptr<CRdfTarv20ScreenItemPart> m_entity;
-    std::shared_ptr<RenumberedIds> m_renumbered;
-    Hmi::CSimpleHmiPtr<CRDFScreenItem> m_description;
+    /// The screen's renumbered ids until the description is made, which keeps them from then on. The two
+    /// share one word, so that a part takes no more memory than it did before ids could be renumbered.
+    union {
+        Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered;
+        Hmi::CSimpleHmiPtr<CRDFScreenItem> m_description;
+    };
 };
 
 } // namespace HmiGfx
