@@ -21,9 +21,9 @@
 #include "tests/support/resourcesamples.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/scriptsamples.h"
+#include "tests/support/tracelog.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace test {
 namespace {
@@ -689,13 +689,6 @@ CfResult WriteInto(const Ptr<Base>& root, Bytes& bytes)
     const CfResult result = root->WriteToRDF(blob.Put());
     bytes = Bytes(blob);
     return result;
-}
-
-std::string Hex(CfResult result)
-{
-    std::ostringstream text;
-    text << "0x" << std::hex << result;
-    return text.str();
 }
 
 /// One case, in the child process: the runs of the operation on the object at `node` below `root`,

@@ -6,12 +6,13 @@
 #include <utility>
 
 namespace test {
-namespace {
 
 std::string Hex(CfResult result)
 {
     return (std::ostringstream() << "0x" << std::hex << std::uppercase << result).str();
 }
+
+namespace {
 
 std::string Name(CfResult result)
 {

@@ -8,6 +8,9 @@
 
 namespace test {
 
+/// "0x8000000A", as a record gives a result.
+std::string Hex(CfResult result);
+
 /// Collects the trace records that are written while it lives.
 class TraceLog {
 public:
