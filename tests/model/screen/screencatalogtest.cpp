@@ -1,6 +1,7 @@
 // Element ids, and the look-ups by them.
 
 #include "gfxvelisto/faceplatetype.h"
+#include "tests/support/faceplatesamples.h"
 #include "tests/support/screenbytes.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/tracelog.h"
@@ -22,9 +23,9 @@ Answer AddItem(const Ptr<Hoster>& root, std::uint32_t typeId = 10011)
     return {result, elementId};
 }
 
-Answer AddPart(const Ptr<Hoster>& root, std::uint32_t elementId)
+Answer AddPart(const Ptr<Hoster>& root, std::uint32_t elementId, std::uint32_t parentItem = 1)
 {
-    const CfResult result = root->AddScreenItemPart(20034, 1, 154, &elementId);
+    const CfResult result = root->AddScreenItemPart(20034, parentItem, 154, &elementId);
     return {result, elementId};
 }
 
@@ -98,17 +99,18 @@ TEST(ScreenCatalog, AssignsNoIdThatARenumberedItemOrPartCarries)
         EXPECT_EQ(AddItem(root), Answer(CF_SUCCESS, 1));
         Renumber(root, 1, 2);
         EXPECT_EQ(AddItem(root), Answer(CF_SUCCESS, 3));
-        EXPECT_EQ(AddPart(root, 0), Answer(CF_SUCCESS, 4));
+        // The parts hang on item 3, which keeps its id.
+        EXPECT_EQ(AddPart(root, 0, 3), Answer(CF_SUCCESS, 4));
         Renumber(root, 4, 5);
-        EXPECT_EQ(AddPart(root, 0), Answer(CF_SUCCESS, 6));
+        EXPECT_EQ(AddPart(root, 0, 3), Answer(CF_SUCCESS, 6));
         EXPECT_OK(root->AddScreenItemWithoutId(10011, 5));
         EXPECT_NE(Find(root, 7), nullptr);
 
         // Renumbered once more, the item no longer carries 2 but 8, which the counter has not reached.
         Renumber(root, 1, 8);
-        EXPECT_EQ(AddPart(root, 8), Answer(CF_R_ALREADY_EXISTING, 8));
-        EXPECT_EQ(root->AddScreenItemPartWithNames(20034, nullptr, 1, 154, nullptr, 5), CF_R_ALREADY_EXISTING);
-        EXPECT_OK(root->AddScreenItemPartWithNames(20034, nullptr, 1, 154, nullptr, 2));
+        EXPECT_EQ(AddPart(root, 8, 3), Answer(CF_R_ALREADY_EXISTING, 8));
+        EXPECT_EQ(root->AddScreenItemPartWithNames(20034, nullptr, 3, 154, nullptr, 5), CF_R_ALREADY_EXISTING);
+        EXPECT_OK(root->AddScreenItemPartWithNames(20034, nullptr, 3, 154, nullptr, 2));
         EXPECT_EQ(AddItem(root), Answer(CF_SUCCESS, 9));
 
         const Bytes bytes = Write(root);
@@ -116,44 +118,101 @@ TEST(ScreenCatalog, AssignsNoIdThatARenumberedItemOrPartCarries)
     });
 }
 
-TEST(ScreenCatalog, RefusesToWriteTwoItemsOrTwoPartsWithOneId)
+TEST(ScreenCatalog, RefusesToWriteTwoElementsWithOneId)
 {
     const Bytes bytes = ScreenStream(
-        {{274, 6, {ItemBytes(10011, 1), ItemBytes(10011, 2)}}, {288, 6, {PartBytes(20034, 3), PartBytes(20034, 4)}}});
+        {{274, 6, {ItemBytes(10011, 1), ItemBytes(10012, 2)}}, {288, 6, {PartBytes(20034, 3), PartBytes(20035, 4)}}});
     const struct {
         std::uint32_t from;
         std::uint32_t to;
-        const char* record; ///< none when the write succeeds
+        const char* record;
     } cases[] = {
-        {1, 2, "HmiGfx::CScreenCatalog::WriteItems: Two screen items have the element id 2"},
-        {2, 1, "HmiGfx::CScreenCatalog::WriteItems: Two screen items have the element id 1"},
-        {3, 4, "HmiGfx::CScreenCatalog::WriteItemParts: Two screen item parts have the element id 4"},
-        // Items and parts are read apart, so one of each with one id both come back.
-        {1, 3, nullptr},
-        {4, 2, nullptr},
+        {1, 2, "Two elements have the element id 2: a screen item of type 10012 and a screen item of type 10011"},
+        {2, 1, "Two elements have the element id 1: a screen item of type 10011 and a screen item of type 10012"},
+        {3, 4,
+         "Two elements have the element id 4: a screen item part of type 20035 and a screen item part of type "
+         "20034"},
+        // Items and parts share one space of ids, as a host's read of the blob does.
+        {1, 3, "Two elements have the element id 3: a screen item part of type 20034 and a screen item of type 10011"},
+        {4, 2, "Two elements have the element id 2: a screen item of type 10012 and a screen item part of type 20035"},
     };
     for (const auto& [from, to, record] : cases) {
         const auto screen = ReadScreen(bytes);
         Renumber(screen, from, to);
         TraceLog log;
-        if (record != nullptr) {
-            EXPECT_EQ(TryWrite(screen), CF_R_FAILED) << from << " to " << to;
-            EXPECT_THAT(log.Take(), Contains(record));
-            Renumber(screen, from, from);
-            EXPECT_EQ(Write(screen), bytes);
-        } else {
-            const Bytes written = Write(screen);
-            EXPECT_EQ(Write(ReadScreen(written)), written) << from << " to " << to;
-        }
+        EXPECT_EQ(TryWrite(screen), CF_R_FAILED) << from << " to " << to;
+        EXPECT_THAT(log.Take(), Contains(std::string("HmiGfx::CScreenCatalog::WriteData: ") + record));
+        Renumber(screen, from, from);
+        EXPECT_EQ(Write(screen), bytes);
     }
 
     const auto type = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
     AddItem(type);
-    AddItem(type);
+    AddPart(type, 0);
     Renumber(type, 2, 1);
     TraceLog log;
     EXPECT_EQ(TryWrite(type), CF_R_FAILED);
-    EXPECT_THAT(log.Take(), Contains(HasSubstr("Two screen items have the element id 1")));
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CFacePlateTypeCatalog::WriteData: Two elements have the element id 1: a "
+                                     "screen item of type 10011 and a screen item part of type 20034"));
+}
+
+TEST(ScreenCatalog, RefusesToWriteWhatStillNamesTheIdThatARenumberedElementLeft)
+{
+    ForBothRoots([](const Ptr<Hoster>& root, auto read) {
+        AddItem(root);
+        AddItem(root, 10012);
+        std::uint32_t partId = 0;
+        Require(root->AddScreenItemPart(20034, 1, 154, &partId));
+        const auto part = Hmi::Query<IGfxRDFScreenItemPart2>(Get(root, &Hoster::GetScreenItemPartByElementId, partId));
+        const auto event = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(Get(root, &Hoster::AddScreenItemEvent, 1U, 5U));
+        const auto dynamic =
+            Hmi::Query<IGfxRdfTarv20ScreenDynamicRecord2>(Get(root, &Hoster::AddScreenItemDynamic, 1U, 6U));
+        const auto linkRecord =
+            Hmi::Query<IGfxRdfTarv20ScreenDynamicRecord2>(Get(root, &Hoster::AddScreenItemDynamic, 2U, 7U));
+        const auto link = Hmi::Query<IGfxRdfTarv20PropertyLinkDynamic2>(
+            Get(linkRecord, &IGfxRdfTarv20ScreenDynamicRecord::GetPropertyLinkDynamic, true));
+        Require(link->SetSourceScreenElementId(1));
+        // What names an element that is missing for another reason is written as it stands.
+        Get(root, &Hoster::AddScreenItemEvent, 77U, 5U);
+
+        Renumber(root, 1, 50);
+        const std::string renumbered = "The screen item of type 10011 that had the element id 1 now has 50, but ";
+        const std::pair<std::function<CfResult()>, const char*> repointings[] = {
+            {[&] { return part->SetParentItem(50); }, "screen item part 3 still names 1 as its parent item"},
+            {[&] { return event->SetScreenElementId(50); }, "the event record of event 0 on property 5 still names 1"},
+            {[&] { return dynamic->SetScreenElementId(50); }, "a dynamic record on property 6 still names 1"},
+            {[&] { return link->SetSourceScreenElementId(50); },
+             "the property link on element 2, property 7 still names 1 as its source"},
+        };
+        for (const auto& [repoint, record] : repointings) {
+            TraceLog log;
+            EXPECT_EQ(TryWrite(root), CF_R_FAILED);
+            EXPECT_THAT(log.Take(), Contains(HasSubstr(renumbered + record)));
+            Require(repoint());
+        }
+        const Bytes bytes = Write(root);
+        EXPECT_EQ(Write(read(bytes)), bytes);
+
+        // An id that one element left and another carries now names the other.
+        Renumber(root, 2, 1);
+        Require(linkRecord->SetScreenElementId(1));
+        Require(link->SetSourceScreenElementId(1));
+        EXPECT_OK(TryWrite(root));
+    });
+}
+
+TEST(ScreenCatalog, RefusesToWriteAFacePlateLinkToTheIdThatARenumberedItemLeft)
+{
+    const auto type = SampleFacePlateType();
+    const Bytes bytes = Write(type);
+    Renumber(type, 1, 50);
+    TraceLog log;
+    EXPECT_EQ(TryWrite(type), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CFacePlateTypeCatalog::WriteData: The screen item of type 30 that had "
+                                     "the element id 1 now has 50, but faceplate property 10000 still links its "
+                                     "property 40 to 1"));
+    Renumber(type, 1, 1);
+    EXPECT_EQ(Write(type), bytes);
 }
 
 TEST(ScreenCatalog, NeverAssignsTheIdOfTheScreen)
@@ -166,12 +225,40 @@ TEST(ScreenCatalog, NeverAssignsTheIdOfTheScreen)
 
 TEST(ScreenCatalog, KeepsTheFirstOfTwoThatAreReadWithOneId)
 {
+    TraceLog log;
     const auto screen =
         ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 3), ItemBytes(10012, 1), ItemBytes(10013, 3)}},
-                                 {288, 6, {PartBytes(20034, 2), PartBytes(20035, 2)}}}));
+                                 {288, 6, {PartBytes(20034, 2), PartBytes(20035, 2), PartBytes(20036, 1)}}}));
     ASSERT_OK(screen->ReadFromRDF(ScreenStream({{274, 6, {ItemBytes(10014, 1), ItemBytes(10015, 4)}}}).ToBlob().Get()));
     EXPECT_EQ(Write(screen), ScreenStream({{274, 6, {ItemBytes(10011, 3), ItemBytes(10012, 1), ItemBytes(10015, 4)}},
                                            {288, 6, {PartBytes(20034, 2)}}}));
+    const std::string dropped = "HmiGfx::CScreenCatalog::FileRead: Dropped a screen ";
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({dropped + "item of type 10013 whose element id 3 is in use",
+                                                   dropped + "item part of type 20035 whose element id 2 is in use",
+                                                   dropped + "item part of type 20036 whose element id 1 is in use",
+                                                   dropped + "item of type 10014 whose element id 1 is in use"}));
+}
+
+TEST(ScreenCatalog, ReadsNothingIntoAnIdThatARenumberedElementCarriesOrLeft)
+{
+    ForBothRoots([](const Ptr<Hoster>& root, auto read) {
+        AddItem(root, 10001);
+        AddItem(root, 10002);
+        const auto target = read(Write(root));
+        for (std::uint32_t item = 3; item <= 8; ++item)
+            AddItem(root, 10020 + item);
+        Renumber(target, 1, 8);
+
+        TraceLog log;
+        ASSERT_OK(target->ReadFromRDF(Write(root).ToBlob().Get()));
+        const auto records = log.Take();
+        for (const std::uint32_t elementId : {1U, 2U, 8U})
+            EXPECT_THAT(records, Contains(HasSubstr("whose element id " + std::to_string(elementId) + " is in use")));
+        EXPECT_OK(TryWrite(target));
+        EXPECT_EQ(Get(Find(target, 1), &IGfxRDFScreenItem::GetType), 10001U);
+        EXPECT_EQ(Get(Find(target, 7), &IGfxRDFScreenItem::GetType), 10027U);
+        EXPECT_EQ(Find(target, 8), nullptr);
+    });
 }
 
 TEST(ScreenCatalog, FindsTheDescriptionOfAPartOnlyWhenAskedTo)

@@ -117,8 +117,12 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
 Hmi::CSimpleHmiPtr<IHmiDynamic> CRdfScreenToHmi::CreateDynamic(const CRdfTarv20ScreenDynamicRecord& record) const
 {
     const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
-    if (!object)
+    if (!object) {
+        Trace::Write(Trace::kFailure,
+                     "Could not find the screen object of a screen dynamic. Element Id %1, Property %2",
+                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
         return nullptr;
+    }
     const auto property = Hmi::Query<IHmiProperty2>(
         GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, ToCf(record.Name.Text)));
     return property ? Hmi::Get(property, &IHmiProperty2::CreateDynamic, record.DynamicType) : nullptr;

@@ -50,8 +50,11 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
 Hmi::CSimpleHmiPtr<IHmiEventAction> CRdfScreenToHmi::CreateAction(const CRdfTarv20ScreenEventRecord& record) const
 {
     const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
-    if (!object)
+    if (!object) {
+        Trace::Write(Trace::kFailure, "Could not find the screen object of a screen event. Element Id %1, Property %2",
+                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
         return nullptr;
+    }
     const auto property =
         GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, ToCf(record.Name.Text));
     const auto event = Hmi::Query<IHmiEvent2>(property ? GetEvent(*property, record) : GetEvent(*object, record));

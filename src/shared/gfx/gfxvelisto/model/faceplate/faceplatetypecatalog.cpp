@@ -20,11 +20,31 @@ void CFacePlateTypeCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
 
 CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
 {
-    RETURN_IF_FAILED(WriteItems(file));
     for (const auto& property : Interfaces.GetProperties())
         property->PrepareWrite();
+    RETURN_IF_FAILED(CheckElementIds(THIS_OPERATION));
+    RETURN_IF_FAILED(WriteItems(file));
     return file.WriteDataPtrCollectionToRdf<CRdfTarv20DcsFaceplateInterfacesWriter>(
         Interfaces.GetProperties().Entities());
+}
+
+CfResult CFacePlateTypeCatalog::CheckElementIds(const Trace::Operation& operation) const
+{
+    ElementIdCheck check = CScreenCatalog::CheckElementIds(operation);
+    if (!check.HasLeftIds())
+        return check.Result();
+    using Type = CRdfTarv20DcsFaceplatePropertyType;
+    for (const CRdfTarv20DcsFaceplateProperty* property : Interfaces.GetProperties().Entities()) {
+        if (property->FacePlatePropertyType != Type::HMI_DCS_FACEPLATE_SIMPLE_INTERFACE_PROPERTY ||
+            !property->SimpleInterfaceProperty)
+            continue;
+        for (const auto& link : property->SimpleInterfaceProperty->InterfacePropertyLinks)
+            check.Names(link.LinkedObject,
+                        "%1: The screen %2 of type %3 that had the element id %4 now has %5, but faceplate property "
+                        "%6 still links its property %7 to %4",
+                        property->PropertyID, link.LinkedProperty);
+    }
+    return check.Result();
 }
 
 bool CFacePlateTypeCatalog::HasData() const noexcept
@@ -38,7 +58,7 @@ void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfF
     if (auto* property = EntityOf<CRdfTarv20DcsFaceplateInterfacesCatalog>(id, entity))
         Interfaces.AddFacePlateProperty(std::move(*property));
     else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity))
-        Ignore(Items.Add(std::move(*item)));
+        FileRead(std::move(*item));
     else
         CScreenCatalog::OnDataItem(id, entity);
 }

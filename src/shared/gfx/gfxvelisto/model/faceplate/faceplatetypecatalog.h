@@ -16,6 +16,8 @@ public:
     CFacePlateInterfacesCatalog Interfaces;
 
 private:
+    /// The screen catalog's check, which also holds the links of the properties to the items against it.
+    CfResult CheckElementIds(const Trace::Operation& operation) const;
     bool HasItems() const noexcept { return !Items.empty(); }
     bool HasProperties() const noexcept { return !Interfaces.GetProperties().empty(); }
 };

@@ -7,7 +7,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -125,24 +124,13 @@ public:
         return indexed != nullptr ? m_elements[indexed->position].entity.get() : nullptr;
     }
 
-    /// An element id that two entities carry now, of which a read would keep only the first. As the
-    /// index keeps the ids that they were filed with apart, one of the two must have been renumbered.
-    std::optional<std::uint32_t> FindSharedElementId() const
+    /// Calls `visit` with each entity that carries another element id than the one that it was filed under,
+    /// and that id.
+    void ForEachRenumbered(auto&& visit) const
     {
-        if (m_renumbered->IsEmpty())
-            return std::nullopt;
-        std::vector<std::uint32_t> renumbered;
-        for (const Element& element : m_elements) {
-            const std::uint32_t elementId = ElementIdOf(*element.entity);
-            if (elementId == element.filedId)
-                continue;
-            if (const Entity* filed = FindEntity(elementId); filed != nullptr && ElementIdOf(*filed) == elementId)
-                return elementId;
-            renumbered.push_back(elementId);
-        }
-        std::ranges::sort(renumbered);
-        const auto twice = std::ranges::adjacent_find(renumbered);
-        return twice != renumbered.end() ? std::optional(*twice) : std::nullopt;
+        for (const Element& element : m_elements)
+            if (ElementIdOf(*element.entity) != element.filedId)
+                visit(*element.entity, element.filedId);
     }
 
     // These give null when there is none, and remember what they find for the next `Find`: a walk

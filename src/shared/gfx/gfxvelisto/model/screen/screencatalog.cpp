@@ -21,17 +21,6 @@ CfResult WriteUnlessEmpty(CRdfFwFileBase& file, const auto& content)
     return content.empty() ? CF_SUCCESS : file.WriteDataPtrCollectionToRdf<Writer>(content.Entities());
 }
 
-/// Of items or parts, which must not share an element id.
-template <class Writer>
-CfResult WriteElements(const Trace::Operation& operation, CRdfFwFileBase& file, const auto& elements, const char* kind)
-{
-    if (const auto shared = elements.FindSharedElementId()) {
-        Trace::Write(Trace::kFailure, "%1: Two screen %2 have the element id %3", operation, kind, *shared);
-        return CF_R_FAILED;
-    }
-    return WriteUnlessEmpty<Writer>(file, elements);
-}
-
 CfResult ItemNotFound(const Trace::Operation& operation) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: failed to set the property because the item could not be found", operation);
@@ -45,9 +34,9 @@ CfResult ItemNotFound(const Trace::Operation& operation) noexcept
 void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
     if (auto* item = EntityOf<CRdfTarv20ScreenItemsCatalog>(id, entity))
-        Ignore(Items.Add(std::move(*item)));
+        FileRead(std::move(*item));
     else if (auto* part = EntityOf<CRdfTarv20ScreenItemPartsCatalog>(id, entity))
-        Ignore(Parts.Add(std::move(*part)));
+        FileRead(std::move(*part));
     else if (auto* event = EntityOf<CRdfTarv20ScreenEventsCatalog>(id, entity))
         Events.AddScreenItemEvent(std::move(*event));
     else if (auto* dynamic = EntityOf<CRdfTarv20ScreenDynamicsCatalog>(id, entity))
@@ -64,6 +53,24 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
         AddValueConverter(std::move(*converter));
     else if (!Resources.OnDataItem(id, entity))
         Trace::UnexpectedData(THIS_OPERATION, id.CatalogId);
+}
+
+void CScreenCatalog::FileRead(CRdfTarv20ScreenItem item)
+{
+    if (const std::uint32_t elementId = item.ElementId; IsInUse(elementId))
+        Trace::Write(Trace::kFailure, "%1: Dropped a screen item of type %2 whose element id %3 is in use",
+                     THIS_OPERATION, static_cast<std::uint32_t>(item.Type), elementId);
+    else
+        Ignore(Items.Add(std::move(item)));
+}
+
+void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart part)
+{
+    if (const std::uint32_t elementId = part.Description.ElementId; IsInUse(elementId))
+        Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
+                     THIS_OPERATION, static_cast<std::uint32_t>(part.Description.Type), elementId);
+    else
+        Ignore(Parts.Add(std::move(part)));
 }
 
 void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
@@ -101,8 +108,39 @@ void CScreenCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
     Resources.RegisterCatalogs(file);
 }
 
+ElementIdCheck CScreenCatalog::CheckElementIds(const Trace::Operation& operation) const
+{
+    ElementIdCheck check(operation, Items, Parts, *m_renumbered);
+    if (!check.HasLeftIds())
+        return check;
+    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities())
+        check.Names(part->ParentItem,
+                    "%1: The screen %2 of type %3 that had the element id %4 now has %5, but screen item part %6 "
+                    "still names %4 as its parent item",
+                    part->Description.ElementId);
+    for (const CRdfTarv20ScreenEventRecord* event : Events.GetRecords().Entities())
+        check.Names(event->ScreenElementId,
+                    "%1: The screen %2 of type %3 that had the element id %4 now has %5, but the event record of "
+                    "event %6 on property %7 still names %4",
+                    event->ScreenEventId, event->PropertyId);
+    for (const CRdfTarv20ScreenDynamicRecord* dynamic : Dynamics.GetRecords().Entities()) {
+        check.Names(dynamic->ScreenElementId,
+                    "%1: The screen %2 of type %3 that had the element id %4 now has %5, but a dynamic record on "
+                    "property %6 still names %4",
+                    dynamic->PropertyId);
+        if (const auto& link = dynamic->PropertyLinkDynamic;
+            link && dynamic->DynamicType == CRdfTarv20ScreenDynamicType::PROPERTY_LINK_DYNAMIC)
+            check.Names(link->SourceScreenElementId,
+                        "%1: The screen %2 of type %3 that had the element id %4 now has %5, but the property link "
+                        "on element %6, property %7 still names %4 as its source",
+                        dynamic->ScreenElementId, dynamic->PropertyId);
+    }
+    return check;
+}
+
 CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 {
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckElementIds(THIS_OPERATION).Result()));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));
@@ -111,12 +149,12 @@ CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 
 CfResult CScreenCatalog::WriteItems(CRdfFwFileBase& file) const
 {
-    return WriteElements<CRdfTarv20ScreenItemsWriter>(THIS_OPERATION, file, Items, "items");
+    return WriteUnlessEmpty<CRdfTarv20ScreenItemsWriter>(file, Items);
 }
 
 CfResult CScreenCatalog::WriteItemParts(CRdfFwFileBase& file) const
 {
-    return WriteElements<CRdfTarv20ScreenItemPartsWriter>(THIS_OPERATION, file, Parts, "item parts");
+    return WriteUnlessEmpty<CRdfTarv20ScreenItemPartsWriter>(file, Parts);
 }
 
 CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file)

@@ -2,6 +2,7 @@
 
 #include "model/resource/resourcelibrarycatalog.h"
 #include "model/screen/elementcatalogs.h"
+#include "model/screen/elementidcheck.h"
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
@@ -25,7 +26,8 @@ public:
     virtual void RegisterCatalogs(CRdfFwFileBase& file) const;
     virtual CfResult WriteData(CRdfFwFileBase& file);
     virtual bool HasData() const noexcept;
-    /// Moves the entity into its sub-catalog. Of two items, or two parts, with one element id the first stays.
+    /// Moves the entity into its sub-catalog. An item or a part whose element id another one carries, or was
+    /// filed under, is dropped with a record, so that what a read leaves can always be written.
     virtual void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
 
     // Items and parts, whose element ids these keep apart from each other.
@@ -63,14 +65,19 @@ public:
     CResourceLibraryCatalog Resources;
 
 protected:
-    /// Fails when two items have one element id.
+    /// Before a write: fails, with a record for each fault, when two items or parts carry one element id, or
+    /// when a part, an event or a dynamic names an id that a renumbered element has left. What else a write
+    /// holds that names an element goes to the check that this hands back.
+    ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
+    /// Of what a read brings: files the item or the part unless its element id is in use.
+    void FileRead(CRdfTarv20ScreenItem item);
+    void FileRead(CRdfTarv20ScreenItemPart part);
     CfResult WriteItems(CRdfFwFileBase& file) const;
 
 private:
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     CfResult WriteObjects(CRdfFwFileBase& file);
-    /// Fails when two parts have one element id.
     CfResult WriteItemParts(CRdfFwFileBase& file) const;
     CfResult WriteResources(CRdfFwFileBase& file) const;
     CfResult WriteLocalTags(CRdfFwFileBase& file) const;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/screen/elementcatalogs.h"
+#include "support/trace.h"
+
+#include <vector>
+
+namespace HmiGfx {
+
+/// Whether the element ids of a screen, or of a faceplate type, still hold together, which a write must know
+/// first. A read of the blob would drop one of two elements that carry one id, and drop or misplace what
+/// names an id that no element carries. Only renumbering an item or a part can bring either about, since it
+/// moves nothing that names the element; until something is renumbered the check costs one test.
+class ElementIdCheck {
+public:
+    /// Fails, with a record under `operation` for each, when two elements carry one id.
+    ElementIdCheck(const Trace::Operation& operation, const CScreenItemsCatalog& items,
+                   const CScreenItemPartsCatalog& parts, const RenumberedIds& renumbered);
+
+    /// Whether anything that names an element still needs to be held against `Names`.
+    bool HasLeftIds() const noexcept { return !m_left.empty(); }
+
+    /// Fails, with a record in `format`, when `elementId` is one that a renumbered element has left and no
+    /// element carries now. In `format`, %1 is the operation; %2, %3, %4 and %5 are the kind and type of
+    /// the element, the id that it left and the one that it carries now; %6 and %7 are `first` and `second`.
+    void Names(std::uint32_t elementId, const char* format, std::uint32_t first = 0, std::uint32_t second = 0);
+
+    CfResult Result() const noexcept { return m_hasFailed ? CF_R_FAILED : CF_SUCCESS; }
+
+private:
+    struct Renumbered {
+        std::uint32_t filedId; ///< the one that it had when it was filed
+        std::uint32_t elementId;
+        std::uint32_t type;
+        const char* kind;
+    };
+
+    void Collect(const CScreenItemsCatalog& items, const CScreenItemPartsCatalog& parts);
+    /// Writes a record for each id that two elements carry, and keeps in `m_left` what no element carries.
+    void CheckCarriers(const CScreenItemsCatalog& items, const CScreenItemPartsCatalog& parts);
+    void Fail(const char* format, const auto&... parameters) noexcept;
+
+    Trace::Operation m_operation;
+    std::vector<Renumbered> m_renumbered; ///< by the id that they carry now
+    std::vector<Renumbered> m_left;       ///< by the id that they left
+    bool m_hasFailed = false;
+};
+
+} // namespace HmiGfx
