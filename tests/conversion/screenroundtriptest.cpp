@@ -1,4 +1,5 @@
 #include "tests/conversion/screenreading.h"
+#include "tests/support/screensamples.h"
 
 namespace test::reading {
 namespace {
@@ -6,6 +7,31 @@ namespace {
 using namespace host;
 
 using ScreenRoundTrip = ScreenReadingTest;
+using namespace HmiGfx;
+using testing::HasSubstr;
+
+/// Gives what names the element id `from` the id `to`: the parent item of parts, the element of event and
+/// dynamic records, and the source of property links.
+void Repoint(const Ptr<IGfxRDFScreen>& screen, std::uint32_t from, std::uint32_t to)
+{
+    for (const auto& part : All(screen, &IGfxRDFScreen::GetFirstScreenItemPart, &IGfxRDFScreen::GetNextScreenItemPart))
+        if (Get(part, &IGfxRDFScreenItemPart::GetParentItem) == from)
+            Require(Hmi::Query<IGfxRDFScreenItemPart2>(part)->SetParentItem(to));
+    for (const auto& event : All(screen, &IGfxRDFScreen::GetFirstScreenEvent, &IGfxRDFScreen::GetNextScreenEvent))
+        if (Get(event, &IGfxRdfTarv20ScreenEventRecord::GetScreenElementId) == from)
+            Require(Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(event)->SetScreenElementId(to));
+    for (const auto& record :
+         All(screen, &IGfxRDFScreen::GetFirstScreenDynamic, &IGfxRDFScreen::GetNextScreenDynamic)) {
+        if (Get(record, &IGfxRdfTarv20ScreenDynamicRecord::GetScreenElementId) == from)
+            Require(Hmi::Query<IGfxRdfTarv20ScreenDynamicRecord2>(record)->SetScreenElementId(to));
+        if (Get(record, &IGfxRdfTarv20ScreenDynamicRecord::GetDynamicType) != HmiDynamicType::PropertyLink)
+            continue;
+        const auto link = Hmi::Query<IGfxRdfTarv20PropertyLinkDynamic2>(
+            Get(record, &IGfxRdfTarv20ScreenDynamicRecord::GetPropertyLinkDynamic, false));
+        if (Get(link, &IGfxRdfTarv20PropertyLinkDynamic::GetSourceScreenElementId) == from)
+            Require(link->SetSourceScreenElementId(to));
+    }
+}
 
 TEST_F(ScreenRoundTrip, EveryKindOfContentComesBackAndGivesTheSameBytes)
 {
@@ -55,6 +81,48 @@ TEST_F(ScreenRoundTrip, LosesOnlyWhatTheReadmeNames)
     libraries.insert(libraries.end(), {CCfVariant(CCfSREF(tagCFREF{})), CCfVariant(Named(L""))});
     sample->resources->At(HmiResourceKind::Font, 5).texts = {{1033, L",12,0,0,0,400"}};
     EXPECT_EQ(Describe(*screen), Describe(*sample));
+}
+
+/// Renumbering moves nothing: the write fails until what names the item names its new id, and then the item
+/// comes back whole.
+TEST_F(ScreenRoundTrip, ARenumberedItemComesBackWholeOnceWhatNamesItIsRepointed)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    const auto pump = Get(objects, &IGfxRDFScreen::GetScreenItemByElementId, 1U, std::uint8_t{0});
+    Require(Hmi::Query<IGfxRDFScreenItem2>(pump)->SetElementId(50));
+    {
+        TraceLog log;
+        CCfBlob blob;
+        EXPECT_EQ(objects->WriteToRDF(blob.Put()), CF_R_FAILED);
+        EXPECT_EQ(blob.Get(), nullptr);
+        const std::string renumbered = "The screen item of type 10012 that had the element id 1 now has 50, but ";
+        EXPECT_THAT(log.Take(), testing::IsSupersetOf({
+                                    HasSubstr(renumbered + "screen item part 100 still names 1 as its parent item"),
+                                    HasSubstr(renumbered + "the event record of event 1003"),
+                                    HasSubstr(renumbered + "a dynamic record on property 205 still names 1"),
+                                    HasSubstr(renumbered + "the property link on element 3"),
+                                }));
+    }
+
+    Repoint(objects, 1, 50);
+    ASSERT_OK(Read(Write(objects)));
+    EXPECT_EQ(Describe(*screen), Describe(*SampleScreen(50)));
+}
+
+/// What names an element that is missing for any other reason is skipped, with a record.
+TEST_F(ScreenRoundTrip, SkipsAnEventOrADynamicOfAMissingElementWithARecord)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    Get(objects, &IGfxRDFScreen::AddScreenItemEvent, 77U, 5U);
+    Get(objects, &IGfxRDFScreen::AddScreenItemDynamic, 78U, 6U);
+
+    TraceLog log;
+    ASSERT_OK(Read(Write(objects)));
+    EXPECT_THAT(log.Take(),
+                testing::IsSupersetOf({"Could not find the screen object of a screen event. Element Id 77, Property 5",
+                                       "Could not find the screen object of a screen dynamic. Element Id 78, "
+                                       "Property 6"}));
+    EXPECT_EQ(Describe(*screen), Describe(*SampleScreen()));
 }
 
 TEST_F(ScreenRoundTrip, TheDeepestNestingThatCanBeWrittenComesBack)

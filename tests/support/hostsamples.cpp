@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t GERMAN = 1031;
 constexpr std::uint32_t ENGLISH = 1033;
-constexpr std::uint32_t PUMP = 1;
 constexpr std::uint32_t GAUGE = 2;
 constexpr std::uint32_t LAMP = 3;
 constexpr std::uint32_t VALVE = 4;
@@ -51,9 +50,9 @@ void AddCalls(FunctionList& list)
     list.AddCall(Ref(50, 4));
 }
 
-void AddPump(Screen& screen)
+void AddPump(Screen& screen, std::uint32_t pumpId)
 {
-    Item& pump = screen.AddItem(types::Button, PUMP);
+    Item& pump = screen.AddItem(types::Button, pumpId);
     pump.Set(properties::Name, L"Pumpe Süd \U0001F6B0").Set(properties::Width, 120U).Set(properties::Visible, true);
     pump.Set(properties::Graphic, CCfSREF(Ref(30, 3))).Set(L"Speed", 1450.5);
     pump.At(properties::Font).SetPart(100).Set(properties::Name, L"Sans").Set(properties::Size, 11.5F);
@@ -91,7 +90,7 @@ void AddGauge(Screen& screen)
     high.Set(properties::Value, 16).At(properties::Label).SetPart(106).Set(properties::Text, L"High");
 }
 
-void AddLamp(Screen& screen)
+void AddLamp(Screen& screen, std::uint32_t pumpId)
 {
     Item& lamp = screen.AddItem(types::Circle, LAMP);
     lamp.Set(properties::BackColor, 0xFF00FF00U);
@@ -107,9 +106,9 @@ void AddLamp(Screen& screen)
     visible.isDirect = true;
     visible.direction = HmiTagDirection::ToTag;
 
-    const auto link = [&lamp](std::uint32_t property, const Key& source) {
+    const auto link = [&lamp, pumpId](std::uint32_t property, const Key& source) {
         Dynamic& dynamic = lamp.At(property).AddDynamic(HmiDynamicType::PropertyLink);
-        dynamic.sourceElementId = PUMP;
+        dynamic.sourceElementId = pumpId;
         dynamic.sourceProperty = source;
     };
     link(properties::Width, properties::Width);
@@ -211,7 +210,7 @@ Ptr<TypeRepository> SampleTypes()
     return repository;
 }
 
-Ptr<Screen> SampleScreen()
+Ptr<Screen> SampleScreen(std::uint32_t pumpId)
 {
     auto screen = Hmi::Make<Screen>(SampleTypes());
     AddModules(*screen);
@@ -219,9 +218,9 @@ Ptr<Screen> SampleScreen()
     screen->At(properties::Layers).AddPart(types::LayerPart, 109).Set(properties::Visible, false);
     screen->At(properties::BackColor).BindTo(L"Panel.Background");
     screen->On(events::Loaded).AddScript(ScriptOf(*screen, 1, 1));
-    AddPump(*screen);
+    AddPump(*screen, pumpId);
     AddGauge(*screen);
-    AddLamp(*screen);
+    AddLamp(*screen, pumpId);
     AddValve(*screen);
     AddLocalTags(*screen);
     AddConverters(*screen);

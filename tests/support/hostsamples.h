@@ -10,8 +10,8 @@ namespace test {
 /// What the sample screen needs to know; give it to a screen that is to receive the sample.
 host::Ptr<host::TypeRepository> SampleTypes();
 
-/// Its items have the element ids 1 to 4, its parts those from 100.
-host::Ptr<host::Screen> SampleScreen();
+/// Its items have the element ids 1 to 4, its parts those from 100. The first item, a pump, may have another id.
+host::Ptr<host::Screen> SampleScreen(std::uint32_t pumpId = 1);
 
 host::Ptr<host::Style> SampleStyle();
 
