@@ -213,6 +213,16 @@ TEST(ScreenCatalog, RefusesToWriteAFacePlateLinkToTheIdThatARenumberedItemLeft)
                                      "property 40 to 1"));
     Renumber(type, 1, 1);
     EXPECT_EQ(Write(type), bytes);
+
+    // A link is re-pointed by a new simple part, here one made on a property of another faceplate type.
+    Renumber(type, 1, 50);
+    Ptr<IGfxRDFFacePlateProperty> scratch;
+    Get(Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance), &IGfxRDFFacePlateType::AddFacePlateProperty,
+        scratch.Put());
+    const auto part = Get(scratch, &IGfxRDFFacePlateProperty::GetSimpleInterfaceProperty, std::uint8_t{1});
+    Require(part->AddInterfacePropertyLink(50, 40));
+    Require(type->SetSimpleInterfaceProperty(0, part.Get()));
+    EXPECT_OK(TryWrite(type));
 }
 
 TEST(ScreenCatalog, NeverAssignsTheIdOfTheScreen)
