@@ -271,6 +271,40 @@ TEST(ScreenCatalog, ReadsNothingIntoAnIdThatARenumberedElementCarriesOrLeft)
     });
 }
 
+TEST(ScreenCatalog, ReadsNothingThatNamesAnIdThatARenumberedElementLeft)
+{
+    const auto source = NewScreen();
+    AddItem(source);
+    AddItem(source);
+    const auto target = ReadScreen(Write(source));
+    AddPart(source, 0);
+    Get(source, &Screen::AddScreenItemEvent, 1U, 5U);
+    Get(source, &Screen::AddScreenItemDynamic, 1U, 6U);
+    const auto link = Hmi::Query<IGfxRdfTarv20PropertyLinkDynamic2>(
+        Get(Get(source, &Screen::AddScreenItemDynamic, 2U, 7U),
+            &IGfxRdfTarv20ScreenDynamicRecord::GetPropertyLinkDynamic, true));
+    Require(link->SetSourceScreenElementId(1));
+    Renumber(target, 1, 8);
+
+    TraceLog log;
+    ASSERT_OK(target->ReadFromRDF(Write(source).ToBlob().Get()));
+    const std::string dropped = "HmiGfx::CScreenCatalog::DropsLeftId: Dropped a ";
+    const std::string left = " that names the element id 1, which a renumbered element has left";
+    EXPECT_THAT(log.Take(),
+                testing::IsSupersetOf({dropped + "screen item part" + left, dropped + "screen event record" + left,
+                                       dropped + "screen dynamic record" + left}));
+    EXPECT_EQ(Write(target), Write(ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 8), ItemBytes(10011, 2)}}}))));
+
+    // A faceplate property's link to such an id is dropped alone.
+    const auto type = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
+    AddItem(type);
+    AddItem(type);
+    Renumber(type, 1, 50);
+    ASSERT_OK(type->ReadFromRDF(Write(SampleFacePlateType()).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Dropped a faceplate property link that names the element id 1")));
+    EXPECT_OK(TryWrite(type));
+}
+
 TEST(ScreenCatalog, FindsTheDescriptionOfAPartOnlyWhenAskedTo)
 {
     const auto screen = SampleScreenRoot();

@@ -55,9 +55,13 @@ CATCH_RETURN
 
 void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
-    if (auto* property = EntityOf<CRdfTarv20DcsFaceplateInterfacesCatalog>(id, entity))
+    if (auto* property = EntityOf<CRdfTarv20DcsFaceplateInterfacesCatalog>(id, entity)) {
+        if (const auto& part = property->SimpleInterfaceProperty)
+            std::erase_if(part->InterfacePropertyLinks, [this](const auto& link) {
+                return DropsLeftId(link.LinkedObject, "faceplate property link");
+            });
         Interfaces.AddFacePlateProperty(std::move(*property));
-    else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity))
+    } else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity))
         FileRead(std::move(*item));
     else
         CScreenCatalog::OnDataItem(id, entity);

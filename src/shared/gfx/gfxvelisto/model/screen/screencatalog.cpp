@@ -37,11 +37,16 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
         FileRead(std::move(*item));
     else if (auto* part = EntityOf<CRdfTarv20ScreenItemPartsCatalog>(id, entity))
         FileRead(std::move(*part));
-    else if (auto* event = EntityOf<CRdfTarv20ScreenEventsCatalog>(id, entity))
-        Events.AddScreenItemEvent(std::move(*event));
-    else if (auto* dynamic = EntityOf<CRdfTarv20ScreenDynamicsCatalog>(id, entity))
-        Dynamics.AddScreenItemDynamic(std::move(*dynamic));
-    else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
+    else if (auto* event = EntityOf<CRdfTarv20ScreenEventsCatalog>(id, entity)) {
+        if (!DropsLeftId(event->ScreenElementId, "screen event record"))
+            Events.AddScreenItemEvent(std::move(*event));
+    } else if (auto* dynamic = EntityOf<CRdfTarv20ScreenDynamicsCatalog>(id, entity)) {
+        const auto& link = dynamic->PropertyLinkDynamic;
+        const bool isLink = link && dynamic->DynamicType == CRdfTarv20ScreenDynamicType::PROPERTY_LINK_DYNAMIC;
+        if (!DropsLeftId(dynamic->ScreenElementId, "screen dynamic record") &&
+            !(isLink && DropsLeftId(link->SourceScreenElementId, "screen dynamic record")))
+            Dynamics.AddScreenItemDynamic(std::move(*dynamic));
+    } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
     else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
         FunctionLists.AddFunctionList(std::move(*list));
@@ -69,8 +74,17 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart part)
     if (const std::uint32_t elementId = part.Description.ElementId; IsInUse(elementId))
         Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
                      THIS_OPERATION, static_cast<std::uint32_t>(part.Description.Type), elementId);
-    else
+    else if (!DropsLeftId(part.ParentItem, "screen item part"))
         Ignore(Parts.Add(std::move(part)));
+}
+
+bool CScreenCatalog::DropsLeftId(std::uint32_t elementId, const char* kind) const noexcept
+{
+    if (!IsLeft(elementId))
+        return false;
+    Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, which a renumbered element has left",
+                 THIS_OPERATION, kind, elementId);
+    return true;
 }
 
 void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
@@ -197,6 +211,16 @@ bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
 {
     return Items.FindEntity(elementId) != nullptr || Parts.FindEntity(elementId) != nullptr ||
            m_renumbered->Contains(elementId);
+}
+
+bool CScreenCatalog::IsLeft(std::uint32_t elementId) const noexcept
+{
+    if (m_renumbered->IsEmpty() || m_renumbered->Contains(elementId))
+        return false;
+    if (const auto* item = Items.FindEntity(elementId))
+        return item->ElementId != elementId;
+    const auto* part = Parts.FindEntity(elementId);
+    return part != nullptr && part->Description.ElementId != elementId;
 }
 
 std::uint32_t CScreenCatalog::NextFreeId() const noexcept

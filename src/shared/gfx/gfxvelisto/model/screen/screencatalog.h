@@ -69,9 +69,14 @@ protected:
     /// when a part, an event or a dynamic names an id that a renumbered element has left. What else a write
     /// holds that names an element goes to the check that this hands back.
     ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
-    /// Of what a read brings: files the item or the part unless its element id is in use.
+    /// Of what a read brings: files the item or the part unless its element id is in use, or the part's parent
+    /// item is an id that a renumbered element has left.
     void FileRead(CRdfTarv20ScreenItem item);
     void FileRead(CRdfTarv20ScreenItemPart part);
+    /// Of what a read brings that names an element: whether it names, as the `kind` that the record gives, an id
+    /// that a renumbered element has left and no element carries now. It is then dropped, so that what a read
+    /// leaves can always be written.
+    bool DropsLeftId(std::uint32_t elementId, const char* kind) const noexcept;
     CfResult WriteItems(CRdfFwFileBase& file) const;
 
 private:
@@ -85,6 +90,8 @@ private:
 
     /// Whether an item or a part carries the id, or was filed under it.
     bool IsInUse(std::uint32_t elementId) const noexcept;
+    /// Whether the element filed under the id has been renumbered, and no element carries it now.
+    bool IsLeft(std::uint32_t elementId) const noexcept;
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
 
