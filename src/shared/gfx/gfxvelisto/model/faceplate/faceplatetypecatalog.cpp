@@ -28,10 +28,9 @@ CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
 }
 
 bool CFacePlateTypeCatalog::HasData() const noexcept
-try {
+{
     return HasItems() || HasProperties();
 }
-CATCH_RETURN
 
 void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
