@@ -52,10 +52,7 @@ struct CaughtResult {
 
     template <class Result>
     requires std::same_as<Result, CfResult>
-    constexpr operator Result() const noexcept // NOLINT(google-explicit-constructor): as a return value
-    {
-        return result;
-    }
+    constexpr operator Result() const noexcept { return result; }
 };
 
 /// Ends the function-try-block of an export or an interface operation. Every one of them that calls
