@@ -8,6 +8,7 @@
 
 #include "cordane/result.h"
 
+#include <concepts>
 #include <new>
 
 inline bool Failed(CfResult result)
@@ -44,16 +45,26 @@ T* Allocated(T* memory)
             return failure_;                                           \
     } while (false)
 
+/// What CATCH_RETURN returns. It converts to `CfResult` alone, so that the macro compiles only in a
+/// function that returns one and no failure turns into some other value.
+struct CaughtResult {
+    CfResult result;
+
+    template <class Result>
+    requires std::same_as<Result, CfResult>
+    constexpr operator Result() const noexcept { return result; }
+};
+
 /// Ends the function-try-block of an export or an interface operation. Every one of them that calls
-/// anything has one, so that no exception can reach a caller; `make lint` checks that.
-#define CATCH_RETURN              \
-    catch (const std::bad_alloc&) \
-    {                             \
-        return CF_R_NO_MEMORY;    \
-    }                             \
-    catch (...)                   \
-    {                             \
-        return CF_R_FAILED;       \
+/// anything has one, so that no exception can reach a caller; `make check-boundaries` checks that.
+#define CATCH_RETURN                         \
+    catch (const std::bad_alloc&)            \
+    {                                        \
+        return CaughtResult{CF_R_NO_MEMORY}; \
+    }                                        \
+    catch (...)                              \
+    {                                        \
+        return CaughtResult{CF_R_FAILED};    \
     }
 
 /// Ends the function-try-block of an export that has only its value to tell a failure by: the

@@ -8,7 +8,8 @@
 
 namespace {
 
-/// Calls `visit` with the variant's number; `CF_R_INVALID_TYPE` when its kind is not a number.
+/// Calls `visit`, which must not throw, with the variant's number; `CF_R_INVALID_TYPE` when its kind is not a
+/// number.
 template <class Variant, class Visit>
 CfResult VisitNumber(Variant& value, Visit visit) noexcept
 {
@@ -95,8 +96,8 @@ CfResult ChangeType(tagCFVARIANT* pTarget, const tagCFVARIANT& source, CfVarType
             result = CfSplitRefName(source.sref->name, &ref);
         changed.ref = &ref;
     } else {
-        result = VisitNumber(source, [&changed](auto from) {
-            return VisitNumber(changed, [from](auto& to) { return ChangeNumber(from, to); });
+        result = VisitNumber(source, [&changed](auto from) noexcept {
+            return VisitNumber(changed, [from](auto& to) noexcept { return ChangeNumber(from, to); });
         });
     }
     return CfFailed(result) ? result : CfVariantCopy(pTarget, &changed);

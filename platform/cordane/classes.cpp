@@ -26,6 +26,8 @@ try {
     return s_factories.emplace(*pClassId, factory).second ? CF_SUCCESS : CF_R_ALREADY_EXISTING;
 } catch (const std::bad_alloc&) {
     return CF_R_NO_MEMORY;
+} catch (...) {
+    return CF_R_FAILED;
 }
 
 CfResult CfRevokeClass(const CfUUID* pClassId) noexcept

@@ -114,7 +114,7 @@ try {
     if (index == s_flagNames.size())
         s_flagNames.emplace_back(name);
     return static_cast<std::uint8_t>(kFirstFlagBit + index);
-} catch (const std::bad_alloc&) {
+} catch (...) {
     return 0;
 }
 
@@ -146,7 +146,7 @@ try {
     const trace_record record{engine->component, engine->module, level, text.c_str()};
     const std::scoped_lock lock(s_mutex);
     s_sink(s_sinkContext, &record);
-} catch (const std::bad_alloc&) {
+} catch (...) {
     // The record is lost; what it was about goes on.
 }
 

@@ -1,10 +1,8 @@
 #include "os/os.h"
 
-#include <exception>
-
 std::locale os::UserLocale() noexcept
 try {
     return {std::locale::classic(), "", std::locale::ctype};
-} catch (const std::exception&) {
+} catch (...) {
     return std::locale::classic();
 }

@@ -23,7 +23,7 @@ try {
     if (error || !Utf8ToWide(path.native(), std::back_inserter(wide)))
         return {};
     return wide;
-} catch (const std::bad_alloc&) {
+} catch (...) {
     return {};
 }
 

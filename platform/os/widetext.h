@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 /// Wide text is UTF-16 where `wchar_t` has 16 bits and UTF-32 elsewhere.
 namespace os {
@@ -45,9 +47,15 @@ bool IsAscii(std::basic_string_view<Char> text) noexcept
     return bits < 0x80;
 }
 
-/// Both conversions return false for a malformed text; `out` may then have received a part of it.
+/// Whether writing a unit through `Out` cannot throw, as through a pointer or a CountingIterator.
+template <class Out, class Unit>
+inline constexpr bool
+    kWritesWithoutThrowing = std::is_nothrow_copy_constructible_v<Out>&& noexcept(*std::declval<Out&>()++ = Unit{});
+
+/// Both conversions return false for a malformed text; `out` may then have received a part of it. They throw
+/// only what writing to `out` throws.
 template <class Out>
-bool Utf8ToWide(std::string_view text, Out out)
+bool Utf8ToWide(std::string_view text, Out out) noexcept(kWritesWithoutThrowing<Out, wchar_t>)
 {
     if (IsAscii(text))
         std::copy(text.begin(), text.end(), out);
@@ -61,7 +69,7 @@ bool Utf8ToWide(std::string_view text, Out out)
 }
 
 template <class Out>
-bool WideToUtf8(std::wstring_view text, Out out)
+bool WideToUtf8(std::wstring_view text, Out out) noexcept(kWritesWithoutThrowing<Out, char>)
 try {
     if (IsAscii(text))
         std::transform(text.begin(), text.end(), out, [](wchar_t unit) { return static_cast<char>(unit); });

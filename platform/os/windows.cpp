@@ -19,7 +19,7 @@ try {
         if (length < path.size())
             return path.substr(0, length);
     }
-} catch (const std::bad_alloc&) {
+} catch (...) {
     return {};
 }
 

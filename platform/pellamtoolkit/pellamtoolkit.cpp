@@ -180,6 +180,8 @@ try {
     return ToValue(variant, value, 0);
 } catch (const std::bad_alloc&) {
     return CF_R_NO_MEMORY;
+} catch (...) {
+    return CF_R_FAILED;
 }
 
 CfResult CPellamToolkit::HmiVariant2CfVariant(const CRdfFwVariant& value, tagCFVARIANT& variant,
@@ -220,6 +222,8 @@ try {
     return result;
 } catch (const std::bad_alloc&) {
     return CF_R_NO_MEMORY;
+} catch (...) {
+    return CF_R_FAILED;
 }
 
 CRdfFwVantorID CPellamToolkit::CfRef2HmiId(const tagCFREF& ref) noexcept

@@ -91,7 +91,7 @@ private:
 
     /// Runs `step` unless the stream has failed, and makes its failure last.
     template <class Step>
-    RdfFwError Guarded(Step step)
+    RdfFwError Guarded(Step step) noexcept(noexcept(step()))
     {
         if (m_error == RDF_OK)
             m_error = step();

@@ -157,7 +157,7 @@ RdfFwError CRdfFwFrameworkForSingleSource::InitializeStartup2(const CRdfFwQualif
 
 RdfFwError CRdfFwFrameworkForSingleSource::GetGlobalHeader(CRdfFwHeader& header) noexcept
 {
-    return Guarded([&] {
+    return Guarded([&]() noexcept {
         if (!m_header)
             return RDF_NOT_OPEN;
         header = *m_header;
@@ -167,7 +167,7 @@ RdfFwError CRdfFwFrameworkForSingleSource::GetGlobalHeader(CRdfFwHeader& header)
 
 RdfFwError CRdfFwFrameworkForSingleSource::GetCurrentCatalog(CRdfFwCatalog& catalog) noexcept
 {
-    return Guarded([&] {
+    return Guarded([&]() noexcept {
         if (m_current == nullptr)
             return RDF_NOT_OPEN;
         catalog = m_current->description;
@@ -185,7 +185,7 @@ RdfFwError CRdfFwFrameworkForSingleSource::CheckCurrent(CRdfFwCatalogId catalogI
 RdfFwError CRdfFwFrameworkForSingleSource::CheckCatalogVersion2(CRdfFwCatalogId catalogId,
                                                                 const std::uint8_t* versions) noexcept
 {
-    return Guarded([&] {
+    return Guarded([&]() noexcept {
         RDF_RETURN_IF_ERROR(CheckCurrent(catalogId));
         for (; *versions != 0; ++versions) {
             if (*versions == m_current->description.GetVersion())

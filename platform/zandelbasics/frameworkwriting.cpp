@@ -107,7 +107,7 @@ CRdfFwFrameworkForSingleSource::BeginEntityLevel2(const CRdfFwQualifiedCatalogId
 RdfFwError CRdfFwFrameworkForSingleSource::EndEntityLevel2(EntityCallback* callback,
                                                            const CRdfFwQualifiedCatalogId& id) noexcept
 {
-    return Guarded([&] { return EndLevel(callback, {id.CatalogId, id.InstanceId}); });
+    return Guarded([&]() noexcept { return EndLevel(callback, {id.CatalogId, id.InstanceId}); });
 }
 
 RdfFwError CRdfFwFrameworkForSingleSource::AddData2(const CRdfFwSerializableBase& entity,
@@ -126,7 +126,7 @@ RdfFwError CRdfFwFrameworkForSingleSource::AddData2(const CRdfFwSerializableBase
 RdfFwError CRdfFwFrameworkForSingleSource::FinalizeCatalog2(const CRdfFwCatalog& catalog,
                                                             std::uint32_t /*parentInstanceId*/) noexcept
 {
-    return Guarded([&] {
+    return Guarded([&]() noexcept {
         if (Find({catalog.GetCatalogID(), catalog.GetInstanceID()}) == nullptr)
             return RDF_NO_SUCH_CATALOG;
         if (!m_openLevels.empty())

@@ -19,7 +19,7 @@ const T& Unbox(const CRdfFwRefCounted* shared) noexcept
     return static_cast<const Boxed<T>*>(shared)->value;
 }
 
-/// Calls `visit` with a zero of the unsigned type that is as wide as the numbers of `type`.
+/// Calls `visit`, which must not throw, with a zero of the unsigned type that is as wide as the numbers of `type`.
 template <class Visit>
 auto WithWidthOf(RdfFwDataType type, Visit visit) noexcept
 {
@@ -102,7 +102,7 @@ RdfFwError ReadValue(Persistence& persistence, RdfFwDataType type, CRdfFwVariant
     }
     if (!IsNumber(type))
         return IsArray(type) ? ReadArray(persistence, ElementOf(type), value, depth) : RDF_VALUE_NOT_ALLOWED;
-    return WithWidthOf(type, [&](auto bits) {
+    return WithWidthOf(type, [&](auto bits) noexcept {
         RDF_RETURN_IF_ERROR(persistence.Read(bits));
         value = CRdfFwVariant::FromBits(type, bits);
         return RDF_OK;
@@ -153,8 +153,9 @@ RdfFwError WriteValue(Persistence& persistence, const CRdfFwVariant& value, unsi
     }
     if (IsArray(value.GetType()))
         return WriteArray(persistence, value, depth);
-    return WithWidthOf(value.GetType(),
-                       [&](auto width) { return persistence.Write(static_cast<decltype(width)>(value.Bits())); });
+    return WithWidthOf(value.GetType(), [&](auto width) noexcept {
+        return persistence.Write(static_cast<decltype(width)>(value.Bits()));
+    });
 }
 
 RdfFwError WriteVariant(Persistence& persistence, const CRdfFwVariant& value, unsigned depth) noexcept
@@ -180,7 +181,8 @@ CRdfFwVariant CRdfFwVariant::FromBits(RdfFwDataType numberType, std::uint64_t bi
     CRdfFwVariant number;
     if (numberType == RdfFwDataType::Empty || !IsNumber(numberType))
         return number;
-    bits = WithWidthOf(numberType, [bits](auto width) -> std::uint64_t { return static_cast<decltype(width)>(bits); });
+    bits = WithWidthOf(numberType,
+                       [bits](auto width) noexcept -> std::uint64_t { return static_cast<decltype(width)>(bits); });
     number.m_type = numberType;
     number.m_value.bits = numberType == RdfFwDataType::Bool && bits != 0 ? 1 : bits;
     return number;

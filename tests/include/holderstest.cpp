@@ -67,7 +67,7 @@ TEST(Holders, NoneTakesALackOfMemoryForAnEmptyValue)
     CCfSafeArray array(CF_VT_SREF, 1);
     ASSERT_OK(array.PutElement(0, variant));
 
-    const auto useAll = [&] {
+    const auto useAll = [&]() -> CfResult {
         try {
             CCfString::CopyOf(text.GetString());
             CCfString::FromUtf8(text.GetUtf8String());

@@ -378,7 +378,7 @@ TEST_F(FileBase, DropsTheCatalogsOfAFailedPass)
 TEST_F(FileBase, FailsAsAWholeWhenMemoryRunsOutAndWorksAgainAfterwards)
 {
     const CCfBlob stream = wire::StreamOfAllCatalogs().ToBlob();
-    EXPECT_TRUE(FailsWheneverMemoryRunsOut([&] {
+    EXPECT_TRUE(FailsWheneverMemoryRunsOut([&]() -> CfResult {
         try {
             file.arrived = decltype(file.arrived)();
             return file.ReadRdf(stream.Get());
@@ -389,7 +389,7 @@ TEST_F(FileBase, FailsAsAWholeWhenMemoryRunsOutAndWorksAgainAfterwards)
     file.registerCatalogs = [&] { file.RegisterCatalog<CRdfVantorJobsCatalog>(); };
     file.writeData = [&] { return file.WriteDataCollectionToRdfDirect<CRdfVantorJobsWriter>(CRdfVantorJob()); };
     CCfBlob blob;
-    const auto write = [&] {
+    const auto write = [&]() -> CfResult {
         try {
             return file.WriteRdf(blob);
         }

@@ -48,10 +48,9 @@ CfResult CFacePlateTypeCatalog::CheckElementIds(const Trace::Operation& operatio
 }
 
 bool CFacePlateTypeCatalog::HasData() const noexcept
-try {
+{
     return HasItems() || HasProperties();
 }
-CATCH_RETURN
 
 void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {

@@ -1,0 +1,237 @@
+// Faults that tools/check-boundaries must find, one of each kind that it claims, beside sound code that it
+// must pass. Each line that the check must flag ends in "planted"; it fails when it flags any other line
+// or misses one of these. Only the check compiles this file.
+
+#include "gfxvelisto/boundary.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+int MayThrow();
+int WontThrow() noexcept;
+
+namespace {
+
+struct IOperations {
+    virtual CfResult Run() noexcept = 0;
+    virtual CfResult RunCaught() noexcept = 0;
+    virtual CfResult CatchOneType() noexcept = 0;
+    virtual CfResult CatchAllAllocates() noexcept = 0;
+    virtual CfResult CatchAllRethrows() noexcept = 0;
+    virtual CfResult Idle() noexcept = 0;
+
+protected:
+    ~IOperations() = default;
+};
+
+class COperations final : public IOperations {
+public:
+    CfResult Run() noexcept override; // defined below
+    CfResult RunCaught() noexcept override;
+    CfResult CatchOneType() noexcept override;
+    CfResult CatchAllAllocates() noexcept override;
+    CfResult CatchAllRethrows() noexcept override;
+    CfResult Idle() noexcept override { return CF_SUCCESS; }
+
+private:
+    std::vector<int> m_values;
+};
+
+CfResult COperations::Run() noexcept // planted: an operation that calls something without CATCH_RETURN
+{
+    return WontThrow() == 0 ? CF_SUCCESS : CF_R_FAILED;
+}
+
+CfResult COperations::RunCaught() noexcept
+try {
+    m_values.push_back(MayThrow());
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+CfResult COperations::CatchOneType() noexcept // planted: the function-try-block lacks a catch-all
+try {
+    m_values.push_back(MayThrow()); // planted: MayThrow may throw something other than std::bad_alloc
+    return CF_SUCCESS;
+} catch (const std::bad_alloc&) {
+    return CF_R_NO_MEMORY;
+}
+
+CfResult COperations::CatchAllAllocates() noexcept
+try {
+    m_values.push_back(MayThrow());
+    return CF_SUCCESS;
+} catch (...) {
+    m_values.push_back(0); // planted: a handler that allocates
+    return CF_R_FAILED;
+}
+
+CfResult COperations::CatchAllRethrows() noexcept
+try {
+    m_values.push_back(MayThrow());
+    return CF_SUCCESS;
+} catch (...) {
+    throw; // planted: a handler that rethrows
+}
+
+extern "C" CfResult FixtureExport(int* value) noexcept // planted: an export without CATCH_RETURN
+{
+    *value = WontThrow();
+    return CF_SUCCESS;
+}
+
+extern "C" CfResult FixtureExportCaught(int* value) noexcept
+try {
+    *value = MayThrow();
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+std::map<std::uint32_t, std::uint32_t> s_counts;
+std::unordered_map<std::uint32_t, std::uint32_t> s_carriers;
+std::vector<std::string> s_names;
+std::mutex s_mutex;
+std::function<void()> s_callback;
+int (*s_hook)() = MayThrow;
+int (*s_quietHook)() noexcept = WontThrow;
+
+void CallsOurs() noexcept
+{
+    MayThrow(); // planted: one of ours that may throw
+}
+
+void Throws() noexcept
+{
+    throw std::runtime_error("no"); // planted: a throw
+}
+
+void Allocates() noexcept
+{
+    s_names.emplace_back("name");                // planted: a container grows
+    static_cast<void>(new int(1));               // planted: new
+    static_cast<void>(std::make_shared<int>(1)); // planted: make_shared
+    const std::string copy = s_names.front();    // planted: a string is copied
+    static_cast<void>(copy);
+    s_names.front() = "other"; // planted: a string is assigned
+}
+
+void Renumbers(std::uint32_t id) noexcept
+{
+    ++s_carriers[id]; // planted: a map's operator[] adds an entry
+}
+
+std::string Texts(const std::string& text, double number) noexcept
+{
+    std::string result = std::to_string(number); // planted: std::to_string
+    return result + text;                        // planted: operator+ on strings
+}
+
+std::string Substring(const std::string& text) noexcept
+{
+    return text.substr(1); // planted: a substring is a new string
+}
+
+void CallsBack() noexcept
+{
+    s_callback(); // planted: a std::function may run anything
+}
+
+int CallsThroughPointer() noexcept
+{
+    return s_hook() + s_quietHook(); // planted: a function pointer that may throw
+}
+
+void InLambda() noexcept
+{
+    const auto add = [](int value) { s_names.push_back(std::to_string(value)); }; // planted
+    add(1);                                                                       // planted: the lambda may throw
+}
+
+void InAlgorithm() noexcept
+{
+    std::ranges::for_each(s_counts, [](const auto& entry) {
+        s_names.emplace_back(std::to_string(entry.first)); // planted: a lambda that an algorithm calls
+    });
+}
+
+void InNestedHandler() noexcept
+{
+    try {
+        MayThrow();
+    } catch (...) {
+        s_names.emplace_back("failed"); // planted: a handler inside a noexcept function
+    }
+}
+
+int CatchesOneType() noexcept
+try {
+    s_names.emplace_back("name"); // planted: the try catches std::bad_alloc only
+    return MayThrow();            // planted: and this may throw anything
+} catch (const std::bad_alloc&) {
+    return 0;
+}
+
+class CInitialised {
+public:
+    CInitialised() noexcept : m_text("text") {} // planted: a member initialiser that allocates
+
+private:
+    std::string m_text;
+};
+
+class CDefaulted {
+public:
+    CDefaulted() noexcept {}
+    explicit CDefaulted(std::string name) noexcept : m_name(std::move(name)) {}
+
+private:
+    std::string m_name = std::string(40, 'x'); // planted: a default member initialiser that allocates
+};
+
+// Sound: what nothing here may flag.
+
+int Sound(std::string_view text, const std::string& owned) noexcept
+{
+    const std::scoped_lock lock(s_mutex);
+    const auto found = s_counts.find(1);
+    if (found != s_counts.end())
+        s_counts.erase(found);
+    s_carriers.erase(2);
+    const auto name = std::ranges::find(s_names, "name");
+    const std::string_view rest = text.substr(std::min<std::size_t>(text.size(), 1));
+    const auto count = [](std::string_view part) noexcept { return part.size(); };
+    static_cast<void>(new (std::nothrow) int(1));
+    static_cast<void>(std::to_string(1)); // fits any small string
+    return static_cast<int>(count(rest) + owned.size() + s_carriers.contains(3)) + (name != s_names.end());
+}
+
+/// Whoever calls the lambda answers for what it throws.
+auto SoundReturnsLambda(int number) noexcept
+{
+    return [number] { return std::to_string(number * 1.5); };
+}
+
+void SoundGuarded() noexcept
+try {
+    s_names.emplace_back(std::to_string(MayThrow()));
+    s_counts[1] = 2;
+    s_callback();
+    [] { s_names.emplace_back("name"); }();
+} catch (...) {
+    try {
+        s_names.emplace_back("failed");
+    } catch (...) {
+    }
+}
+
+} // namespace
