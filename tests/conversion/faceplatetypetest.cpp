@@ -144,7 +144,7 @@ TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
     EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NO_MEMORY);
 }
 
-TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeep)
+TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeepAndSaysWhere)
 {
     host::PropertyInfo& deep = type->AddProperty(10005, L"Deep", 0xB);
     deep.defaultValue = NestedArrays(101);
@@ -152,7 +152,8 @@ TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeep)
     Bytes bytes = Text("before");
     EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
     EXPECT_EQ(bytes, Text("before"));
-    EXPECT_THAT(log.Take(), ElementsAre("SerializeType: A value of kind 0x2030 is malformed or nested deeper than 100",
+    EXPECT_THAT(log.Take(), ElementsAre("SerializeType: A value of kind 0x2030 is malformed or nested deeper than 100 "
+                                        "(in faceplate property 5)",
                                         StartsWith("Call SerializeType(m_faceplateInterfaceDatas, type) "
                                                    "returned Error. ResultCode: 0x80000000")));
 

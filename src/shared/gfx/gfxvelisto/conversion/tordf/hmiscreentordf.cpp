@@ -3,6 +3,8 @@
 #include "support/values.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 using namespace HmiGfx;
 
@@ -62,11 +64,25 @@ bool CHmiScreenToRdf::MayNest(unsigned depth)
     return !m_isTooDeep || depth == 1;
 }
 
+void CHmiScreenToRdf::Note(std::uint32_t elementId, bool isPart)
+{
+    const Place* holder = Where::Outermost();
+    const auto order = static_cast<std::uint32_t>(m_elements.size());
+    m_elements.push_back({elementId, order, isPart, holder != nullptr ? *holder : Place{Kind::Screen}});
+}
+
 void CHmiScreenToRdf::CheckElementIds()
 {
-    std::ranges::sort(m_elementIds);
-    if (const auto twice = std::ranges::adjacent_find(m_elementIds); twice != m_elementIds.end()) {
-        Trace::Write(Trace::kFailure, "%1: Two screen items or parts have the element id %2", THIS_OPERATION, *twice);
-        m_hasFailed = true;
-    }
+    std::ranges::sort(m_elements, {}, [](const Element& element) { return std::pair(element.id, element.order); });
+    const auto twice = std::ranges::adjacent_find(m_elements, {}, &Element::id);
+    if (twice == m_elements.end())
+        return;
+    std::array<std::array<char, 256>, 2> texts{};
+    const auto describe = [](const Element& element, std::span<char> text) {
+        const Place places[] = {{Kind::Part, false, element.id}, element.holder};
+        return Describe(std::span(places).subspan(element.isPart ? 0 : 1), text).data();
+    };
+    Trace::Write(Trace::kFailure, "%1: Two screen items or parts have the element id %2 (%3 and %4)", THIS_OPERATION,
+                 twice->id, describe(twice[0], texts[0]), describe(twice[1], texts[1]));
+    m_hasFailed = true;
 }
