@@ -90,18 +90,15 @@ std::string_view Describe(std::span<const Place> places, std::span<char> text) n
 }
 
 Where::Where(Place::Kind kind, std::uint32_t number) noexcept
-    : m_place{.kind = kind, .number = number}, m_outer(std::exchange(t_innermost, this))
+    : m_innermost(&t_innermost), m_outer(std::exchange(*m_innermost, this)), m_place{.kind = kind, .number = number}
 {
 }
 
 Where::Where(Place::Kind kind, std::string_view name) noexcept
-    : m_place{.kind = kind, .isNamed = true, .name = name}, m_outer(std::exchange(t_innermost, this))
+    : m_innermost(&t_innermost),
+      m_outer(std::exchange(*m_innermost, this)),
+      m_place{.kind = kind, .isNamed = true, .name = name}
 {
-}
-
-Where::~Where()
-{
-    t_innermost = m_outer;
 }
 
 const Place* Where::Outermost() noexcept

@@ -51,7 +51,7 @@ public:
     Where(Place::Kind kind, std::uint32_t number) noexcept;
     /// `name` must outlive it.
     Where(Place::Kind kind, std::string_view name) noexcept;
-    ~Where();
+    ~Where() { *m_innermost = m_outer; }
     Where(const Where&) = delete;
     Where& operator=(const Where&) = delete;
 
@@ -76,6 +76,8 @@ public:
     static const Place* Outermost() noexcept;
 
 private:
-    Place m_place;
+    /// This thread's, which it holds so as to find it only once.
+    const Where** m_innermost;
     const Where* m_outer;
+    Place m_place;
 };

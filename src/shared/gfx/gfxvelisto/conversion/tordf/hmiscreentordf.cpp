@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 using namespace HmiGfx;
 
@@ -66,23 +65,26 @@ bool CHmiScreenToRdf::MayNest(unsigned depth)
 
 void CHmiScreenToRdf::Note(std::uint32_t elementId, bool isPart)
 {
-    const Place* holder = Where::Outermost();
-    const auto order = static_cast<std::uint32_t>(m_elements.size());
-    m_elements.push_back({elementId, order, isPart, holder != nullptr ? *holder : Place{Kind::Screen}});
+    // The walk is always inside the item or the screen.
+    const Place& holder = *Where::Outermost();
+    m_elementIds.push_back(std::uint64_t{elementId} << 32U | m_elements.size());
+    m_elements.push_back({holder.number, holder.kind, isPart});
 }
 
 void CHmiScreenToRdf::CheckElementIds()
 {
-    std::ranges::sort(m_elements, {}, [](const Element& element) { return std::pair(element.id, element.order); });
-    const auto twice = std::ranges::adjacent_find(m_elements, {}, &Element::id);
-    if (twice == m_elements.end())
+    const auto idOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32U); };
+    std::ranges::sort(m_elementIds);
+    const auto twice = std::ranges::adjacent_find(m_elementIds, {}, idOf);
+    if (twice == m_elementIds.end())
         return;
     std::array<std::array<char, 256>, 2> texts{};
-    const auto describe = [](const Element& element, std::span<char> text) {
-        const Place places[] = {{Kind::Part, false, element.id}, element.holder};
+    const auto describe = [&](std::uint64_t key, std::span<char> text) {
+        const Element& element = m_elements[static_cast<std::uint32_t>(key)];
+        const Place places[] = {{Kind::Part, false, idOf(key)}, {element.holderKind, false, element.holder}};
         return Describe(std::span(places).subspan(element.isPart ? 0 : 1), text).data();
     };
     Trace::Write(Trace::kFailure, "%1: Two screen items or parts have the element id %2 (%3 and %4)", THIS_OPERATION,
-                 twice->id, describe(twice[0], texts[0]), describe(twice[1], texts[1]));
+                 idOf(*twice), describe(twice[0], texts[0]), describe(twice[1], texts[1]));
     m_hasFailed = true;
 }

@@ -38,12 +38,11 @@ private:
     /// What a walk over properties converts. A part takes two, so that it is filed before the parts in it.
     enum class Mode { All, PartsOnly, AllButParts };
 
-    /// An element that the catalog holds, and the item or screen that it is in.
+    /// Where an element that the catalog holds stands: in the item, or the screen, that `holder` is.
     struct Element {
-        std::uint32_t id;
-        std::uint32_t order; ///< in the walk
+        std::uint32_t holder;
+        Kind holderKind;
         bool isPart;
-        Place holder;
     };
 
     struct PropertyWalk {
@@ -164,6 +163,8 @@ private:
     CfResult ProcessValueConverters(const Collection& valueConverters);
 
     HmiGfx::CScreenCatalog& m_screenCatalog;
+    /// Each element's id in the high half, and in the low the index of its `Element` in the other.
+    std::vector<std::uint64_t> m_elementIds;
     std::vector<Element> m_elements;
     std::uint32_t m_uiNextFunctionCallId = 1;
     bool m_hasFailed = false;
