@@ -47,7 +47,7 @@ public:
     void Append(std::uint32_t number) noexcept
     {
         std::array<char, 10> digits{};
-        const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
         Append(std::string_view(digits.data(), end));
     }
 

@@ -45,7 +45,7 @@ std::string_view Describe(std::span<const Place> places, std::span<char> text) n
 
 /// The holder that the conversion on this thread is in, while this lives; so it lives on the stack, inside the
 /// `Where` of what holds it. The failure records written meanwhile end with it and the holders that it is in, as
-/// "(in property 101 of screen item 3)". Making one allocates nothing and costs no more than a few stores.
+/// "(in property 101 of screen item 3)". Making one allocates nothing: it finds its thread's chain and links in.
 class Where {
 public:
     Where(Place::Kind kind, std::uint32_t number) noexcept;
