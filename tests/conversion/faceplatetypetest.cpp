@@ -163,6 +163,17 @@ TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeepAndSaysWhere)
     EXPECT_EQ(Describe(*type), original);
 }
 
+TEST_F(HostFaceplateType, FailsOnAValueOfItsScreenAndSaysWhere)
+{
+    screen->AddItem(host::types::Circle, 70).Set(host::properties::Width, NestedArrays(101));
+    TraceLog log;
+    Bytes bytes = Text("before");
+    EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
+    EXPECT_EQ(bytes, Text("before"));
+    EXPECT_THAT(log.Take(), testing::Contains("CHmiScreenToRdf::GetRdfScreen: A value of kind 0x2030 is malformed or "
+                                              "nested deeper than 100 (in property 4 of screen item 70)"));
+}
+
 TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)
 {
     const Bytes bytes = Written();
