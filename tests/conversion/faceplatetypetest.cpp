@@ -144,7 +144,7 @@ TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
     EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NO_MEMORY);
 }
 
-TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeep)
+TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeepAndSaysWhere)
 {
     host::PropertyInfo& deep = type->AddProperty(10005, L"Deep", 0xB);
     deep.defaultValue = NestedArrays(101);
@@ -152,7 +152,8 @@ TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeep)
     Bytes bytes = Text("before");
     EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
     EXPECT_EQ(bytes, Text("before"));
-    EXPECT_THAT(log.Take(), ElementsAre("SerializeType: A value of kind 0x2030 is malformed or nested deeper than 100",
+    EXPECT_THAT(log.Take(), ElementsAre("SerializeType: A value of kind 0x2030 is malformed or nested deeper than 100 "
+                                        "(in faceplate property 5)",
                                         StartsWith("Call SerializeType(m_faceplateInterfaceDatas, type) "
                                                    "returned Error. ResultCode: 0x80000000")));
 
@@ -160,6 +161,17 @@ TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeep)
     const std::string original = Describe(*type);
     ASSERT_OK(Read(Written()));
     EXPECT_EQ(Describe(*type), original);
+}
+
+TEST_F(HostFaceplateType, FailsOnAValueOfItsScreenAndSaysWhere)
+{
+    screen->AddItem(host::types::Circle, 70).Set(host::properties::Width, NestedArrays(101));
+    TraceLog log;
+    Bytes bytes = Text("before");
+    EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
+    EXPECT_EQ(bytes, Text("before"));
+    EXPECT_THAT(log.Take(), testing::Contains("CHmiScreenToRdf::GetRdfScreen: A value of kind 0x2030 is malformed or "
+                                              "nested deeper than 100 (in property 4 of screen item 70)"));
 }
 
 TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)

@@ -356,25 +356,32 @@ TEST_F(ScreenToRdf, TracesAFailureOnItsWayOut)
         {"Screen::GetProperties", 1, {}},
         {"Screen::GetEvents",
          1,
-         {"Could not get the screen events.", Missing("ProcessEvents", "screenItemEvents"),
-          "Could not get the screen events"}},
+         {"Could not get the screen events. (in the screen)", Missing("ProcessEvents", "screenItemEvents"),
+          "Could not get the screen events (in the screen)"}},
         {"ScreenItems::GetCount",
          Fault::EVERY,
          {"CHmiScreenToRdf::GetRdfScreen: Could not read number of screen items"}},
         {"ScreenItems::GetItem", 2, {"Could not get item at index 1"}},
         {{"ScreenItems::GetItem", CF_SUCCESS}, 3, {"Stop writing the screen items at index 2."}},
-        {"Item::GetProperties", Fault::EVERY, {"Could not get the screen item properties", stopAtPump}},
-        {"Item::GetEvents", Fault::EVERY, {"Could not get the screen item events.", stopAtPump}},
+        {"Item::GetProperties",
+         Fault::EVERY,
+         {"Could not get the screen item properties (in screen item 1)", stopAtPump}},
+        {"Item::GetEvents", Fault::EVERY, {"Could not get the screen item events. (in screen item 1)", stopAtPump}},
         {IHmiFunctionListAction::IID,
          1,
-         {Missing("ProcessFunctionListAction", "hmiFunctionListAction"), "Could not handle all screen item events.",
-          "Could not get the screen item events", stopAtPump}},
+         {Missing("ProcessFunctionListAction", "hmiFunctionListAction"),
+          "Could not handle all screen item events. (in screen item 1)",
+          "Could not get the screen item events (in screen item 1)", stopAtPump}},
         {IHmiProperty::IID,
          2,
          {Missing("ProcessProperty", "hmiProperty"),
-          "Stop writing the screen item properties. Screen item 0, popertyIndex 1."}},
-        {"Part::GetProperties", 1, {"Could not get the screen item part properties"}},
-        {"Part::GetEvents", 1, {"Could not get the screen item part events."}},
+          "Stop writing the screen item properties. Screen item 0, popertyIndex 1. (in the screen)"}},
+        {"Part::GetProperties",
+         1,
+         {"Could not get the screen item part properties (in part 109 of property 201 of the screen)"}},
+        {"Part::GetEvents",
+         1,
+         {"Could not get the screen item part events. (in part 109 of property 201 of the screen)"}},
         {{IHmiScreenItemPart::IID}, 2, {Missing("ProcessScreenItemPart", "hmiScreenItemPart")}},
         {IHmiScript::IID, 1, {Missing("ProcessScript", "hmiScript")}},
         {"ResourceLibrary::GetEntries",
@@ -394,25 +401,38 @@ TEST_F(ScreenToRdf, GoesOnAfterAFailureExceptAmongTheItems)
     const Fault items("Item::GetProperties", CF_R_FAILED, 2);
     const CallLog log;
 
-    EXPECT_THAT(RecordsOf(screen, CF_R_FAILED),
-                ElementsAre("CHmiScreenToRdf::ProcessEvent: Failed. Unknown screen event type: 3",
-                            "Could not get the screen item properties", "Stop writing the screen items at item 1"));
+    EXPECT_THAT(
+        RecordsOf(screen, CF_R_FAILED),
+        ElementsAre(
+            "CHmiScreenToRdf::ProcessEvent: Failed. Unknown screen event type: 3 (in event 1003 of screen item 1)",
+            "Could not get the screen item properties (in screen item 2)", "Stop writing the screen items at item 1"));
 
     EXPECT_EQ(items.Matches(), 2U);
     EXPECT_EQ(std::ranges::count(log.Calls(), "GetFunctionList", &CallLog::Call::operation), 2);
     EXPECT_EQ(std::ranges::count(log.Calls(), "GetCode", &CallLog::Call::operation), 3);
 }
 
-TEST_F(ScreenToRdf, FailsWhenTwoElementsHaveOneId)
+TEST_F(ScreenToRdf, FailsWhenTwoElementsHaveOneIdAndNamesBoth)
 {
-    for (const std::uint32_t taken : {0U, LAMP, 104U}) {
-        const Ptr<Screen> withItem = SampleScreen();
-        withItem->AddItem(types::Circle, taken);
-        const Ptr<Screen> withPart = SampleScreen();
-        withPart->At(properties::Layers).AddPart(types::LayerPart, taken);
+    const struct {
+        std::uint32_t taken;
+        const char* withItem;
+        const char* withPart;
+    } cases[] = {
+        {0, "the screen and screen item 0", "part 0 of the screen and the screen"},
+        {LAMP, "screen item 3 and screen item 3", "part 3 of the screen and screen item 3"},
+        {104, "part 104 of screen item 2 and screen item 104", "part 104 of the screen and part 104 of screen item 2"},
+    };
+    for (const auto& [taken, withItem, withPart] : cases) {
+        const Ptr<Screen> itemScreen = SampleScreen();
+        itemScreen->AddItem(types::Circle, taken);
+        const Ptr<Screen> partScreen = SampleScreen();
+        partScreen->At(properties::Layers).AddPart(types::LayerPart, taken);
 
-        for (const Ptr<Screen>& screen : {withItem, withPart})
-            EXPECT_THAT(RecordsOf(screen, CF_R_FAILED), ElementsAre(HasSubstr("element id " + std::to_string(taken))));
+        const std::string record =
+            "CHmiScreenToRdf::CheckElementIds: Two screen items or parts have the element id " + std::to_string(taken);
+        EXPECT_THAT(RecordsOf(itemScreen, CF_R_FAILED), ElementsAre(record + " (" + withItem + ")"));
+        EXPECT_THAT(RecordsOf(partScreen, CF_R_FAILED), ElementsAre(record + " (" + withPart + ")"));
     }
 }
 
@@ -439,23 +459,35 @@ void NestMembers(Screen& screen, std::uint32_t depth)
     variable->Add(HmiLocalTagKind::Simple, 0, L"Last");
 }
 
-TEST_F(ScreenToRdf, NestsAHundredDeepAndNoDeeper)
+TEST_F(ScreenToRdf, NestsAHundredDeepAndNoDeeperAndSaysWhere)
 {
-    for (const auto nest :
-         {NestParts, NestCalls, NestMembers<HmiLocalTagKind::Structure>, NestMembers<HmiLocalTagKind::Array>}) {
+    const std::string members = "member 1 of member 2 of member 3 of member 4 of ... of member 96 of member 97 of "
+                                "member 98 of member 99 of member 100 of local tag 1";
+    const std::pair<void (*)(Screen&, std::uint32_t), std::string> nests[] = {
+        {NestParts, "property 201 of part 100 of property 201 of part 99 of ... of property 201 of part 2 of property "
+                    "201 of part 1 of property 201 of the screen"},
+        {NestCalls, "parameter 0 of parameter 0 of parameter 0 of parameter 0 of ... of parameter 0 of parameter 0 of "
+                    "call 0 of function list 1 of event 1018 of the screen"},
+        {NestMembers<HmiLocalTagKind::Structure>, members},
+        {NestMembers<HmiLocalTagKind::Array>, members},
+    };
+    for (const auto& [nest, where] : nests) {
         const auto deep = Hmi::Make<Screen>(SampleTypes());
         nest(*deep, 100);
         EXPECT_OK(TryWrite(deep));
 
         const auto tooDeep = Hmi::Make<Screen>(SampleTypes());
         nest(*tooDeep, 101);
-        EXPECT_THAT(RecordsOf(tooDeep, CF_R_FAILED), testing::Contains(HasSubstr("nested deeper than 100")));
+        EXPECT_THAT(RecordsOf(tooDeep, CF_R_FAILED),
+                    testing::Contains("CHmiScreenToRdf::MayNest: Parts, function calls or tag members are nested "
+                                      "deeper than 100 (in " +
+                                      where + ")"));
     }
 }
 
 Dynamic& Flashing(Screen& screen)
 {
-    return screen.AddItem(types::Circle, 1).At(properties::BackColor).AddDynamic(HmiDynamicType::Flashing);
+    return screen.AddItem(types::Circle, 7).At(properties::BackColor).AddDynamic(HmiDynamicType::Flashing);
 }
 
 Variable& Tag(Screen& screen)
@@ -463,38 +495,79 @@ Variable& Tag(Screen& screen)
     return screen.AddTag(HmiLocalTagKind::Simple, 1, L"Level");
 }
 
-/// Each place where a screen holds a value of the host's.
-const std::pair<const char*, void (*)(Screen&, const CCfVariant&)> kValuePlaces[] = {
-    {"property", [](Screen& s, const CCfVariant& v) { s.AddItem(types::Circle, 1).Set(properties::Width, v); }},
-    {"call parameter",
+/// "a" and 40 times "ü", which a record cuts to its first 64 bytes, and so to 31 times "ü".
+const std::wstring kLongName = L"a" + std::wstring(40, L'\u00FC');
+
+std::string Repeated(std::string_view text, std::size_t count)
+{
+    std::string repeated;
+    while (count-- > 0)
+        repeated += text;
+    return repeated;
+}
+
+/// Each place where a screen holds a value of the host's, and how a record names it.
+const struct {
+    const char* name;
+    std::string where;
+    void (*place)(Screen&, const CCfVariant&);
+} kValuePlaces[] = {
+    {"property", "property 4 of screen item 7",
+     [](Screen& s, const CCfVariant& v) { s.AddItem(types::Circle, 7).Set(properties::Width, v); }},
+    {"property with a long name", "property \"a" + Repeated("\u00FC", 31) + "\" of screen item 7",
+     [](Screen& s, const CCfVariant& v) { s.AddItem(types::Circle, 7).Set(Key(kLongName), v); }},
+    {"part property", "property 158 of part 8 of property 154 of screen item 7",
+     [](Screen& s, const CCfVariant& v) {
+         s.AddItem(types::Button, 7).At(properties::Font).SetPart(8).Set(properties::Size, v);
+     }},
+    {"call parameter", "parameter 0 of call 0 of function list 1 of event 1018 of the screen",
      [](Screen& s, const CCfVariant& v) { s.On(events::Loaded).AddFunctionList(1, L"Set").AddCall({}).Pass(v); }},
-    {"flashing value", [](Screen& s, const CCfVariant& v) { Flashing(s).value = v; }},
-    {"alternate value", [](Screen& s, const CCfVariant& v) { Flashing(s).alternateValue = v; }},
-    {"initial value", [](Screen& s, const CCfVariant& v) { Tag(s).initialValue = v; }},
-    {"range",
+    {"nested call parameter", "parameter 1 of parameter 0 of call 1 of function list 5 of event 1003 of screen item 7",
+     [](Screen& s, const CCfVariant& v) {
+         FunctionList& list = s.AddItem(types::Circle, 7).On(events::Tapped).AddFunctionList(5, L"Set");
+         list.AddCall({});
+         list.AddCall({}).PassCall({}).Pass(1).Pass(v);
+     }},
+    {"flashing value", "dynamic of type 6 of property 101 of screen item 7",
+     [](Screen& s, const CCfVariant& v) { Flashing(s).value = v; }},
+    {"alternate value", "dynamic of type 6 of property 101 of screen item 7",
+     [](Screen& s, const CCfVariant& v) { Flashing(s).alternateValue = v; }},
+    {"initial value", "local tag 1", [](Screen& s, const CCfVariant& v) { Tag(s).initialValue = v; }},
+    {"range", "local tag 1",
      [](Screen& s, const CCfVariant& v) {
          Tag(s).range = Variable::Range{CCfVariant(1), v, 1};
      }},
-    {"substitute value",
+    {"substitute value", "local tag 1",
      [](Screen& s, const CCfVariant& v) {
          Tag(s).substitute = Variable::Substitute{v, 1};
      }},
-    {"threshold", [](Screen& s, const CCfVariant& v) { Tag(s).Watch(1, L"High", 1, v); }},
-    {"default value",
+    {"threshold", "local tag 1", [](Screen& s, const CCfVariant& v) { Tag(s).Watch(1, L"High", 1, v); }},
+    {"member", "member 5 of member 4 of local tag 1",
+     [](Screen& s, const CCfVariant& v) {
+         s.AddTag(HmiLocalTagKind::Structure, 1, L"S")
+             .Add(HmiLocalTagKind::Structure, 4, L"T")
+             .Add(HmiLocalTagKind::Simple, 5, L"U")
+             .initialValue = v;
+     }},
+    {"default value", "value converter 1",
      [](Screen& s, const CCfVariant& v) { s.AddConverter(1, HmiConditionType::Discrete).defaultValue = v; }},
-    {"mapped value",
+    {"mapped value", "entry 0 of value converter 1",
      [](Screen& s, const CCfVariant& v) { s.AddConverter(1, HmiConditionType::Discrete).Map(v, CCfVariant(1)); }},
-    {"mapping result",
-     [](Screen& s, const CCfVariant& v) { s.AddConverter(1, HmiConditionType::Discrete).Map(CCfVariant(1), v); }},
-    {"range bound",
+    {"mapping result", "entry 1 of value converter 1",
+     [](Screen& s, const CCfVariant& v) {
+         MappingTable& converter = s.AddConverter(1, HmiConditionType::Discrete);
+         converter.Map(CCfVariant(1), CCfVariant(2));
+         converter.Map(CCfVariant(1), v);
+     }},
+    {"range bound", "entry 0 of value converter 1",
      [](Screen& s, const CCfVariant& v) {
          s.AddConverter(1, HmiConditionType::Range).MapRange(1, v, CCfVariant(2), CCfVariant(3));
      }},
 };
 
-TEST_F(ScreenToRdf, FailsOnAValueNestedTooDeepOrMalformedWhereverItStands)
+TEST_F(ScreenToRdf, FailsOnAValueNestedTooDeepOrMalformedWhereverItStandsAndSaysWhere)
 {
-    for (const auto& [name, place] : kValuePlaces) {
+    for (const auto& [name, where, place] : kValuePlaces) {
         const auto deepest = Hmi::Make<Screen>(SampleTypes());
         place(*deepest, NestedArrays(100));
         Bytes bytes;
@@ -509,25 +582,35 @@ TEST_F(ScreenToRdf, FailsOnAValueNestedTooDeepOrMalformedWhereverItStands)
             place(*screen, refused);
             EXPECT_THAT(RecordsOf(screen, CF_R_FAILED),
                         ElementsAre("CHmiScreenToRdf::GetRdfScreen: A value of kind " + std::string(kind) +
-                                    " is malformed or nested deeper than 100"))
+                                    " is malformed or nested deeper than 100 (in " + where + ")"))
                 << name;
         }
     }
 }
 
-TEST_F(ScreenToRdf, FailsOnAMalformedText)
+TEST_F(ScreenToRdf, FailsOnAMalformedTextAndSaysWhere)
 {
     const std::wstring malformed(1, wchar_t{0xD800});
     const std::pair<const char*, std::function<void(Screen&)>> places[] = {
-        {"property name", [&](Screen& s) { s.AddItem(types::Circle, 1).Set(Key(malformed), 1); }},
-        {"script code", [&](Screen& s) { s.AddModule(1, L"Module").AddScript(1, L"Run", malformed); }},
-        {"tag name", [&](Screen& s) { s.AddTag(HmiLocalTagKind::Simple, 1, malformed); }},
+        {"property \"\" of screen item 7", [&](Screen& s) { s.AddItem(types::Circle, 7).Set(Key(malformed), 1); }},
+        {"script 2 of script module 1", [&](Screen& s) { s.AddModule(1, L"Module").AddScript(2, L"Run", malformed); }},
+        {"local tag 1", [&](Screen& s) { s.AddTag(HmiLocalTagKind::Simple, 1, malformed); }},
+        {"member 5 of local tag 1",
+         [&](Screen& s) { s.AddTag(HmiLocalTagKind::Structure, 1, L"S").Add(HmiLocalTagKind::Simple, 5, malformed); }},
+        {"function list 5 of event 1003 of screen item 7",
+         [&](Screen& s) { s.AddItem(types::Circle, 7).On(events::Tapped).AddFunctionList(5, malformed).AddCall({}); }},
+        {"language 1031 of text resource 6",
+         [&](Screen& s) { s.resources->At(HmiResourceKind::Text, 6).texts[1031] = malformed; }},
+        {"language 1033 of font resource 6",
+         [&](Screen& s) {
+             s.resources->At(HmiResourceKind::Font, 6).texts = {{1031, L"Arial"}, {1033, malformed}};
+         }},
     };
-    for (const auto& [name, place] : places) {
+    for (const auto& [where, place] : places) {
         const auto screen = Hmi::Make<Screen>(SampleTypes());
         place(*screen);
-        EXPECT_THAT(RecordsOf(screen, CF_R_FAILED), ElementsAre("CHmiScreenToRdf::GetRdfScreen: A text is malformed"))
-            << name;
+        EXPECT_THAT(RecordsOf(screen, CF_R_FAILED),
+                    ElementsAre("CHmiScreenToRdf::GetRdfScreen: A text is malformed (in " + std::string(where) + ")"));
     }
 }
 
@@ -638,11 +721,14 @@ TEST_F(ScreenToRdf, LeavesOutTheKindsThatItDoesNotCarry)
     TraceLog log;
     EXPECT_EQ(Written(screen), expected);
 
-    EXPECT_THAT(log.Take(),
-                ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Failed. Not yet implemented",
-                            "CHmiScreenToRdf::ProcessPropertyDynamic: Failed. Unknown dynamic type.",
-                            "Unexpected member type.", HasSubstr("member of the unknown kind 8"),
-                            HasSubstr("tag of the unknown kind 9")));
+    EXPECT_THAT(
+        log.Take(),
+        ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Failed. Not yet implemented (in dynamic "
+                    "of type 3 of property 205 of screen item 1)",
+                    "CHmiScreenToRdf::ProcessPropertyDynamic: Failed. Unknown dynamic type. (in dynamic of type 5 "
+                    "of property 205 of screen item 1)",
+                    "Unexpected member type.", HasSubstr("member of the unknown kind 8"),
+                    HasSubstr("tag of the unknown kind 9")));
 }
 
 TEST_F(ScreenToRdf, SurvivesWhateverOneCallDoesAndNeverSkipsALackOfMemory)

@@ -131,19 +131,24 @@ TEST(StyleToRdf, AnElementOfTheWrongKindFailsItsPrecondition)
         unsigned nth;
         std::string operation;
         std::string pointer;
+        std::string where;
     } cases[] = {
-        {IHmiStyleItem::IID, 1, "GetRdfStyleItem", "ptrStyleItem"},
-        {IHmiStyleProperty::IID, 1, "AddPropertyToStyleItem", "ptrStyleProperty"},
-        {IHmiStyleProperty::IID, 3, "AddPropertyToStyleItemPart", "ptrStyleProperty"},
-        {IHmiStylePart::IID, 1, "AddItemPartToProperty", "ptrItemPart"},
+        {IHmiStyleItem::IID, 1, "GetRdfStyleItem", "ptrStyleItem", ""},
+        {IHmiStyleProperty::IID, 1, "AddPropertyToStyleItem", "ptrStyleProperty",
+         " (in style item \"Gr\u00FCner Knopf\")"},
+        {IHmiStyleProperty::IID, 3, "AddPropertyToStyleItemPart", "ptrStyleProperty",
+         " (in part 0 of property 154 of style item \"Gr\u00FCner Knopf\")"},
+        {IHmiStylePart::IID, 1, "AddItemPartToProperty", "ptrItemPart",
+         " (in property 154 of style item \"Gr\u00FCner Knopf\")"},
     };
-    for (const auto& [hidden, nth, operation, pointer] : cases) {
+    for (const auto& [hidden, nth, operation, pointer, where] : cases) {
         const Fault fault(hidden, nth);
         TraceLog log(2);
         Bytes bytes;
         EXPECT_EQ(WriteStyle(*SampleStyle(), bytes), CF_R_INVALID_POINTER);
         EXPECT_THAT(log.Take(), ElementsAre(PreconditionRecord("CHmiStyleToRdf::" + operation, "nullptr != " + pointer,
-                                                               CF_R_INVALID_POINTER),
+                                                               CF_R_INVALID_POINTER) +
+                                                where,
                                             FailureRecord("CRdfFwFileStyle::SetStyle", CF_R_INVALID_POINTER)));
     }
 }
@@ -176,7 +181,7 @@ TEST(Style, WithoutItsSecondInterfaceIsWrittenWithoutTemplatesAndNotRead)
     EXPECT_EQ(Describe(*untouched), Describe(*Hmi::Make<Style>()));
 }
 
-TEST(StyleToRdf, RefusesPartsDeeperThanAStreamHoldsAndCycles)
+TEST(StyleToRdf, RefusesPartsDeeperThanAStreamHoldsAndCyclesAndSaysWhere)
 {
     const auto style = Hmi::Make<Style>();
     host::StyleElement& innermost = Nest(style->AddItem(1, L"deep"), 100).Set(3, true);
@@ -185,22 +190,36 @@ TEST(StyleToRdf, RefusesPartsDeeperThanAStreamHoldsAndCycles)
 
     Bytes bytes;
     host::StylePart& part = innermost.At(1).AddPart(2);
+    TraceLog log;
     EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED);
+    const std::string tooDeep = "CHmiStyleToRdf::AddItemPartToProperty: Parts are nested deeper than 100 (in ";
+    EXPECT_THAT(log.Take(), testing::Contains(tooDeep + "property 1 of part 0 of property 1 of part 0 of ... of "
+                                                        "property 1 of part 0 of property 1 of part 0 of property 1 "
+                                                        "of style item \"deep\")"));
 
     // It holds itself twice, so that a walk to the limit on every path would never end.
     part.At(1).parts = {&part, &part};
     style->commonParts = {&part};
     style->items.clear();
     EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), testing::Contains(tooDeep + "property 1 of part 0 of property 1 of part 0 of ... of "
+                                                        "property 1 of part 0 of property 1 of part 0 of property 1 "
+                                                        "of common part 0)"));
     part.properties.clear();
 }
 
-TEST(StyleToRdf, FailsOnAValueNestedTooDeepOrMalformed)
+TEST(StyleToRdf, FailsOnAValueNestedTooDeepOrMalformedAndSaysWhere)
 {
     const std::pair<const char*, host::StyleElement& (*)(Style&)> holders[] = {
-        {"item", [](Style& style) -> host::StyleElement& { return style.AddItem(1, L"Item"); }},
-        {"common part", [](Style& style) -> host::StyleElement& { return style.AddCommonPart(2); }},
-        {"part", [](Style& style) -> host::StyleElement& { return style.AddItem(1, L"Item").At(3).AddPart(2); }},
+        {"property 4 of style item \"Item\"",
+         [](Style& style) -> host::StyleElement& { return style.AddItem(1, L"Item"); }},
+        {"property 4 of common part 1",
+         [](Style& style) -> host::StyleElement& {
+             style.AddCommonPart(1);
+             return style.AddCommonPart(2);
+         }},
+        {"property 4 of part 0 of property 3 of style item \"Item\"",
+         [](Style& style) -> host::StyleElement& { return style.AddItem(1, L"Item").At(3).AddPart(2); }},
     };
     for (const auto& [name, holder] : holders) {
         const auto deepest = Hmi::Make<Style>();
@@ -215,9 +234,9 @@ TEST(StyleToRdf, FailsOnAValueNestedTooDeepOrMalformed)
             Bytes bytes = Text("before");
             EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED) << name;
             EXPECT_EQ(bytes, Text("before"));
-            EXPECT_THAT(log.Take(), testing::Contains("CHmiStyleToRdf::GetRdfStyle: A value of kind " +
-                                                      std::string(kind) + " is malformed or nested deeper than 100"))
-                << name;
+            EXPECT_THAT(log.Take(),
+                        testing::Contains("CHmiStyleToRdf::GetRdfStyle: A value of kind " + std::string(kind) +
+                                          " is malformed or nested deeper than 100 (in " + name + ")"));
         }
     }
 }

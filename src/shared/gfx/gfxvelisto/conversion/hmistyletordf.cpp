@@ -3,6 +3,7 @@
 #include "conversion/hostcalls.h"
 #include "support/trace.h"
 #include "support/values.h"
+#include "support/where.h"
 
 using namespace HmiGfx;
 
@@ -45,7 +46,7 @@ void CHmiStyleToRdf::ForEach(const auto& owner, auto getter, auto convert)
     if (Failed(collection.result))
         return Keep(collection.result);
     for (const auto& [index, result, object] : Hmi::Items(collection.value)) {
-        Keep(Failed(result) ? result : convert(Hmi::Query<Interface>(object)));
+        Keep(Failed(result) ? result : convert(Hmi::Query<Interface>(object), index));
         if (m_tooDeep)
             return;
     }
@@ -57,8 +58,9 @@ CfResult CHmiStyleToRdf::GetRdfStyle(const Hmi::CSimpleHmiPtr<IHmiStyle>& ptrSty
     const ValueCheck values(THIS_OPERATION);
     style.StyleId = Hmi::Get(ptrStyle, &IHmiStyle::GetId);
     AddRenderingTemplates(ptrStyle, style);
-    ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems,
-                           [&](const HmiItem& item) { return GetRdfStyleItem(item, style.StyleItems.emplace_back()); });
+    ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems, [&](const HmiItem& item, std::uint32_t) {
+        return GetRdfStyleItem(item, style.StyleItems.emplace_back());
+    });
     AddCommonParts(ptrStyle, style);
     Keep(values.HasFailed() ? CF_R_FAILED : CF_SUCCESS);
     return m_result;
@@ -67,14 +69,16 @@ CfResult CHmiStyleToRdf::GetRdfStyle(const Hmi::CSimpleHmiPtr<IHmiStyle>& ptrSty
 CfResult CHmiStyleToRdf::GetRdfStyleItem(const HmiItem& ptrStyleItem, CRdfTarv20StyleItem& item)
 {
     REQUIRE(nullptr != ptrStyleItem, CF_R_INVALID_POINTER);
+    Where here(Place::Kind::StyleItem, std::string_view());
     item.Name = ToRdf(GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetName));
+    here.Rename(item.Name.View());
     item.Type = GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetTypeId);
     item.RenderingTemplate = ToRdf(CCfREF::RefFromVariant(GetOrDefault(
         ptrStyleItem, &IHmiStyleItem::GetPropertyValue, CRdfTarv20ScreenItemPropertyID::RENDERING_TEMPLATE)));
     item.Flag = GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetFlag);
-    ForEach<IHmiStyleProperty>(ptrStyleItem, &IHmiStyleItem::GetProperties, [&](const HmiProperty& property) {
-        return AddPropertyToStyleItem(property, item.Properties);
-    });
+    ForEach<IHmiStyleProperty>(
+        ptrStyleItem, &IHmiStyleItem::GetProperties,
+        [&](const HmiProperty& property, std::uint32_t) { return AddPropertyToStyleItem(property, item.Properties); });
     return CF_SUCCESS;
 }
 
@@ -85,6 +89,7 @@ void CHmiStyleToRdf::AddCommonParts(const Hmi::CSimpleHmiPtr<IHmiStyle>& hmiStyl
     if (Failed(parts.result))
         return Keep(parts.result);
     for (const auto& [index, result, object] : Hmi::Items(parts.value)) {
+        const Where here(Place::Kind::CommonPart, index);
         if (const HmiPart part = Hmi::Query<IHmiStylePart>(object))
             GetRdfCommonPart(part, style.CommonParts.emplace_back());
     }
@@ -93,7 +98,7 @@ void CHmiStyleToRdf::AddCommonParts(const Hmi::CSimpleHmiPtr<IHmiStyle>& hmiStyl
 void CHmiStyleToRdf::GetRdfCommonPart(const HmiPart& hmiPart, CRdfTarv20StyleCommonPart& part)
 {
     part.Type = GetOrDefault(hmiPart, &IHmiStylePart::GetTypeId);
-    ForEach<IHmiStyleProperty>(hmiPart, &IHmiStylePart::GetProperties, [&](const HmiProperty& property) {
+    ForEach<IHmiStyleProperty>(hmiPart, &IHmiStylePart::GetProperties, [&](const HmiProperty& property, std::uint32_t) {
         return AddPropertyToStyleItem(property, part.Properties);
     });
 }
@@ -114,10 +119,12 @@ CfResult CHmiStyleToRdf::AddProperty(const HmiProperty& hmiProperty, Properties&
 {
     const bool isComplex = GetOrDefault(hmiProperty, &IHmiStyleProperty::IsComplex);
     const std::uint32_t id = GetOrDefault(hmiProperty, &IHmiStyleProperty::GetPropertyId);
+    const Where here(Place::Kind::Property, id);
     if (isComplex) {
         const auto complex = Hmi::Make<CRdfTarv20ComplexStyleProperty>();
-        ForEach<IHmiStylePart>(hmiProperty, &IHmiStyleProperty::GetParts,
-                               [&](const HmiPart& part) { return AddItemPartToProperty(part, *complex); });
+        ForEach<IHmiStylePart>(
+            hmiProperty, &IHmiStyleProperty::GetParts,
+            [&](const HmiPart& part, std::uint32_t index) { return AddItemPartToProperty(part, index, *complex); });
         properties.emplace_back(complex);
     } else {
         const auto [result, value] = Hmi::Ask(hmiProperty, &IHmiStyleProperty::GetValue);
@@ -130,19 +137,22 @@ CfResult CHmiStyleToRdf::AddProperty(const HmiProperty& hmiProperty, Properties&
     return CF_SUCCESS;
 }
 
-CfResult CHmiStyleToRdf::AddItemPartToProperty(const HmiPart& ptrItemPart, CRdfTarv20ComplexStyleProperty& property)
+CfResult CHmiStyleToRdf::AddItemPartToProperty(const HmiPart& ptrItemPart, std::uint32_t index,
+                                               CRdfTarv20ComplexStyleProperty& property)
 {
     REQUIRE(nullptr != ptrItemPart, CF_R_INVALID_POINTER);
     if (m_depth == kRdfMaxNesting) {
+        Trace::Write(Trace::kFailure, "%1: Parts are nested deeper than %2", THIS_OPERATION, kRdfMaxNesting);
         m_tooDeep = true;
         return CF_R_FAILED;
     }
+    const Where here(Place::Kind::StylePart, index);
     CRdfTarv20StyleItemPart& part = *property.ItemParts.emplace_back(Hmi::Make<CRdfTarv20StyleItemPart>());
     part.Type = GetOrDefault(ptrItemPart, &IHmiStylePart::GetTypeId);
     ++m_depth;
-    ForEach<IHmiStyleProperty>(ptrItemPart, &IHmiStylePart::GetProperties, [&](const HmiProperty& inner) {
-        return AddPropertyToStyleItemPart(inner, part.Properties);
-    });
+    ForEach<IHmiStyleProperty>(
+        ptrItemPart, &IHmiStylePart::GetProperties,
+        [&](const HmiProperty& inner, std::uint32_t) { return AddPropertyToStyleItemPart(inner, part.Properties); });
     --m_depth;
     return CF_SUCCESS;
 }

@@ -16,7 +16,8 @@ private:
     using HmiProperty = Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyleProperty>;
     using Properties = rdf::SharedList<CRdfTarv20StylePropertyBase>;
 
-    /// Passes each object of the collection that `getter` hands out to `convert`, as its `Interface` or as null.
+    /// Passes each object of the collection that `getter` hands out to `convert`, as its `Interface` or as null,
+    /// with its index.
     template <class Interface>
     void ForEach(const auto& owner, auto getter, auto convert);
     void Keep(CfResult result);
@@ -27,7 +28,8 @@ private:
     CfResult AddPropertyToStyleItem(const HmiProperty& ptrStyleProperty, Properties& properties);
     CfResult AddPropertyToStyleItemPart(const HmiProperty& ptrStyleProperty, Properties& properties);
     CfResult AddProperty(const HmiProperty& hmiProperty, Properties& properties);
-    CfResult AddItemPartToProperty(const HmiPart& ptrItemPart, CRdfTarv20ComplexStyleProperty& property);
+    CfResult AddItemPartToProperty(const HmiPart& ptrItemPart, std::uint32_t index,
+                                   CRdfTarv20ComplexStyleProperty& property);
 
     void AddCommonParts(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyle>& hmiStyle, CRdfTarv20Style& style);
     void GetRdfCommonPart(const HmiPart& hmiPart, CRdfTarv20StyleCommonPart& part);

@@ -6,6 +6,7 @@
 #include "gfxvelisto/faceplateconversions.h"
 #include "rdf/catalog/writers.h"
 #include "support/values.h"
+#include "support/where.h"
 
 using namespace HmiGfx;
 using namespace conversions::faceplateProperty;
@@ -26,6 +27,7 @@ CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHm
     CRdfTarv20FaceplateInterfaceData data;
     for (const auto& [index, result, object] : infos) {
         RETURN_IF_FAILED(result);
+        const Where here(Place::Kind::FaceplateProperty, index);
         if (const auto info = Hmi::Query<IHmiPropertyInfo>(object))
             data.Properties.emplace_back(Allocated(GetTarv20FaceplatePropertyFromHmiPropertyInfo(*info).Get()));
     }

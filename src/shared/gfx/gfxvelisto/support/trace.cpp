@@ -1,6 +1,7 @@
 #include "support/trace.h"
 
 #include "support/errorformatter.h"
+#include "support/where.h"
 
 #include <algorithm>
 
@@ -115,9 +116,22 @@ bool IsEnabled(std::uint32_t level) noexcept
 void detail::Write(std::uint32_t level, const char* format, std::initializer_list<Parameter> parameters) noexcept
 {
     std::array<trace_param, kMaxParameters> records{};
-    const std::size_t count = std::min(parameters.size(), records.size());
+    std::size_t count = std::min(parameters.size(), records.size());
     std::transform(parameters.begin(), parameters.begin() + count, records.begin(),
                    [](const Parameter& parameter) { return parameter.GetRecord(); });
+
+    // A failure in a conversion of host objects names the holder of the fault, behind the record's own text.
+    std::array<char, 512> where{};
+    std::array<char, 512> extended{};
+    const std::string_view own(format);
+    constexpr std::string_view kTail = " (in %N)";
+    if (level == kFailure && count < records.size() && own.size() + kTail.size() < extended.size() &&
+        !Where::Here(where).empty()) {
+        std::ranges::copy(kTail, std::ranges::copy(own, extended.begin()).out);
+        extended[own.size() + kTail.size() - 2] = static_cast<char>('1' + count);
+        trace_param_init(&records[count++], TRACE_PARAM_TEXT, where.data());
+        format = extended.data();
+    }
     trace_engine_write(s_engine, 0, 0, level, format, 0, static_cast<std::uint8_t>(count), records.data());
 }
 

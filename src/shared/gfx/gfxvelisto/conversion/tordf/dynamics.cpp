@@ -136,6 +136,7 @@ void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiD
 {
     CRdfTarv20ScreenDynamicRecord record;
     const std::uint32_t type = hmiDynamic->GetDynamicType();
+    const Where here(Kind::Dynamic, type);
     switch (type) {
     case HmiDynamicType::Tag:
         record.TagDynamic = ProcessPropertyTagDynamic(Hmi::Query<IHmiTagDynamic>(hmiDynamic), owner.propertyId);

@@ -46,6 +46,7 @@ CfResult CHmiScreenToRdf::ProcessEvent(const Owner& owner, const Ptr<IHmiEvent>&
     record.PropertyId = owner.propertyId;
     record.Name = owner.propertyName;
     record.ScreenEventId = Hmi::Get(hmiEvent, &IHmiEvent::GetEventTypeId);
+    const Where here(Kind::Event, record.ScreenEventId);
     for (const auto& [index, result, item] : actions) {
         if (!item)
             return Fail("hmiEventActions->GetItem returned an invalid pointer. Stop writing the screen item event. "
@@ -94,6 +95,7 @@ CfResult CHmiScreenToRdf::ProcessFunctionListAction(CRdfTarv20ScreenEventRecord 
 
     CRdfVantorFunctionList list;
     list.Id = Hmi::Get(hmiList, &IHmiFunctionList::GetId);
+    const Where here(Kind::FunctionList, list.Id);
     list.Name = ToRdf(Hmi::Get(hmiList, &IHmiFunctionList::GetName));
     RETURN_IF_FAILED(ProcessFunctionCalls(list, hmiList));
 

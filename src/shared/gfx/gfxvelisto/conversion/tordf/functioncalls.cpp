@@ -31,6 +31,7 @@ CfResult CHmiScreenToRdf::ProcessFunctionCalls(CRdfVantorFunctionList& list,
     CfResult last = calls.GetCountResult();
     for (const auto& [index, result, item] : calls) {
         Essential(result);
+        const Where here(Kind::Call, index);
         if (const auto hmiCall = Hmi::Query<IHmiFunctionCall>(item))
             last = Essential(ProcessFunctionCall(list, hmiCall, 1));
     }
@@ -64,6 +65,7 @@ CfResult CHmiScreenToRdf::ProcessParameters(CRdfVantorFunctionList& list, CRdfVa
     CfResult last = parameters.GetCountResult();
     for (const auto& [index, result, item] : parameters) {
         Essential(result);
+        const Where here(Kind::Parameter, index);
         const auto hmiParameter = Hmi::Query<IHmiFunctionParameter>(item);
         if (!hmiParameter)
             continue;

@@ -3,6 +3,7 @@
 #include "support/values.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace HmiGfx;
 
@@ -62,11 +63,28 @@ bool CHmiScreenToRdf::MayNest(unsigned depth)
     return !m_isTooDeep || depth == 1;
 }
 
+void CHmiScreenToRdf::Note(std::uint32_t elementId, bool isPart)
+{
+    // The walk is always inside the item or the screen.
+    const Place& holder = *Where::Outermost();
+    m_elementIds.push_back(std::uint64_t{elementId} << 32U | m_elements.size());
+    m_elements.push_back({holder.number, holder.kind, isPart});
+}
+
 void CHmiScreenToRdf::CheckElementIds()
 {
+    const auto idOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32U); };
     std::ranges::sort(m_elementIds);
-    if (const auto twice = std::ranges::adjacent_find(m_elementIds); twice != m_elementIds.end()) {
-        Trace::Write(Trace::kFailure, "%1: Two screen items or parts have the element id %2", THIS_OPERATION, *twice);
-        m_hasFailed = true;
-    }
+    const auto twice = std::ranges::adjacent_find(m_elementIds, {}, idOf);
+    if (twice == m_elementIds.end())
+        return;
+    std::array<std::array<char, 256>, 2> texts{};
+    const auto describe = [&](std::uint64_t key, std::span<char> text) {
+        const Element& element = m_elements[static_cast<std::uint32_t>(key)];
+        const Place places[] = {{Kind::Part, false, idOf(key)}, {element.holderKind, false, element.holder}};
+        return Describe(std::span(places).subspan(element.isPart ? 0 : 1), text).data();
+    };
+    Trace::Write(Trace::kFailure, "%1: Two screen items or parts have the element id %2 (%3 and %4)", THIS_OPERATION,
+                 idOf(*twice), describe(twice[0], texts[0]), describe(twice[1], texts[1]));
+    m_hasFailed = true;
 }

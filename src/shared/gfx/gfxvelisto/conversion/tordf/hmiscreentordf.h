@@ -3,6 +3,7 @@
 #include "conversion/hostcalls.h"
 #include "model/screen/screencatalog.h"
 #include "support/trace.h"
+#include "support/where.h"
 
 /// Fills a screen catalog from a host screen. One converter serves one conversion.
 ///
@@ -23,6 +24,7 @@ private:
     using Ptr = Hmi::CSimpleHmiPtr<T>;
     using Collection = Ptr<HmiGfx::IHmiCollection>;
     using Values = std::vector<CRdfTarv20Property>;
+    using Kind = Place::Kind;
 
     static constexpr Trace::Unit kTraceUnit = Trace::Unit::HmiScreenToRdf;
 
@@ -35,6 +37,13 @@ private:
 
     /// What a walk over properties converts. A part takes two, so that it is filed before the parts in it.
     enum class Mode { All, PartsOnly, AllButParts };
+
+    /// Where an element that the catalog holds stands: in the item, or the screen, that `holder` is.
+    struct Element {
+        std::uint32_t holder;
+        Kind holderKind;
+        bool isPart;
+    };
 
     struct PropertyWalk {
         std::uint32_t elementId;
@@ -64,6 +73,8 @@ private:
     /// Whether a part, call or member may stand at `depth`, which is 1 for the outermost.
     bool MayNest(unsigned depth);
     void CheckElementIds();
+    /// Notes the element for `CheckElementIds`, inside the holder that the walk is in.
+    void Note(std::uint32_t elementId, bool isPart);
 
     // items.cpp
 
@@ -143,15 +154,18 @@ private:
     void SetElements(const Ptr<HmiGfx::IHmiLocalArrayTag>& hmiArray, CRdfTarv20LocalArrayTag& array);
     void SetElements(const Ptr<HmiGfx::IHmiLocalArrayTagMember>& hmiArray, CRdfTarv20LocalArrayTagMember& array,
                      unsigned depth);
+    /// Has `here` go by the member's id.
     static void SetLocalTagMemberBaseProperties(const Ptr<HmiGfx::IHmiLocalTagMember>& ptrHmiLocalTag,
-                                                CRdfTarv20LocalTagMember& member);
+                                                CRdfTarv20LocalTagMember& member, Where& here);
 
     // valueconverters.cpp
 
     CfResult ProcessValueConverters(const Collection& valueConverters);
 
     HmiGfx::CScreenCatalog& m_screenCatalog;
-    std::vector<std::uint32_t> m_elementIds;
+    /// Each element's id in the high half, and in the low the index of its `Element` in the other.
+    std::vector<std::uint64_t> m_elementIds;
+    std::vector<Element> m_elements;
     std::uint32_t m_uiNextFunctionCallId = 1;
     bool m_hasFailed = false;
     bool m_isTooDeep = false;

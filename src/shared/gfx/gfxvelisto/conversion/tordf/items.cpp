@@ -6,6 +6,7 @@ using namespace HmiGfx;
 
 CfResult CHmiScreenToRdf::GetScreenItemForScreen(const Ptr<IHmiScreen>& screen)
 {
+    const Where here(Kind::Screen, 0);
     CRdfTarv20ScreenItem item;
     item.Type = CRdfTarv20ScreenItemTypeID::HMI_SCREEN;
     const auto properties = Hmi::Ask(screen, &IHmiScreen::GetProperties);
@@ -38,6 +39,7 @@ CfResult CHmiScreenToRdf::ProcessScreenItems(const Collection& hmiScreenItems)
 CfResult CHmiScreenToRdf::ProcessScreenItem(const Ptr<IHmiScreenItem>& hmiScreenItem)
 {
     const std::uint32_t elementId = Hmi::Get(hmiScreenItem, &IHmiScreenItem::GetElementId);
+    const Where here(Kind::Item, elementId);
     CRdfTarv20ScreenItem item;
     item.ElementId = elementId;
     item.Type = Hmi::Get(hmiScreenItem, &IHmiScreenItem::GetTypeId);
@@ -59,7 +61,7 @@ CfResult CHmiScreenToRdf::ProcessScreenItem(const Ptr<IHmiScreenItem>& hmiScreen
 
 void CHmiScreenToRdf::AddScreenItem(CRdfTarv20ScreenItem item)
 {
-    m_elementIds.push_back(item.ElementId);
+    Note(item.ElementId, false);
     Ignore(m_screenCatalog.Items.Add(std::move(item)));
 }
 
@@ -84,6 +86,7 @@ CfResult CHmiScreenToRdf::ProcessScreenItemPart(const Owner& parent, const Ptr<I
         return CF_R_FAILED;
 
     const std::uint32_t elementId = Hmi::Get(hmiScreenItemPart, &IHmiScreenItemPart::GetElementId);
+    const Where here(Kind::Part, elementId);
     CRdfTarv20ScreenItem description;
     description.ElementId = elementId;
     description.Type = Hmi::Get(hmiScreenItemPart, &IHmiScreenItemPart::GetTypeId);
@@ -109,7 +112,7 @@ CfResult CHmiScreenToRdf::ProcessScreenItemPart(const Owner& parent, const Ptr<I
 
 void CHmiScreenToRdf::AddScreenItemPart(const Owner& parent, CRdfTarv20ScreenItem description)
 {
-    m_elementIds.push_back(description.ElementId);
+    Note(description.ElementId, true);
     CRdfTarv20ScreenItemPart part;
     part.ParentItem = parent.elementId;
     part.ParentProperty = parent.propertyId;

@@ -8,12 +8,14 @@ using Hmi::CSimpleHmiPtr;
 
 namespace {
 
+/// Has `here` go by the tag's id.
 template <class Tag>
-CSimpleHmiPtr<Tag> NewTag(const CSimpleHmiPtr<IHmiLocalTag>& hmiTag)
+CSimpleHmiPtr<Tag> NewTag(const CSimpleHmiPtr<IHmiLocalTag>& hmiTag, Where& here)
 {
     auto tag = Hmi::Make<Tag>();
     tag->DataType = static_cast<std::uint8_t>(Hmi::Get(hmiTag, &IHmiLocalTag::GetDataType));
     tag->LocalTagId = Hmi::Get(hmiTag, &IHmiLocalTag::GetId);
+    here.Renumber(tag->LocalTagId);
     tag->LocalTagFlag = Hmi::Get(hmiTag, &IHmiLocalTag::GetFlag) != 0;
     tag->Name = ToRdf(Hmi::Get(hmiTag, &IHmiLocalTag::GetName));
     return tag;
@@ -61,24 +63,25 @@ CSimpleHmiPtr<CRdfTarv20LocalTag> CHmiScreenToRdf::GetRdfLocalTag(const Ptr<IHmi
 {
     if (!hmiTag)
         return nullptr;
+    Where here(Kind::LocalTag, 0);
     switch (const std::uint32_t kind = Hmi::Get(hmiTag, &IHmiLocalTag::GetKind)) {
     case HmiLocalTagKind::Simple: {
-        auto tag = NewTag<CRdfTarv20LocalSimpleTag>(hmiTag);
+        auto tag = NewTag<CRdfTarv20LocalSimpleTag>(hmiTag, here);
         SetSimple(Hmi::Query<IHmiLocalSimpleTag>(hmiTag), *tag);
         return tag;
     }
     case HmiLocalTagKind::Enumeration: {
-        auto tag = NewTag<CRdfTarv20LocalEnumerationTag>(hmiTag);
+        auto tag = NewTag<CRdfTarv20LocalEnumerationTag>(hmiTag, here);
         SetEnumeration(Hmi::Query<IHmiLocalEnumerationTag>(hmiTag), *tag);
         return tag;
     }
     case HmiLocalTagKind::Structure: {
-        auto tag = NewTag<CRdfTarv20LocalStructureTag>(hmiTag);
+        auto tag = NewTag<CRdfTarv20LocalStructureTag>(hmiTag, here);
         SetMembers(Hmi::Query<IHmiLocalStructureTag>(hmiTag), tag->Members, 1);
         return tag;
     }
     case HmiLocalTagKind::Array: {
-        auto tag = NewTag<CRdfTarv20LocalArrayTag>(hmiTag);
+        auto tag = NewTag<CRdfTarv20LocalArrayTag>(hmiTag, here);
         SetElements(Hmi::Query<IHmiLocalArrayTag>(hmiTag), *tag);
         return tag;
     }
@@ -93,28 +96,29 @@ CSimpleHmiPtr<CRdfTarv20LocalTagMember> CHmiScreenToRdf::GetRdfLocalTagMember(co
 {
     if (!hmiMember || !MayNest(depth))
         return nullptr;
+    Where here(Kind::Member, 0);
     switch (const std::uint32_t kind = Hmi::Get(hmiMember, &IHmiLocalTagMember::GetKind)) {
     case HmiLocalTagKind::Simple: {
         auto member = Hmi::Make<CRdfTarv20LocalSimpleTagMember>();
-        SetLocalTagMemberBaseProperties(hmiMember, *member);
+        SetLocalTagMemberBaseProperties(hmiMember, *member, here);
         SetSimple(Hmi::Query<IHmiLocalSimpleTagMember>(hmiMember), *member);
         return member;
     }
     case HmiLocalTagKind::Enumeration: {
         auto member = Hmi::Make<CRdfTarv20LocalEnumerationTagMember>();
-        SetLocalTagMemberBaseProperties(hmiMember, *member);
+        SetLocalTagMemberBaseProperties(hmiMember, *member, here);
         SetEnumeration(Hmi::Query<IHmiLocalEnumerationTagMember>(hmiMember), *member);
         return member;
     }
     case HmiLocalTagKind::Structure: {
         auto member = Hmi::Make<CRdfTarv20LocalStructureTagMember>();
-        SetLocalTagMemberBaseProperties(hmiMember, *member);
+        SetLocalTagMemberBaseProperties(hmiMember, *member, here);
         SetMembers(Hmi::Query<IHmiLocalStructureTagMember>(hmiMember), member->Members, depth + 1);
         return member;
     }
     case HmiLocalTagKind::Array: {
         auto member = Hmi::Make<CRdfTarv20LocalArrayTagMember>();
-        SetLocalTagMemberBaseProperties(hmiMember, *member);
+        SetLocalTagMemberBaseProperties(hmiMember, *member, here);
         SetElements(Hmi::Query<IHmiLocalArrayTagMember>(hmiMember), *member, depth + 1);
         return member;
     }
@@ -155,16 +159,18 @@ void CHmiScreenToRdf::SetElements(const Ptr<IHmiLocalArrayTagMember>& hmiArray, 
             continue;
         CRdfTarv20LocalSimpleTagMember& element = array.Members.emplace_back();
         element.MemberId = Hmi::Get(hmiElement, &IHmiLocalTagMember::GetId);
-        SetLocalTagMemberBaseProperties(Hmi::Query<IHmiLocalTagMember>(hmiElement), element);
+        Where here(Kind::Member, element.MemberId);
+        SetLocalTagMemberBaseProperties(Hmi::Query<IHmiLocalTagMember>(hmiElement), element, here);
         SetLocalTagAspects(*hmiElement, element);
     }
 }
 
 void CHmiScreenToRdf::SetLocalTagMemberBaseProperties(const Ptr<IHmiLocalTagMember>& ptrHmiLocalTag,
-                                                      CRdfTarv20LocalTagMember& member)
+                                                      CRdfTarv20LocalTagMember& member, Where& here)
 {
     CALLCHECK_REQUIRE(nullptr != ptrHmiLocalTag);
     member.DataType = static_cast<std::uint8_t>(Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetDataType));
     member.MemberId = Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetId);
+    here.Renumber(member.MemberId);
     member.Name = ToRdf(Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetName));
 }

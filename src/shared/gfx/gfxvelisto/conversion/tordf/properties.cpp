@@ -46,13 +46,17 @@ CfResult CHmiScreenToRdf::ProcessProperty(const Ptr<IHmiProperty>& hmiProperty, 
         return Fail("Invalid pointer hmiPropertyInfo");
 
     Owner owner{walk.elementId, Hmi::Get(hmiProperty, &IHmiProperty::GetPropertyId)};
+    Where here(Kind::Property, owner.propertyId);
     const std::uint32_t typeSpecifier = Hmi::Get(info, &IHmiPropertyInfo::GetTypeSpecifier);
     const CCfVariant value = Hmi::Get(hmiProperty2, &IHmiProperty2::GetValue);
     if (value.vt == CF_VT_SREF && typeSpecifier == CRdfTypeSpecifier::REF)
         RefreshReference(*hmiProperty2, value);
     const bool hasId = Hmi::GetOr(true, info, &IHmiPropertyInfo::HasPropertyId);
-    if (!hasId)
+    if (!hasId) {
+        here.Rename({});
         owner.propertyName.SetUnlessEmpty(ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName)));
+        here.Rename(owner.propertyName.Text.View());
+    }
     const bool hasMultipleParts = Hmi::Get(info, &IHmiPropertyInfo::HasMultipleParts);
 
     const bool holdsParts = typeSpecifier == CRdfTypeSpecifier::HMI_SCREEN_MODEL_PART;

@@ -74,8 +74,11 @@ void CHmiScreenToRdf::ProcessTextResourceEntries(std::uint32_t resourceId, const
     Column languages(CF_VT_U32);
     Column texts(CF_VT_STRING);
     const std::uint32_t count = ReadColumns(hmiResource, &IHmiTextResource::GetTexts, languages, texts);
-    for (std::uint32_t i = 0; i < count; ++i)
+    const Where here(Kind::TextResource, resourceId);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Where language(Kind::Language, languages[i].u32);
         Ignore(m_screenCatalog.Resources.AddTextResource(resourceId, texts[i].string, languages[i].u32));
+    }
 }
 
 void CHmiScreenToRdf::ProcessFontResourceEntries(std::uint32_t resourceId, const Ptr<IHmiFontResource>& hmiResource)
@@ -83,7 +86,9 @@ void CHmiScreenToRdf::ProcessFontResourceEntries(std::uint32_t resourceId, const
     Column languages(CF_VT_U32);
     Column fonts(CF_VT_STRING);
     const std::uint32_t count = ReadColumns(hmiResource, &IHmiFontResource::GetFonts, languages, fonts);
+    const Where here(Kind::FontResource, resourceId);
     for (std::uint32_t i = 0; i < count; ++i) {
+        const Where language(Kind::Language, languages[i].u32);
         Ptr<IGfxRdfFontDescription> entry;
         if (Succeeded(m_screenCatalog.Resources.AddFontResource(resourceId, entry.Put(), languages[i].u32)))
             Ignore(entry->SetDescription(fonts[i].string));

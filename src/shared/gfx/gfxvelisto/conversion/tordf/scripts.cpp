@@ -31,6 +31,7 @@ CfResult CHmiScreenToRdf::ProcessScriptModule(const Ptr<IHmiScriptModule>& hmiSc
     CALLCHECK_REQUIRE(nullptr != hmiScriptModule, CF_R_INVALID_ARGUMENTS);
     CRdfVantorScriptModule module;
     module.ModuleId = Hmi::Get(hmiScriptModule, &IHmiScriptModule::GetModuleId);
+    const Where here(Kind::ScriptModule, module.ModuleId);
     const auto [result, scripts] = Hmi::Ask(hmiScriptModule, &IHmiScriptModule::GetScripts);
     if (scripts) {
         SetModuleProperties(hmiScriptModule, module);
@@ -46,6 +47,7 @@ CfResult CHmiScreenToRdf::ProcessScript(CRdfVantorScriptModule& module, const Pt
     CALLCHECK_REQUIRE(nullptr != hmiScript, CF_R_INVALID_ARGUMENTS);
     CRdfVantorScript& script = module.Scripts.emplace_back();
     script.ScriptId = Hmi::Get(hmiScript, &IHmiScript::GetScriptId);
+    const Where here(Kind::Script, script.ScriptId);
     script.ScriptType = static_cast<std::uint8_t>(Hmi::Get(hmiScript, &IHmiScript::GetScriptType));
     script.FunctionName = ToRdf(Hmi::Get(hmiScript, &IHmiScript::GetFunctionName));
     script.Code = ToRdf(Hmi::Get(hmiScript, &IHmiScript::GetCode));

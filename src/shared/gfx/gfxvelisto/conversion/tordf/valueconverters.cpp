@@ -36,6 +36,7 @@ CRdfTarv20MappingTable GetMappingTable(const CSimpleHmiPtr<IHmiMappingTable>& hm
     table.ConditionType = static_cast<std::uint8_t>(conditionType);
     table.DefaultValue = ToRdf(Hmi::Get(hmiTable, &IHmiMappingTable::GetDefaultValue));
     for (const auto& [index, result, item] : Hmi::Items(Hmi::Get(hmiTable, &IHmiMappingTable::GetEntries))) {
+        const Where here(Place::Kind::MappingEntry, index);
         if (auto entry = conditionType == HmiConditionType::Range
                              ? GetRangeEntry(Hmi::Query<IHmiRangeMappingEntry>(item))
                              : GetSimpleEntry(Hmi::Query<IHmiSimpleMappingEntry>(item)))
@@ -55,6 +56,7 @@ CfResult CHmiScreenToRdf::ProcessValueConverters(const Collection& valueConverte
             continue;
         CRdfTarv20ValueConverter converter;
         converter.Id = Hmi::Get(hmiConverter, &IHmiValueConverter::GetId);
+        const Where here(Kind::ValueConverter, converter.Id);
         if (const auto hmiTable = Hmi::Get(hmiConverter, &IHmiValueConverter::GetMappingTable)) {
             converter.MappingTable = GetMappingTable(hmiTable);
             m_screenCatalog.AddValueConverter(std::move(converter));

@@ -1,0 +1,83 @@
+#pragma once
+
+// Where a conversion of host objects stands, so that the record of a failure can name the fault's holder.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+/// One holder that a conversion passes through, known by a number, or by a name.
+struct Place {
+    enum class Kind : std::uint8_t {
+        Screen,            ///< the screen, as an element; its number is not written
+        Item,              ///< a screen item, by its element id
+        Part,              ///< an item part, by its element id
+        Property,          ///< by its id, or by its name
+        Dynamic,           ///< by its type
+        Event,             ///< by its type id
+        FunctionList,      ///< by its id
+        Call,              ///< by its index in its list
+        Parameter,         ///< by its index in its call; a call that it passes goes by it
+        ScriptModule,      ///< by its id
+        Script,            ///< by its id
+        LocalTag,          ///< by its id
+        Member,            ///< of a local tag, by its id
+        ValueConverter,    ///< by its id
+        MappingEntry,      ///< by its index in its converter's table
+        StyleItem,         ///< by its name
+        CommonPart,        ///< of a style, by its index
+        StylePart,         ///< of a style property, by its index
+        FaceplateProperty, ///< by its index in its type
+        TextResource,      ///< by its resource id
+        FontResource,      ///< by its resource id
+        Language,          ///< of a resource, by its language id
+    };
+
+    Kind kind;
+    bool isNamed = false;
+    std::uint32_t number = 0;
+    std::string_view name{};
+};
+
+/// Writes `places`, the innermost first, into `text`: "property 101 of screen item 3". Cuts what does not fit,
+/// and ends it with a nul. Gives what it wrote.
+std::string_view Describe(std::span<const Place> places, std::span<char> text) noexcept;
+
+/// The holder that the conversion on this thread is in, while this lives; so it lives on the stack, inside the
+/// `Where` of what holds it. The failure records written meanwhile end with it and the holders that it is in, as
+/// "(in property 101 of screen item 3)". Making one allocates nothing: it finds its thread's chain and links in.
+class Where {
+public:
+    Where(Place::Kind kind, std::uint32_t number) noexcept;
+    /// `name` must outlive it.
+    Where(Place::Kind kind, std::string_view name) noexcept;
+    ~Where() { *m_innermost = m_outer; }
+    Where(const Where&) = delete;
+    Where& operator=(const Where&) = delete;
+
+    /// From now on it goes by `name`, which must outlive it.
+    void Rename(std::string_view name) noexcept
+    {
+        m_place.isNamed = true;
+        m_place.name = name;
+    }
+
+    /// From now on it goes by `number`.
+    void Renumber(std::uint32_t number) noexcept
+    {
+        m_place.isNamed = false;
+        m_place.number = number;
+    }
+
+    /// Writes where the conversion on this thread stands, as `Describe` does; empty outside any holder. A long
+    /// chain, as of parts nested in parts, keeps only its innermost and outermost holders.
+    static std::string_view Here(std::span<char> text) noexcept;
+    /// The holder that all others on this thread are in; null outside any.
+    static const Place* Outermost() noexcept;
+
+private:
+    /// This thread's, which it holds so as to find it only once.
+    const Where** m_innermost;
+    const Where* m_outer;
+    Place m_place;
+};
