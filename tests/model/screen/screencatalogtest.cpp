@@ -242,7 +242,7 @@ TEST(ScreenCatalog, KeepsTheFirstOfTwoThatAreReadWithOneId)
     ASSERT_OK(screen->ReadFromRDF(ScreenStream({{274, 6, {ItemBytes(10014, 1), ItemBytes(10015, 4)}}}).ToBlob().Get()));
     EXPECT_EQ(Write(screen), ScreenStream({{274, 6, {ItemBytes(10011, 3), ItemBytes(10012, 1), ItemBytes(10015, 4)}},
                                            {288, 6, {PartBytes(20034, 2)}}}));
-    const std::string dropped = "HmiGfx::CScreenCatalog::FileRead: Dropped a screen ";
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen ";
     EXPECT_THAT(log.Take(), testing::IsSupersetOf({dropped + "item of type 10013 whose element id 3 is in use",
                                                    dropped + "item part of type 20035 whose element id 2 is in use",
                                                    dropped + "item part of type 20036 whose element id 1 is in use",
@@ -288,7 +288,7 @@ TEST(ScreenCatalog, ReadsNothingThatNamesAnIdThatARenumberedElementLeft)
 
     TraceLog log;
     ASSERT_OK(target->ReadFromRDF(Write(source).ToBlob().Get()));
-    const std::string dropped = "HmiGfx::CScreenCatalog::DropsLeftId: Dropped a ";
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a ";
     const std::string left = " that names the element id 1, which a renumbered element has left";
     EXPECT_THAT(log.Take(),
                 testing::IsSupersetOf({dropped + "screen item part" + left, dropped + "screen event record" + left,

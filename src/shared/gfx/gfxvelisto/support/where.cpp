@@ -7,8 +7,6 @@
 
 namespace {
 
-constinit thread_local const Where* t_innermost = nullptr;
-
 /// How many holders a long chain keeps at each end.
 constexpr std::size_t kInnermostKept = 4;
 constexpr std::size_t kOutermostKept = 6;
@@ -89,21 +87,9 @@ std::string_view Describe(std::span<const Place> places, std::span<char> text) n
     return writer.Finish();
 }
 
-Where::Where(Place::Kind kind, std::uint32_t number) noexcept
-    : m_innermost(&t_innermost), m_outer(std::exchange(*m_innermost, this)), m_place{.kind = kind, .number = number}
-{
-}
-
-Where::Where(Place::Kind kind, std::string_view name) noexcept
-    : m_innermost(&t_innermost),
-      m_outer(std::exchange(*m_innermost, this)),
-      m_place{.kind = kind, .isNamed = true, .name = name}
-{
-}
-
 const Place* Where::Outermost() noexcept
 {
-    const Where* outermost = t_innermost;
+    const Where* outermost = detail::t_innermostPlace;
     while (outermost != nullptr && outermost->m_outer != nullptr)
         outermost = outermost->m_outer;
     return outermost != nullptr ? &outermost->m_place : nullptr;
@@ -112,13 +98,13 @@ const Place* Where::Outermost() noexcept
 std::string_view Where::Here(std::span<char> text) noexcept
 {
     std::size_t count = 0;
-    for (const Where* where = t_innermost; where != nullptr; where = where->m_outer)
+    for (const Where* where = detail::t_innermostPlace; where != nullptr; where = where->m_outer)
         ++count;
     const bool isCut = count > kInnermostKept + kOutermostKept + 1;
 
     Writer writer(text);
     std::size_t index = 0;
-    for (const Where* where = t_innermost; where != nullptr; where = where->m_outer, ++index) {
+    for (const Where* where = detail::t_innermostPlace; where != nullptr; where = where->m_outer, ++index) {
         if (isCut && index >= kInnermostKept && index < count - kOutermostKept) {
             if (index == kInnermostKept)
                 writer.Append(" of ...");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 /// One holder that a conversion passes through, known by a number, or by a name.
 struct Place {
@@ -43,15 +44,34 @@ struct Place {
 /// and ends it with a nul. Gives what it wrote.
 std::string_view Describe(std::span<const Place> places, std::span<char> text) noexcept;
 
+class Where;
+
+namespace detail {
+
+/// The innermost holder on this thread. Where the platform lets a loaded library have one, it is found in the
+/// initial-exec model, without a call, since a conversion makes a frame for each property.
+#if defined(__ELF__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+inline constinit thread_local const Where* t_innermostPlace = nullptr;
+
+} // namespace detail
+
 /// The holder that the conversion on this thread is in, while this lives; so it lives on the stack, inside the
 /// `Where` of what holds it. The failure records written meanwhile end with it and the holders that it is in, as
-/// "(in property 101 of screen item 3)". Making one allocates nothing: it finds its thread's chain and links in.
+/// "(in property 101 of screen item 3)". Making one allocates nothing: it links into its thread's chain.
 class Where {
 public:
-    Where(Place::Kind kind, std::uint32_t number) noexcept;
+    Where(Place::Kind kind, std::uint32_t number) noexcept
+        : m_outer(std::exchange(detail::t_innermostPlace, this)), m_place{.kind = kind, .number = number}
+    {
+    }
     /// `name` must outlive it.
-    Where(Place::Kind kind, std::string_view name) noexcept;
-    ~Where() { *m_innermost = m_outer; }
+    Where(Place::Kind kind, std::string_view name) noexcept
+        : m_outer(std::exchange(detail::t_innermostPlace, this)), m_place{.kind = kind, .isNamed = true, .name = name}
+    {
+    }
+    ~Where() { detail::t_innermostPlace = m_outer; }
     Where(const Where&) = delete;
     Where& operator=(const Where&) = delete;
 
@@ -76,8 +96,6 @@ public:
     static const Place* Outermost() noexcept;
 
 private:
-    /// This thread's, which it holds so as to find it only once.
-    const Where** m_innermost;
     const Where* m_outer;
     Place m_place;
 };

@@ -50,7 +50,7 @@ private:
 template <class Entity>
 class EntityBlocks {
 public:
-    std::shared_ptr<Entity> Add(Entity entity)
+    std::shared_ptr<Entity> Add(Entity&& entity)
     {
         if (m_block == nullptr || m_block->size() == m_block->capacity()) {
             auto block = std::make_shared<std::vector<Entity>>();
@@ -102,9 +102,9 @@ public:
                std::views::transform([](const Element& element) -> const Entity* { return element.entity.get(); });
     }
 
-    /// `CF_R_ALREADY_EXISTING`, and nothing added, when this catalog has the entity's element id. The
-    /// catalog forgets what it found last, as it would if the new entity's object had been found.
-    CfResult Add(Entity entity)
+    /// `CF_R_ALREADY_EXISTING`, and `entity` left as it is, when this catalog has the entity's element id.
+    /// The catalog forgets what it found last, as it would if the new entity's object had been found.
+    CfResult Add(Entity&& entity)
     {
         const std::uint32_t elementId = ElementIdOf(entity);
         if (m_index.Find(elementId) != nullptr)

@@ -14,7 +14,10 @@ namespace HmiGfx {
 class RenumberedIds final : public CRdfFwRefCounted {
 public:
     bool IsEmpty() const noexcept { return m_carriers.empty(); }
-    bool Contains(std::uint32_t elementId) const noexcept { return m_carriers.contains(elementId); }
+    bool Contains(std::uint32_t elementId) const noexcept
+    {
+        return !m_carriers.empty() && m_carriers.contains(elementId);
+    }
 
     void Add(std::uint32_t elementId) { ++m_carriers[elementId]; }
     /// Takes back one `Add` of the id.

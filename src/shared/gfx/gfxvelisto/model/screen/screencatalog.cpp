@@ -7,6 +7,9 @@
 namespace HmiGfx {
 namespace {
 
+/// What a read drops is the file's business, which reaches the catalog through this.
+constexpr auto kOnDataItem = Trace::Operation::Named("HmiGfx::CScreenCatalog::OnDataItem");
+
 template <class Catalog>
 void RegisterUnlessEmpty(CRdfFwFileBase& file, const auto& content)
 {
@@ -60,30 +63,31 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
         Trace::UnexpectedData(THIS_OPERATION, id.CatalogId);
 }
 
-void CScreenCatalog::FileRead(CRdfTarv20ScreenItem item)
+void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
 {
-    if (const std::uint32_t elementId = item.ElementId; IsInUse(elementId))
-        Trace::Write(Trace::kFailure, "%1: Dropped a screen item of type %2 whose element id %3 is in use",
-                     THIS_OPERATION, static_cast<std::uint32_t>(item.Type), elementId);
-    else
-        Ignore(Items.Add(std::move(item)));
+    // The items themselves refuse an id that one of them was filed under.
+    const std::uint32_t elementId = item.ElementId;
+    if (Parts.FindEntity(elementId) != nullptr || m_renumbered->Contains(elementId) ||
+        Items.Add(std::move(item)) != CF_SUCCESS)
+        Trace::Write(Trace::kFailure, "%1: Dropped a screen item of type %2 whose element id %3 is in use", kOnDataItem,
+                     static_cast<std::uint32_t>(item.Type), elementId);
 }
 
-void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart part)
+void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
 {
-    if (const std::uint32_t elementId = part.Description.ElementId; IsInUse(elementId))
+    const std::uint32_t elementId = part.Description.ElementId;
+    if (DropsLeftId(part.ParentItem, "screen item part"))
+        return;
+    if (Items.FindEntity(elementId) != nullptr || m_renumbered->Contains(elementId) ||
+        Parts.Add(std::move(part)) != CF_SUCCESS)
         Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
-                     THIS_OPERATION, static_cast<std::uint32_t>(part.Description.Type), elementId);
-    else if (!DropsLeftId(part.ParentItem, "screen item part"))
-        Ignore(Parts.Add(std::move(part)));
+                     kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), elementId);
 }
 
-bool CScreenCatalog::DropsLeftId(std::uint32_t elementId, const char* kind) const noexcept
+bool CScreenCatalog::Dropped(std::uint32_t elementId, const char* kind) noexcept
 {
-    if (!IsLeft(elementId))
-        return false;
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, which a renumbered element has left",
-                 THIS_OPERATION, kind, elementId);
+                 kOnDataItem, kind, elementId);
     return true;
 }
 
@@ -215,7 +219,7 @@ bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
 
 bool CScreenCatalog::IsLeft(std::uint32_t elementId) const noexcept
 {
-    if (m_renumbered->IsEmpty() || m_renumbered->Contains(elementId))
+    if (m_renumbered->Contains(elementId))
         return false;
     if (const auto* item = Items.FindEntity(elementId))
         return item->ElementId != elementId;

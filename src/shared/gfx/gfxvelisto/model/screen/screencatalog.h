@@ -71,12 +71,15 @@ protected:
     ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
     /// Of what a read brings: files the item or the part unless its element id is in use, or the part's parent
     /// item is an id that a renumbered element has left.
-    void FileRead(CRdfTarv20ScreenItem item);
-    void FileRead(CRdfTarv20ScreenItemPart part);
+    void FileRead(CRdfTarv20ScreenItem&& item);
+    void FileRead(CRdfTarv20ScreenItemPart&& part);
     /// Of what a read brings that names an element: whether it names, as the `kind` that the record gives, an id
     /// that a renumbered element has left and no element carries now. It is then dropped, so that what a read
     /// leaves can always be written.
-    bool DropsLeftId(std::uint32_t elementId, const char* kind) const noexcept;
+    bool DropsLeftId(std::uint32_t elementId, const char* kind) const noexcept
+    {
+        return !m_renumbered->IsEmpty() && IsLeft(elementId) && Dropped(elementId, kind);
+    }
     CfResult WriteItems(CRdfFwFileBase& file) const;
 
 private:
@@ -92,6 +95,8 @@ private:
     bool IsInUse(std::uint32_t elementId) const noexcept;
     /// Whether the element filed under the id has been renumbered, and no element carries it now.
     bool IsLeft(std::uint32_t elementId) const noexcept;
+    /// Writes the record of `DropsLeftId`, and is true.
+    static bool Dropped(std::uint32_t elementId, const char* kind) noexcept;
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
 
