@@ -317,6 +317,7 @@ Call Prepare(const Ptr<Interface>& target, CfResult (Interface::*operation)(Para
         std::make_shared<decltype(std::tuple(MakeSlot<Positions, Parameters...>(target, arguments, handIn)...))>(
             MakeSlot<Positions, Parameters...>(target, arguments, handIn)...);
     return [target, operation, slots, nullAt] {
+        static_cast<void>(nullAt); // an operation without parameters has no use for it
         return std::invoke(
             operation, *target,
             Pass<Parameters, PointerIndex<Parameters...>(Positions)>(std::get<Positions>(*slots), nullAt)...);
