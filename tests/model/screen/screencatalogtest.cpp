@@ -198,6 +198,15 @@ TEST(ScreenCatalog, RefusesToWriteWhatStillNamesTheIdThatARenumberedElementLeft)
         Require(linkRecord->SetScreenElementId(1));
         Require(link->SetSourceScreenElementId(1));
         EXPECT_OK(TryWrite(root));
+
+        // A part leaves its id as an item does.
+        Renumber(root, partId, 60);
+        Require(event->SetScreenElementId(partId));
+        TraceLog log;
+        EXPECT_EQ(TryWrite(root), CF_R_FAILED);
+        EXPECT_THAT(log.Take(), Contains(HasSubstr("The screen item part of type 20034 that had the element id 3 now "
+                                                   "has 60, but the event record of event 0 on property 5 still names "
+                                                   "3")));
     });
 }
 
