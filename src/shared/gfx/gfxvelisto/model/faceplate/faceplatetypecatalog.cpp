@@ -39,9 +39,7 @@ CfResult CFacePlateTypeCatalog::CheckElementIds(const Trace::Operation& operatio
             !property->SimpleInterfaceProperty)
             continue;
         for (const auto& link : property->SimpleInterfaceProperty->InterfacePropertyLinks)
-            check.Names(link.LinkedObject,
-                        "%1: The screen %2 of type %3 that had the element id %4 now has %5, but faceplate property "
-                        "%6 still links its property %7 to %4",
+            check.Names(link.LinkedObject, LEFT_ID_RECORD("faceplate property %6 still links its property %7 to %4"),
                         property->PropertyID, link.LinkedProperty);
     }
     return check.Result();

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+/// The format of a record of `ElementIdCheck::Names`, which says what still names the id in `what`.
+#define LEFT_ID_RECORD(what) "%1: The screen %2 of type %3 that had the element id %4 now has %5, but " what
+
 namespace HmiGfx {
 
 /// Whether the element ids of a screen, or of a faceplate type, still hold together, which a write must know
@@ -21,8 +24,9 @@ public:
     bool HasLeftIds() const noexcept { return !m_left.empty(); }
 
     /// Fails, with a record in `format`, when `elementId` is one that a renumbered element has left and no
-    /// element carries now. In `format`, %1 is the operation; %2, %3, %4 and %5 are the kind and type of
-    /// the element, the id that it left and the one that it carries now; %6 and %7 are `first` and `second`.
+    /// element carries now. In `format`, made by `LEFT_ID_RECORD`, %1 is the operation; %2, %3, %4 and %5 are
+    /// the kind and type of the element, the id that it left and the one that it carries now; %6 and %7 are
+    /// `first` and `second`.
     void Names(std::uint32_t elementId, const char* format, std::uint32_t first = 0, std::uint32_t second = 0);
 
     CfResult Result() const noexcept { return m_hasFailed ? CF_R_FAILED : CF_SUCCESS; }

@@ -132,25 +132,19 @@ ElementIdCheck CScreenCatalog::CheckElementIds(const Trace::Operation& operation
     if (!check.HasLeftIds())
         return check;
     for (const CRdfTarv20ScreenItemPart* part : Parts.Entities())
-        check.Names(part->ParentItem,
-                    "%1: The screen %2 of type %3 that had the element id %4 now has %5, but screen item part %6 "
-                    "still names %4 as its parent item",
+        check.Names(part->ParentItem, LEFT_ID_RECORD("screen item part %6 still names %4 as its parent item"),
                     part->Description.ElementId);
     for (const CRdfTarv20ScreenEventRecord* event : Events.GetRecords().Entities())
         check.Names(event->ScreenElementId,
-                    "%1: The screen %2 of type %3 that had the element id %4 now has %5, but the event record of "
-                    "event %6 on property %7 still names %4",
-                    event->ScreenEventId, event->PropertyId);
+                    LEFT_ID_RECORD("the event record of event %6 on property %7 still names %4"), event->ScreenEventId,
+                    event->PropertyId);
     for (const CRdfTarv20ScreenDynamicRecord* dynamic : Dynamics.GetRecords().Entities()) {
-        check.Names(dynamic->ScreenElementId,
-                    "%1: The screen %2 of type %3 that had the element id %4 now has %5, but a dynamic record on "
-                    "property %6 still names %4",
+        check.Names(dynamic->ScreenElementId, LEFT_ID_RECORD("a dynamic record on property %6 still names %4"),
                     dynamic->PropertyId);
         if (const auto& link = dynamic->PropertyLinkDynamic;
             link && dynamic->DynamicType == CRdfTarv20ScreenDynamicType::PROPERTY_LINK_DYNAMIC)
             check.Names(link->SourceScreenElementId,
-                        "%1: The screen %2 of type %3 that had the element id %4 now has %5, but the property link "
-                        "on element %6, property %7 still names %4 as its source",
+                        LEFT_ID_RECORD("the property link on element %6, property %7 still names %4 as its source"),
                         dynamic->ScreenElementId, dynamic->PropertyId);
     }
     return check;
