@@ -12,10 +12,10 @@ inline Bytes ItemBytes(std::uint32_t typeId, std::uint32_t elementId)
     return U32(typeId) + U8(0) + U32(elementId) + U32(0);
 }
 
-/// Such a part, on property 154 of item 1.
-inline Bytes PartBytes(std::uint32_t typeId, std::uint32_t elementId)
+/// Such a part, on property 154 of item 1 or of `parentItem`.
+inline Bytes PartBytes(std::uint32_t typeId, std::uint32_t elementId, std::uint32_t parentItem = 1)
 {
-    return U32(1) + U32(154) + U8(0) + ItemBytes(typeId, elementId);
+    return U32(parentItem) + U32(154) + U8(0) + ItemBytes(typeId, elementId);
 }
 
 /// One sub-catalog of a screen, by the fields of its entities.

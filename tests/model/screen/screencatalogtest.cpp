@@ -106,11 +106,12 @@ TEST(ScreenCatalog, AssignsNoIdThatARenumberedItemOrPartCarries)
         EXPECT_OK(root->AddScreenItemWithoutId(10011, 5));
         EXPECT_NE(Find(root, 7), nullptr);
 
-        // Renumbered once more, the item no longer carries 2 but 8, which the counter has not reached.
+        // Renumbered once more, the item carries 8, which the counter has not reached. The 2 that it passed
+        // through stays taken, as the 1 that it was filed under does, since something may still name it.
         Renumber(root, 1, 8);
-        EXPECT_EQ(AddPart(root, 8, 3), Answer(CF_R_ALREADY_EXISTING, 8));
-        EXPECT_EQ(root->AddScreenItemPartWithNames(20034, nullptr, 3, 154, nullptr, 5), CF_R_ALREADY_EXISTING);
-        EXPECT_OK(root->AddScreenItemPartWithNames(20034, nullptr, 3, 154, nullptr, 2));
+        for (const std::uint32_t taken : {8U, 5U, 2U, 1U})
+            EXPECT_EQ(root->AddScreenItemPartWithNames(20034, nullptr, 3, 154, nullptr, taken), CF_R_ALREADY_EXISTING)
+                << taken;
         EXPECT_EQ(AddItem(root), Answer(CF_SUCCESS, 9));
 
         const Bytes bytes = Write(root);
@@ -146,19 +147,33 @@ TEST(ScreenCatalog, RefusesToWriteTwoElementsWithOneId)
         EXPECT_EQ(Write(screen), bytes);
     }
 
+    // Two renumbered elements that move onto one id that was free.
+    {
+        const auto screen = ReadScreen(bytes);
+        Renumber(screen, 1, 9);
+        Renumber(screen, 4, 9);
+        TraceLog log;
+        EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+        EXPECT_THAT(log.Take(), Contains(HasSubstr("Two elements have the element id 9: a screen item")));
+    }
+
+    // A faceplate type writes its items alone, so only two of them can clash.
     const auto type = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
     AddItem(type);
+    AddItem(type, 10012);
     AddPart(type, 0);
+    Renumber(type, 3, 1);
+    EXPECT_OK(TryWrite(type));
     Renumber(type, 2, 1);
     TraceLog log;
     EXPECT_EQ(TryWrite(type), CF_R_FAILED);
     EXPECT_THAT(log.Take(), Contains("HmiGfx::CFacePlateTypeCatalog::WriteData: Two elements have the element id 1: a "
-                                     "screen item of type 10011 and a screen item part of type 20034"));
+                                     "screen item of type 10011 and a screen item of type 10012"));
 }
 
 TEST(ScreenCatalog, RefusesToWriteWhatStillNamesTheIdThatARenumberedElementLeft)
 {
-    ForBothRoots([](const Ptr<Hoster>& root, auto read) {
+    const auto test = [](const Ptr<Hoster>& root, auto read) {
         AddItem(root);
         AddItem(root, 10012);
         std::uint32_t partId = 0;
@@ -207,7 +222,83 @@ TEST(ScreenCatalog, RefusesToWriteWhatStillNamesTheIdThatARenumberedElementLeft)
         EXPECT_THAT(log.Take(), Contains(HasSubstr("The screen item part of type 20034 that had the element id 3 now "
                                                    "has 60, but the event record of event 0 on property 5 still names "
                                                    "3")));
-    });
+    };
+    test(NewScreen(), [](const Bytes& bytes) { return ReadScreen(bytes); });
+}
+
+TEST(ScreenCatalog, RefusesToWriteWhatNamesAnIdThatARenumberedElementPassedThrough)
+{
+    // Item 1 or part 2 on it is renumbered, re-pointed, and renumbered again without re-pointing; or
+    // renumbered and brought back to the id that they were filed under after all was re-pointed.
+    const struct {
+        std::uint32_t elementId;
+        std::vector<std::uint32_t> ids;
+        const char* record;
+    } cases[] = {
+        {1, {50, 60}, "The screen item of type 10011 that had the element id 50 now has 60, but "},
+        {2, {70, 71}, "The screen item part of type 20034 that had the element id 70 now has 71, but "},
+        {1, {50, 1}, "The screen item of type 10011 that had the element id 50 now has 1, but "},
+    };
+    for (const auto& [elementId, ids, record] : cases) {
+        const auto screen = NewScreen();
+        AddItem(screen);
+        AddPart(screen, 0);
+        const auto part = Hmi::Query<IGfxRDFScreenItemPart2>(Get(screen, &Screen::GetScreenItemPartByElementId, 2U));
+        const auto event = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(
+            Get(screen, &Screen::AddScreenItemEvent, elementId, elementId == 1 ? 5U : 6U));
+        std::uint32_t carried = elementId;
+        for (const std::uint32_t& next : ids) {
+            Renumber(screen, elementId, next);
+            if (&next == &ids.back())
+                break;
+            Require(event->SetScreenElementId(next));
+            if (elementId == 1)
+                Require(part->SetParentItem(next));
+            carried = next;
+        }
+        TraceLog log;
+        EXPECT_EQ(TryWrite(screen), CF_R_FAILED) << record;
+        EXPECT_THAT(log.Take(),
+                    Contains(HasSubstr(std::string(record) + "the event record of event 0 on property " +
+                                       (elementId == 1 ? "5" : "6") + " still names " + std::to_string(carried))));
+
+        // Re-pointed to where the element is now, it writes, and all comes back.
+        Require(event->SetScreenElementId(ids.back()));
+        if (elementId == 1)
+            Require(part->SetParentItem(ids.back()));
+        const Bytes bytes = Write(screen);
+        EXPECT_EQ(Write(ReadScreen(bytes)), bytes);
+    }
+
+    // A faceplate property's link that was re-pointed before its item moved on.
+    const auto type = SampleFacePlateType();
+    Renumber(type, 1, 50);
+    Ptr<IGfxRDFFacePlateProperty> scratch;
+    Get(Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance), &IGfxRDFFacePlateType::AddFacePlateProperty,
+        scratch.Put());
+    const auto link = Get(scratch, &IGfxRDFFacePlateProperty::GetSimpleInterfaceProperty, std::uint8_t{1});
+    Require(link->AddInterfacePropertyLink(50, 40));
+    Require(type->SetSimpleInterfaceProperty(0, link.Get()));
+    Renumber(type, 1, 60);
+    TraceLog log;
+    EXPECT_EQ(TryWrite(type), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CFacePlateTypeCatalog::WriteData: The screen item of type 30 that had "
+                                     "the element id 50 now has 60, but faceplate property 10000 still links its "
+                                     "property 40 to 50"));
+}
+
+TEST(ScreenCatalog, HoldsAFacePlateTypeOnlyToWhatItWrites)
+{
+    // A faceplate type writes its items and the links of its properties, and neither parts, events nor
+    // dynamics; what these name cannot fail its write.
+    const auto type = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
+    AddItem(type);
+    AddPart(type, 0);
+    Get(type, &Hoster::AddScreenItemEvent, 1U, 5U);
+    Get(type, &Hoster::AddScreenItemDynamic, 2U, 6U);
+    Renumber(type, 1, 50);
+    Renumber(type, 2, 60);
+    EXPECT_OK(TryWrite(type));
 }
 
 TEST(ScreenCatalog, RefusesToWriteAFacePlateLinkToTheIdThatARenumberedItemLeft)
@@ -248,14 +339,77 @@ TEST(ScreenCatalog, KeepsTheFirstOfTwoThatAreReadWithOneId)
     const auto screen =
         ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 3), ItemBytes(10012, 1), ItemBytes(10013, 3)}},
                                  {288, 6, {PartBytes(20034, 2), PartBytes(20035, 2), PartBytes(20036, 1)}}}));
-    ASSERT_OK(screen->ReadFromRDF(ScreenStream({{274, 6, {ItemBytes(10014, 1), ItemBytes(10015, 4)}}}).ToBlob().Get()));
+    ASSERT_OK(screen->ReadFromRDF(
+        ScreenStream({{274, 6, {ItemBytes(10014, 1), ItemBytes(10015, 4), ItemBytes(10016, 2)}}}).ToBlob().Get()));
     EXPECT_EQ(Write(screen), ScreenStream({{274, 6, {ItemBytes(10011, 3), ItemBytes(10012, 1), ItemBytes(10015, 4)}},
                                            {288, 6, {PartBytes(20034, 2)}}}));
     const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen ";
     EXPECT_THAT(log.Take(), testing::IsSupersetOf({dropped + "item of type 10013 whose element id 3 is in use",
                                                    dropped + "item part of type 20035 whose element id 2 is in use",
                                                    dropped + "item part of type 20036 whose element id 1 is in use",
-                                                   dropped + "item of type 10014 whose element id 1 is in use"}));
+                                                   dropped + "item of type 10014 whose element id 1 is in use",
+                                                   dropped + "item of type 10016 whose element id 2 is in use"}));
+}
+
+TEST(ScreenCatalog, DropsWithAnElementThatARereadDropsWhatTheBlobHangsOnIt)
+{
+    // The blob's item 1 meets the root's own item 1; its item 4 is new.
+    const auto source = NewScreen();
+    AddItem(source, 10012);
+    AddPart(source, 0, 1);
+    AddPart(source, 0, 2);
+    AddItem(source, 10013);
+    Get(source, &Screen::AddScreenItemEvent, 1U, 5U);
+    Get(source, &Screen::AddScreenItemEvent, 3U, 6U);
+    Get(source, &Screen::AddScreenItemEvent, 4U, 7U);
+    Get(source, &Screen::AddScreenItemDynamic, 2U, 8U);
+    const auto link = Hmi::Query<IGfxRdfTarv20PropertyLinkDynamic2>(
+        Get(Get(source, &Screen::AddScreenItemDynamic, 4U, 9U),
+            &IGfxRdfTarv20ScreenDynamicRecord::GetPropertyLinkDynamic, true));
+    Require(link->SetSourceScreenElementId(3));
+
+    const auto target = ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}}));
+    TraceLog log;
+    ASSERT_OK(target->ReadFromRDF(Write(source).ToBlob().Get()));
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a ";
+    const std::string gone = ", whose element the read dropped";
+    EXPECT_THAT(log.Take(),
+                testing::IsSupersetOf({dropped + "screen item of type 10012 whose element id 1 is in use",
+                                       dropped + "screen item part that names the element id 1" + gone,
+                                       dropped + "screen item part that names the element id 2" + gone,
+                                       dropped + "screen event record that names the element id 1" + gone,
+                                       dropped + "screen event record that names the element id 3" + gone,
+                                       dropped + "screen dynamic record that names the element id 2" + gone,
+                                       dropped + "screen dynamic record that names the element id 3" + gone}));
+    const auto expected = ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1), ItemBytes(10013, 4)}}}));
+    Get(expected, &Screen::AddScreenItemEvent, 4U, 7U);
+    EXPECT_EQ(Write(target), Write(expected));
+
+    // A part may come before the part that it hangs on, and a renumbered element carries its new id.
+    const auto renumbered = ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}}));
+    Renumber(renumbered, 1, 50);
+    ASSERT_OK(renumbered->ReadFromRDF(
+        ScreenStream({{274, 6, {ItemBytes(10012, 50)}}, {288, 6, {PartBytes(20034, 3, 2), PartBytes(20034, 2, 50)}}})
+            .ToBlob()
+            .Get()));
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({dropped + "screen item part that names the element id 50" + gone,
+                                                   dropped + "screen item part that names the element id 2" + gone}));
+    EXPECT_EQ(Write(renumbered), ScreenStream({{274, 6, {ItemBytes(10011, 50)}}}));
+
+    // A faceplate property's link to such an element goes alone.
+    const auto type = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
+    AddItem(type);
+    ASSERT_OK(type->ReadFromRDF(Write(SampleFacePlateType()).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), Contains(dropped + "faceplate property link that names the element id 1" + gone));
+    EXPECT_OK(TryWrite(type));
+
+    // What a blob names by an id that it holds twice names the first, which a read keeps.
+    const auto twice = NewScreen();
+    ASSERT_OK(twice->ReadFromRDF(
+        ScreenStream({{274, 6, {ItemBytes(10011, 5), ItemBytes(10012, 5)}}, {288, 6, {PartBytes(20034, 6, 5)}}})
+            .ToBlob()
+            .Get()));
+    EXPECT_EQ(Write(twice), ScreenStream({{274, 6, {ItemBytes(10011, 5)}}, {288, 6, {PartBytes(20034, 6, 5)}}}));
 }
 
 TEST(ScreenCatalog, ReadsNothingIntoAnIdThatARenumberedElementCarriesOrLeft)
@@ -277,7 +431,24 @@ TEST(ScreenCatalog, ReadsNothingIntoAnIdThatARenumberedElementCarriesOrLeft)
         EXPECT_EQ(Get(Find(target, 1), &IGfxRDFScreenItem::GetType), 10001U);
         EXPECT_EQ(Get(Find(target, 7), &IGfxRDFScreenItem::GetType), 10027U);
         EXPECT_EQ(Find(target, 8), nullptr);
+
+        // Nor does a part go there.
+        ASSERT_OK(target->ReadFromRDF(ScreenStream({{288, 6, {PartBytes(20034, 8, 2)}}}).ToBlob().Get()));
+        EXPECT_THAT(log.Take(), Contains(HasSubstr("screen item part of type 20034 whose element id 8 is in use")));
+        EXPECT_EQ(Find(target, 8, 1), nullptr);
     });
+
+    // Nor does an item of a faceplate type's own catalog.
+    const auto type =
+        Read(&IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance,
+             Stream(Catalog(289, 1) + Leaf(290, 1, 289) + Level(290, {Entity(U32(30) + U32(1) + U32(0))})));
+    Renumber(type, 1, 7);
+    TraceLog log;
+    ASSERT_OK(type->ReadFromRDF(
+        Stream(Catalog(289, 1) + Leaf(290, 1, 289) + Level(290, {Entity(U32(31) + U32(7) + U32(0))})).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Dropped a screen item of type 31 whose element id 7 is in use")));
+    EXPECT_EQ(Get(Find(type, 1), &IGfxRDFScreenItem::GetType), 30U);
+    EXPECT_EQ(Find(type, 7), nullptr);
 }
 
 TEST(ScreenCatalog, ReadsNothingThatNamesAnIdThatARenumberedElementLeft)

@@ -18,6 +18,9 @@ protected:
         CRdfFwFileBase::OnDataItem(id, entity);
     }
 
+    void OnReadBegin() noexcept override { m_catalog.BeginRead(); }
+    void OnReadEnd() override { m_catalog.EndRead(); }
+
     bool NeedToWrite() const override { return m_catalog.HasData(); }
     void OnRegisterCatalogs() override { m_catalog.RegisterCatalogs(*this); }
     CfResult WriteData() override { return m_catalog.WriteData(*this); }

@@ -3,6 +3,7 @@
 #include "gfxvelisto/object.h"
 #include "support/cursor.h"
 
+#include <algorithm>
 #include <ranges>
 #include <vector>
 
@@ -21,6 +22,14 @@ public:
     bool empty() const noexcept { return m_objects.empty(); }
 
     void Add(Pointer object) { m_objects.push_back(std::move(object)); }
+    /// Drops each child at `position` or after it for which `drops` is true of its entity.
+    void DropSince(std::size_t position, auto&& drops)
+    {
+        const auto since = m_objects.begin() + static_cast<std::ptrdiff_t>(std::min(position, size()));
+        m_objects.erase(std::remove_if(since, m_objects.end(),
+                                       [&drops](const Pointer& object) { return drops(object->GetEntity()); }),
+                        m_objects.end());
+    }
 
     /// Adds a child for each of the `entities`, made from a copy of it and the `arguments`.
     void AddCopiesOf(const auto& entities, const auto&... arguments)

@@ -3,6 +3,11 @@
 #include "rdf/catalog/writers.h"
 
 namespace HmiGfx {
+namespace {
+
+constexpr const char* kLink = "faceplate property link";
+
+} // namespace
 
 void CFacePlateTypeCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
 {
@@ -30,7 +35,7 @@ CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
 
 CfResult CFacePlateTypeCatalog::CheckElementIds(const Trace::Operation& operation) const
 {
-    ElementIdCheck check = CScreenCatalog::CheckElementIds(operation);
+    ElementIdCheck check(operation, Items, Parts, Renumbered(), ElementIdCheck::Written::Items);
     if (!check.HasLeftIds())
         return check.Result();
     using Type = CRdfTarv20DcsFaceplatePropertyType;
@@ -52,16 +57,32 @@ bool CFacePlateTypeCatalog::HasData() const noexcept
 
 void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
-    if (auto* property = EntityOf<CRdfTarv20DcsFaceplateInterfacesCatalog>(id, entity)) {
-        if (const auto& part = property->SimpleInterfaceProperty)
-            std::erase_if(part->InterfacePropertyLinks, [this](const auto& link) {
-                return DropsLeftId(link.LinkedObject, "faceplate property link");
-            });
-        Interfaces.AddFacePlateProperty(std::move(*property));
-    } else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity))
+    if (auto* property = EntityOf<CRdfTarv20DcsFaceplateInterfacesCatalog>(id, entity))
+        m_arrivingProperties.push_back(std::move(*property));
+    else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity))
         FileRead(std::move(*item));
     else
         CScreenCatalog::OnDataItem(id, entity);
+}
+
+void CFacePlateTypeCatalog::BeginRead() noexcept
+{
+    CScreenCatalog::BeginRead();
+    m_arrivingProperties.clear();
+}
+
+void CFacePlateTypeCatalog::EndRead()
+{
+    CScreenCatalog::EndRead();
+    for (CRdfTarv20DcsFaceplateProperty& property : m_arrivingProperties) {
+        if (const auto& part = property.SimpleInterfaceProperty)
+            std::erase_if(part->InterfacePropertyLinks, [this](const auto& link) {
+                return DropsLeftId(link.LinkedObject, kLink) ||
+                       (NamesDropped(link.LinkedObject) && DroppedWith(link.LinkedObject, kLink));
+            });
+        Interfaces.AddFacePlateProperty(std::move(property));
+    }
+    m_arrivingProperties.clear();
 }
 
 } // namespace HmiGfx

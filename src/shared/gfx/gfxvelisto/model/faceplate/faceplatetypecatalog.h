@@ -12,14 +12,20 @@ public:
     CfResult WriteData(CRdfFwFileBase& file) override;
     bool HasData() const noexcept override;
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
+    /// Files the properties of the read, which may come before the items that they link to, once it knows
+    /// which of their links to drop.
+    void BeginRead() noexcept override;
+    void EndRead() override;
 
     CFacePlateInterfacesCatalog Interfaces;
 
 private:
-    /// The screen catalog's check, which also holds the links of the properties to the items against it.
+    /// The check of what the faceplate type writes: its items, and the links of its properties to them.
     CfResult CheckElementIds(const Trace::Operation& operation) const;
     bool HasItems() const noexcept { return !Items.empty(); }
     bool HasProperties() const noexcept { return !Interfaces.GetProperties().empty(); }
+
+    std::vector<CRdfTarv20DcsFaceplateProperty> m_arrivingProperties; ///< during a read
 };
 
 } // namespace HmiGfx

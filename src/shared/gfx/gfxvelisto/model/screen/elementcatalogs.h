@@ -124,6 +124,33 @@ public:
         return indexed != nullptr ? m_elements[indexed->position].entity.get() : nullptr;
     }
 
+    /// Whether the entity filed under the element id arrived at `position` or after it.
+    bool ArrivedSince(std::size_t position, std::uint32_t elementId) const noexcept
+    {
+        const Indexed* indexed = m_index.Find(elementId);
+        return indexed != nullptr && indexed->position >= position;
+    }
+
+    /// Drops each entity that arrived at `position` or after it, and that has no object yet, for which
+    /// `drops` is true; its element id then has none.
+    void DropSince(std::size_t position, auto&& drops)
+    {
+        auto kept = m_elements.begin() + static_cast<std::ptrdiff_t>(position);
+        for (auto element = kept; element != m_elements.end(); ++element) {
+            Indexed& indexed = *m_index.Find(element->filedId);
+            if (element->object == nullptr && drops(std::as_const(*element->entity))) {
+                indexed = Indexed();
+                continue;
+            }
+            indexed.position = static_cast<std::size_t>(kept - m_elements.begin());
+            if (kept != element)
+                *kept = std::move(*element);
+            ++kept;
+        }
+        m_elements.erase(kept, m_elements.end());
+        m_cached = nullptr;
+    }
+
     /// Calls `visit` with each entity that carries another element id than the one that it was filed under,
     /// and that id.
     void ForEachRenumbered(auto&& visit) const

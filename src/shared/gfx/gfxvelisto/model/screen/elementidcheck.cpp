@@ -8,38 +8,48 @@ namespace {
 constexpr const char* kItem = "item";
 constexpr const char* kPart = "item part";
 
-std::uint32_t TypeOf(const CRdfTarv20ScreenItem& item) noexcept
+const CRdfTarv20ScreenItem& DescriptionOf(const CRdfTarv20ScreenItem& item) noexcept
 {
-    return item.Type;
+    return item;
 }
 
-std::uint32_t TypeOf(const CRdfTarv20ScreenItemPart& part) noexcept
+const CRdfTarv20ScreenItem& DescriptionOf(const CRdfTarv20ScreenItemPart& part) noexcept
 {
-    return part.Description.Type;
+    return part.Description;
+}
+
+template <class Catalog>
+bool Carries(const Catalog& catalog, std::uint32_t elementId) noexcept
+{
+    const auto* entity = catalog.FindEntity(elementId);
+    return entity != nullptr && ElementIdOf(*entity) == elementId;
 }
 
 } // namespace
 
 ElementIdCheck::ElementIdCheck(const Trace::Operation& operation, const CScreenItemsCatalog& items,
-                               const CScreenItemPartsCatalog& parts, const RenumberedIds& renumbered)
-    : m_operation(operation)
+                               const CScreenItemPartsCatalog& parts, const RenumberedIds& renumbered, Written written)
+    : m_operation(operation), m_writesParts(written == Written::ItemsAndParts)
 {
     if (renumbered.IsEmpty())
         return;
     Collect(items, parts);
     CheckCarriers(items, parts);
+    CollectLeft(items, parts, renumbered);
 }
 
 void ElementIdCheck::Collect(const CScreenItemsCatalog& items, const CScreenItemPartsCatalog& parts)
 {
     const auto collect = [this](const char* kind) {
         return [this, kind](const auto& entity, std::uint32_t filedId) {
-            m_renumbered.push_back({filedId, ElementIdOf(entity), TypeOf(entity), kind});
+            const CRdfTarv20ScreenItem& description = DescriptionOf(entity);
+            m_renumbered.push_back({filedId, description.ElementId, description.Type, kind});
         };
     };
     items.ForEachRenumbered(collect(kItem));
-    parts.ForEachRenumbered(collect(kPart));
-    std::ranges::sort(m_renumbered, {}, &Renumbered::elementId);
+    if (m_writesParts)
+        parts.ForEachRenumbered(collect(kPart));
+    std::ranges::sort(m_renumbered, {}, &Element::elementId);
 }
 
 void ElementIdCheck::CheckCarriers(const CScreenItemsCatalog& items, const CScreenItemPartsCatalog& parts)
@@ -51,24 +61,53 @@ void ElementIdCheck::CheckCarriers(const CScreenItemsCatalog& items, const CScre
         // carries the id still unless it was renumbered too.
         const std::uint32_t elementId = element->elementId;
         if (const auto* item = items.FindEntity(elementId); item != nullptr && ElementIdOf(*item) == elementId)
-            Fail(kShared, elementId, kItem, TypeOf(*item), element->kind, element->type);
-        if (const auto* part = parts.FindEntity(elementId); part != nullptr && ElementIdOf(*part) == elementId)
-            Fail(kShared, elementId, kPart, TypeOf(*part), element->kind, element->type);
+            Fail(kShared, elementId, kItem, item->Type, element->kind, element->type);
+        if (const auto* part = parts.FindEntity(elementId);
+            m_writesParts && part != nullptr && ElementIdOf(*part) == elementId)
+            Fail(kShared, elementId, kPart, part->Description.Type, element->kind, element->type);
         if (const auto next = std::next(element); next != m_renumbered.end() && next->elementId == elementId)
             Fail(kShared, elementId, element->kind, element->type, next->kind, next->type);
-
-        // Only the element filed under an id can have left it, and only a renumbered one can carry it now.
-        if (!std::ranges::binary_search(m_renumbered, element->filedId, {}, &Renumbered::elementId))
-            m_left.push_back(*element);
     }
-    std::ranges::sort(m_left, {}, &Renumbered::filedId);
+}
+
+void ElementIdCheck::CollectLeft(const CScreenItemsCatalog& items, const CScreenItemPartsCatalog& parts,
+                                 const RenumberedIds& renumbered)
+{
+    // The ids that no written element carries, with the entity of the element that left each.
+    using Left = std::pair<RenumberedIds::Element, std::uint32_t>;
+    std::vector<Left> left;
+    for (const auto& [elementId, element] : renumbered.Left())
+        if (!IsCarried(elementId, items, parts))
+            left.emplace_back(element, elementId);
+    if (left.empty())
+        return;
+
+    // Only the screen's own entities are followed, and only those that the write holds.
+    std::ranges::sort(left, {}, &Left::first);
+    const auto resolve = [this, &left](const CRdfTarv20ScreenItem& description, const char* kind) {
+        for (const auto& [element, elementId] : std::ranges::equal_range(left, &description, {}, &Left::first))
+            m_left.push_back({elementId, description.ElementId, description.Type, kind});
+    };
+    for (const CRdfTarv20ScreenItem* item : items.Entities())
+        resolve(*item, kItem);
+    if (m_writesParts)
+        for (const CRdfTarv20ScreenItemPart* part : parts.Entities())
+            resolve(part->Description, kPart);
+    std::ranges::sort(m_left, {}, &Element::id);
+}
+
+bool ElementIdCheck::IsCarried(std::uint32_t elementId, const CScreenItemsCatalog& items,
+                               const CScreenItemPartsCatalog& parts) const noexcept
+{
+    return std::ranges::binary_search(m_renumbered, elementId, {}, &Element::elementId) || Carries(items, elementId) ||
+           (m_writesParts && Carries(parts, elementId));
 }
 
 void ElementIdCheck::Names(std::uint32_t elementId, const char* format, std::uint32_t first, std::uint32_t second)
 {
-    const auto left = std::ranges::lower_bound(m_left, elementId, {}, &Renumbered::filedId);
-    if (left != m_left.end() && left->filedId == elementId)
-        Fail(format, left->kind, left->type, left->filedId, left->elementId, first, second);
+    const auto left = std::ranges::lower_bound(m_left, elementId, {}, &Element::id);
+    if (left != m_left.end() && left->id == elementId)
+        Fail(format, left->kind, left->type, left->id, left->elementId, first, second);
 }
 
 void ElementIdCheck::Fail(const char* format, const auto&... parameters) noexcept

@@ -67,21 +67,27 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
 {
     // The items themselves refuse an id that one of them was filed under.
     const std::uint32_t elementId = item.ElementId;
-    if (Parts.FindEntity(elementId) != nullptr || m_renumbered->Contains(elementId) ||
-        Items.Add(std::move(item)) != CF_SUCCESS)
-        Trace::Write(Trace::kFailure, "%1: Dropped a screen item of type %2 whose element id %3 is in use", kOnDataItem,
-                     static_cast<std::uint32_t>(item.Type), elementId);
+    if (Parts.FindEntity(elementId) == nullptr && !m_renumbered->Contains(elementId) &&
+        !m_renumbered->HasLeft(elementId) && Items.Add(std::move(item)) == CF_SUCCESS)
+        return;
+    Trace::Write(Trace::kFailure, "%1: Dropped a screen item of type %2 whose element id %3 is in use", kOnDataItem,
+                 static_cast<std::uint32_t>(item.Type), elementId);
+    m_arrivals.dropped.push_back(elementId);
 }
 
 void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
 {
     const std::uint32_t elementId = part.Description.ElementId;
-    if (DropsLeftId(part.ParentItem, "screen item part"))
+    if (DropsLeftId(part.ParentItem, "screen item part")) {
+        m_arrivals.dropped.push_back(elementId);
         return;
-    if (Items.FindEntity(elementId) != nullptr || m_renumbered->Contains(elementId) ||
-        Parts.Add(std::move(part)) != CF_SUCCESS)
-        Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
-                     kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), elementId);
+    }
+    if (Items.FindEntity(elementId) == nullptr && !m_renumbered->Contains(elementId) &&
+        !m_renumbered->HasLeft(elementId) && Parts.Add(std::move(part)) == CF_SUCCESS)
+        return;
+    Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
+                 kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), elementId);
+    m_arrivals.dropped.push_back(elementId);
 }
 
 bool CScreenCatalog::Dropped(std::uint32_t elementId, const char* kind) noexcept
@@ -89,6 +95,76 @@ bool CScreenCatalog::Dropped(std::uint32_t elementId, const char* kind) noexcept
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, which a renumbered element has left",
                  kOnDataItem, kind, elementId);
     return true;
+}
+
+bool CScreenCatalog::DroppedWith(std::uint32_t elementId, const char* kind) noexcept
+{
+    Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, whose element the read dropped",
+                 kOnDataItem, kind, elementId);
+    return true;
+}
+
+void CScreenCatalog::BeginRead() noexcept
+{
+    m_arrivals.items = Items.size();
+    m_arrivals.parts = Parts.size();
+    m_arrivals.events = Events.GetRecords().size();
+    m_arrivals.dynamics = Dynamics.GetRecords().size();
+    m_arrivals.dropped.clear();
+}
+
+void CScreenCatalog::EndRead()
+{
+    auto& dropped = m_arrivals.dropped;
+    if (dropped.empty())
+        return;
+    // What the blob names by an id under which the read filed one of its own elements names that one.
+    std::erase_if(dropped, [this](std::uint32_t elementId) {
+        return Items.ArrivedSince(m_arrivals.items, elementId) || Parts.ArrivedSince(m_arrivals.parts, elementId);
+    });
+    std::ranges::sort(dropped);
+    dropped.erase(std::ranges::unique(dropped).begin(), dropped.end());
+    DropPartsOnDropped();
+    std::ranges::sort(dropped);
+    Events.GetRecords().DropSince(m_arrivals.events, [this](const CRdfTarv20ScreenEventRecord& event) {
+        return NamesDropped(event.ScreenElementId) && DroppedWith(event.ScreenElementId, "screen event record");
+    });
+    Dynamics.GetRecords().DropSince(m_arrivals.dynamics, [this](const CRdfTarv20ScreenDynamicRecord& dynamic) {
+        const auto& link = dynamic.PropertyLinkDynamic;
+        const bool isLink = link && dynamic.DynamicType == CRdfTarv20ScreenDynamicType::PROPERTY_LINK_DYNAMIC;
+        return (NamesDropped(dynamic.ScreenElementId) &&
+                DroppedWith(dynamic.ScreenElementId, "screen dynamic record")) ||
+               (isLink && NamesDropped(link->SourceScreenElementId) &&
+                DroppedWith(link->SourceScreenElementId, "screen dynamic record"));
+    });
+}
+
+void CScreenCatalog::DropPartsOnDropped()
+{
+    // The parts that the read brought, by the id of what they hang on; a part may come before its parent.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> children;
+    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities() | std::views::drop(m_arrivals.parts))
+        children.emplace_back(part->ParentItem, part->Description.ElementId);
+    std::ranges::sort(children);
+
+    // Each part dropped here is one of the blob's elements too, so what hangs on it goes as well. The ids in
+    // `dropped` are unique, and a part's is none of them, so each part is met once.
+    auto& dropped = m_arrivals.dropped;
+    std::vector<std::uint32_t> droppedParts;
+    for (std::size_t next = 0; next < dropped.size(); ++next) {
+        const std::uint32_t parent = dropped[next];
+        for (auto child = std::ranges::lower_bound(children, std::pair(parent, 0U));
+             child != children.end() && child->first == parent && DroppedWith(parent, "screen item part"); ++child) {
+            droppedParts.push_back(child->second);
+            dropped.push_back(child->second);
+        }
+    }
+    if (droppedParts.empty())
+        return;
+    std::ranges::sort(droppedParts);
+    Parts.DropSince(m_arrivals.parts, [&droppedParts](const CRdfTarv20ScreenItemPart& part) {
+        return std::ranges::binary_search(droppedParts, part.Description.ElementId);
+    });
 }
 
 void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
@@ -208,17 +284,22 @@ CfResult CScreenCatalog::WriteValueConverters(CRdfFwFileBase& file) const
 bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
 {
     return Items.FindEntity(elementId) != nullptr || Parts.FindEntity(elementId) != nullptr ||
-           m_renumbered->Contains(elementId);
+           m_renumbered->Contains(elementId) || m_renumbered->HasLeft(elementId);
+}
+
+bool CScreenCatalog::IsCarried(std::uint32_t elementId) const noexcept
+{
+    if (m_renumbered->Contains(elementId))
+        return true;
+    if (const auto* item = Items.FindEntity(elementId))
+        return item->ElementId == elementId;
+    const auto* part = Parts.FindEntity(elementId);
+    return part != nullptr && part->Description.ElementId == elementId;
 }
 
 bool CScreenCatalog::IsLeft(std::uint32_t elementId) const noexcept
 {
-    if (m_renumbered->Contains(elementId))
-        return false;
-    if (const auto* item = Items.FindEntity(elementId))
-        return item->ElementId != elementId;
-    const auto* part = Parts.FindEntity(elementId);
-    return part != nullptr && part->Description.ElementId != elementId;
+    return m_renumbered->HasLeft(elementId) && !IsCarried(elementId);
 }
 
 std::uint32_t CScreenCatalog::NextFreeId() const noexcept

@@ -26,9 +26,13 @@ public:
     virtual void RegisterCatalogs(CRdfFwFileBase& file) const;
     virtual CfResult WriteData(CRdfFwFileBase& file);
     virtual bool HasData() const noexcept;
-    /// Moves the entity into its sub-catalog. An item or a part whose element id another one carries, or was
-    /// filed under, is dropped with a record, so that what a read leaves can always be written.
+    /// Moves the entity into its sub-catalog. An item or a part whose element id is in use is dropped with a
+    /// record, and at the end of the read so is what the blob hangs on it, so that what a read leaves can
+    /// always be written.
     virtual void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
+    /// Around the entities of one read; what arrives between them is dropped or kept at the end.
+    virtual void BeginRead() noexcept;
+    virtual void EndRead();
 
     // Items and parts, whose element ids these keep apart from each other.
 
@@ -73,6 +77,13 @@ protected:
     /// item is an id that a renumbered element has left.
     void FileRead(CRdfTarv20ScreenItem&& item);
     void FileRead(CRdfTarv20ScreenItemPart&& part);
+    /// Of what the read brought: whether it names an element of the blob that the read dropped.
+    bool NamesDropped(std::uint32_t elementId) const noexcept
+    {
+        return std::ranges::binary_search(m_arrivals.dropped, elementId);
+    }
+    /// Writes the record of a drop for `NamesDropped`, and is true.
+    static bool DroppedWith(std::uint32_t elementId, const char* kind) noexcept;
     /// Of what a read brings that names an element: whether it names, as the `kind` that the record gives, an id
     /// that a renumbered element has left and no element carries now. It is then dropped, so that what a read
     /// leaves can always be written.
@@ -81,6 +92,7 @@ protected:
         return !m_renumbered->IsEmpty() && IsLeft(elementId) && Dropped(elementId, kind);
     }
     CfResult WriteItems(CRdfFwFileBase& file) const;
+    const RenumberedIds& Renumbered() const noexcept { return *m_renumbered; }
 
 private:
     /// Whether there is anything apart from resources.
@@ -91,18 +103,35 @@ private:
     CfResult WriteLocalTags(CRdfFwFileBase& file) const;
     CfResult WriteValueConverters(CRdfFwFileBase& file) const;
 
-    /// Whether an item or a part carries the id, or was filed under it.
+    /// Drops, with a record, each part that the read brought and that hangs on an element of the blob that it
+    /// dropped, directly or through other parts.
+    void DropPartsOnDropped();
+
+    /// Whether an item or a part carries the id, or was filed under it, or a renumbered element has left it.
     bool IsInUse(std::uint32_t elementId) const noexcept;
-    /// Whether the element filed under the id has been renumbered, and no element carries it now.
+    /// Whether an item or a part carries the id.
+    bool IsCarried(std::uint32_t elementId) const noexcept;
+    /// Whether a renumbered element has carried the id, and no element carries it now.
     bool IsLeft(std::uint32_t elementId) const noexcept;
     /// Writes the record of `DropsLeftId`, and is true.
     static bool Dropped(std::uint32_t elementId, const char* kind) noexcept;
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
 
+    /// What one read has brought: where it began in each list of elements and records, and the ids of the
+    /// elements of the blob that it dropped, sorted once the read has ended.
+    struct Arrivals {
+        std::size_t items = 0;
+        std::size_t parts = 0;
+        std::size_t events = 0;
+        std::size_t dynamics = 0;
+        std::vector<std::uint32_t> dropped;
+    };
+
     CRdfTarv20LocalTagsData m_localTags;
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
     std::uint32_t m_elementIdCounter = 0;
+    Arrivals m_arrivals;
 };
 
 } // namespace HmiGfx

@@ -123,9 +123,7 @@ CATCH_RETURN
 
 CfResult CRDFScreenItem::SetElementId(std::uint32_t elementId) noexcept
 try {
-    m_renumbered->Add(elementId);
-    if (m_isRenumbered)
-        m_renumbered->Remove(m_entity->ElementId);
+    m_renumbered->Move(m_entity.get(), m_entity->ElementId, elementId, m_isRenumbered);
     m_isRenumbered = true;
     m_entity->ElementId = elementId;
     return CF_SUCCESS;

@@ -92,8 +92,11 @@ CfResult CRdfFwFileBase::InternalReadRdf(const std::uint8_t* pBuffer, std::uint3
     REQUIRE(nullptr != m_Framework, CF_R_INVALID_OBJECT_STATE);
 
     CfResult result = ReadHeader(THIS_OPERATION);
-    if (Succeeded(result) && !headerOnly)
+    if (Succeeded(result) && !headerOnly) {
+        OnReadBegin();
         result = ReadCatalogs(THIS_OPERATION);
+        OnReadEnd();
+    }
     if (Failed(result))
         Trace::Write(Trace::kFailure, "%1: Failed. Error code: %2", THIS_OPERATION, result);
     return result;

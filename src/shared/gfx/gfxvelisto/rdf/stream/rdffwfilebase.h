@@ -91,6 +91,9 @@ protected:
     /// `OnDataItem`; a kind that holds lists calls it after that has taken the list.
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     void OnDeltaItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
+    /// Around the entities of one read, however it ends, unless it ends in an exception.
+    virtual void OnReadBegin() noexcept {}
+    virtual void OnReadEnd() {}
 
     // These are called in each of the two passes, and must come to the same bytes in both.
     virtual bool NeedToWrite() const = 0;
