@@ -124,13 +124,6 @@ public:
         return indexed != nullptr ? m_elements[indexed->position].entity.get() : nullptr;
     }
 
-    /// Whether the entity filed under the element id arrived at `position` or after it.
-    bool ArrivedSince(std::size_t position, std::uint32_t elementId) const noexcept
-    {
-        const Indexed* indexed = m_index.Find(elementId);
-        return indexed != nullptr && indexed->position >= position;
-    }
-
     /// Drops each entity that arrived at `position` or after it, and that has no object yet, for which
     /// `drops` is true; its element id then has none.
     void DropSince(std::size_t position, auto&& drops)

@@ -29,6 +29,8 @@ public:
     /// Whether a renumbered element has carried the id, whichever carries it now: the one that it was filed
     /// under, or one that it passed through.
     bool HasLeft(std::uint32_t elementId) const noexcept { return !m_left.empty() && m_left.contains(elementId); }
+    /// Whether a renumbered element carries the id now or has carried it.
+    bool Holds(std::uint32_t elementId) const noexcept { return !m_carriers.empty() && HoldsAfterAll(elementId); }
 
     /// Notes that `element`, which carries `from` and was renumbered before if `wasRenumbered`, carries `to`
     /// from now on. When it fails the element still carries `from`, which may then be noted as left: that
@@ -46,6 +48,8 @@ public:
     const std::unordered_map<std::uint32_t, Element>& Left() const noexcept { return m_left; }
 
 private:
+    /// Out of line, since a read asks `Holds` of each element and seldom gets this far.
+    bool HoldsAfterAll(std::uint32_t elementId) const noexcept;
     /// Takes back one carrier of the id.
     void Remove(std::uint32_t elementId) noexcept
     {

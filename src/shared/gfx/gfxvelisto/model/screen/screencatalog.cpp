@@ -67,8 +67,8 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
 {
     // The items themselves refuse an id that one of them was filed under.
     const std::uint32_t elementId = item.ElementId;
-    if (Parts.FindEntity(elementId) == nullptr && !m_renumbered->Contains(elementId) &&
-        !m_renumbered->HasLeft(elementId) && Items.Add(std::move(item)) == CF_SUCCESS)
+    if (Parts.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
+        Items.Add(std::move(item)) == CF_SUCCESS)
         return;
     Trace::Write(Trace::kFailure, "%1: Dropped a screen item of type %2 whose element id %3 is in use", kOnDataItem,
                  static_cast<std::uint32_t>(item.Type), elementId);
@@ -82,8 +82,8 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
         m_arrivals.dropped.push_back(elementId);
         return;
     }
-    if (Items.FindEntity(elementId) == nullptr && !m_renumbered->Contains(elementId) &&
-        !m_renumbered->HasLeft(elementId) && Parts.Add(std::move(part)) == CF_SUCCESS)
+    if (Items.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
+        Parts.Add(std::move(part)) == CF_SUCCESS)
         return;
     Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
                  kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), elementId);
@@ -118,10 +118,15 @@ void CScreenCatalog::EndRead()
     auto& dropped = m_arrivals.dropped;
     if (dropped.empty())
         return;
-    // What the blob names by an id under which the read filed one of its own elements names that one.
-    std::erase_if(dropped, [this](std::uint32_t elementId) {
-        return Items.ArrivedSince(m_arrivals.items, elementId) || Parts.ArrivedSince(m_arrivals.parts, elementId);
-    });
+    // What the blob names by an id under which the read filed one of its own elements names that one. These
+    // have no objects yet, so they carry the ids that they were filed under.
+    std::vector<std::uint32_t> filed;
+    for (const CRdfTarv20ScreenItem* item : Items.Entities() | std::views::drop(m_arrivals.items))
+        filed.push_back(item->ElementId);
+    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities() | std::views::drop(m_arrivals.parts))
+        filed.push_back(part->Description.ElementId);
+    std::ranges::sort(filed);
+    std::erase_if(dropped, [&filed](std::uint32_t elementId) { return std::ranges::binary_search(filed, elementId); });
     std::ranges::sort(dropped);
     dropped.erase(std::ranges::unique(dropped).begin(), dropped.end());
     DropPartsOnDropped();
@@ -284,7 +289,7 @@ CfResult CScreenCatalog::WriteValueConverters(CRdfFwFileBase& file) const
 bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
 {
     return Items.FindEntity(elementId) != nullptr || Parts.FindEntity(elementId) != nullptr ||
-           m_renumbered->Contains(elementId) || m_renumbered->HasLeft(elementId);
+           m_renumbered->Holds(elementId);
 }
 
 bool CScreenCatalog::IsCarried(std::uint32_t elementId) const noexcept
