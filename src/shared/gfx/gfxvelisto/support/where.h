@@ -25,7 +25,7 @@ struct Place {
         Member,            ///< of a local tag, by its id
         ValueConverter,    ///< by its id
         MappingEntry,      ///< by its index in its converter's table
-        StyleItem,         ///< by its name
+        StyleItem,         ///< by its name, or by its index in its style when that is empty or malformed
         CommonPart,        ///< of a style, by its index
         StylePart,         ///< of a style property, by its index
         FaceplateProperty, ///< by its index in its type
