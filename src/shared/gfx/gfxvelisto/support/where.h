@@ -99,3 +99,17 @@ private:
     const Where* m_outer;
     Place m_place;
 };
+
+/// While this lives, the thread stands in no holder: the records written meanwhile name only the holders entered
+/// since. Each read and write of the accessor and of a root starts with one, since a host object may call the
+/// library again from inside a conversion. It restores the outer chain when it ends, and allocates nothing.
+class WhereChain {
+public:
+    WhereChain() noexcept : m_outer(std::exchange(detail::t_innermostPlace, nullptr)) {}
+    ~WhereChain() { detail::t_innermostPlace = m_outer; }
+    WhereChain(const WhereChain&) = delete;
+    WhereChain& operator=(const WhereChain&) = delete;
+
+private:
+    const Where* m_outer;
+};
