@@ -241,6 +241,22 @@ TEST(StyleToRdf, FailsOnAValueNestedTooDeepOrMalformedAndSaysWhere)
     }
 }
 
+TEST(StyleToRdf, NamesAStyleItemByItsIndexWhenItsNameIsEmptyOrMalformed)
+{
+    const auto style = Hmi::Make<Style>();
+    style->AddItem(1, L"First");
+    style->AddItem(2, L"\xD800").Set(4, NestedArrays(101));
+    style->AddItem(3, L"").Set(4, NestedArrays(101));
+    TraceLog log;
+    Bytes bytes;
+    EXPECT_EQ(WriteStyle(*style, bytes), CF_R_FAILED);
+    const std::string tooDeep = "CHmiStyleToRdf::GetRdfStyle: A value of kind 0x2030 is malformed or nested deeper "
+                                "than 100 (in property 4 of style item ";
+    EXPECT_THAT(log.Take(),
+                ElementsAre("CHmiStyleToRdf::GetRdfStyle: A text is malformed (in style item 1)", tooDeep + "1)",
+                            tooDeep + "2)", FailureRecord("CRdfFwFileStyle::SetStyle", CF_R_FAILED)));
+}
+
 TEST(RdfToStyle, StopsAtTheFirstFailureAndTracesEveryLevelOnTheWayOut)
 {
     const Bytes bytes = Written(*SampleStyle());

@@ -5,6 +5,7 @@
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
+#include "tests/support/screensamples.h"
 #include "tests/support/tracelog.h"
 
 #include <future>
@@ -25,21 +26,55 @@ std::vector<std::string> Last(std::size_t count, TraceLog& log)
     return {records.end() - std::min(count, records.size()), records.end()};
 }
 
-/// An empty style that runs `duringWrite` when it is first asked for anything.
-class IntrudingStyle final : public CCfObject<IHmiStyle> {
+/// An empty style item named "Outer" that runs `duringWrite` when asked for its type, which a write does inside
+/// the item.
+class IntrudingStyleItem final : public CCfObject<IHmiStyleItem> {
 public:
-    explicit IntrudingStyle(std::function<void()> duringWrite) : m_duringWrite(std::move(duringWrite)) {}
+    explicit IntrudingStyleItem(std::function<void()> duringWrite) : m_duringWrite(std::move(duringWrite)) {}
 
-    CfResult GetId(std::uint32_t*) noexcept override
+    CfResult GetTypeId(std::uint32_t*) noexcept override
     {
         m_duringWrite();
         return CF_SUCCESS;
     }
-    CfResult GetStyleItems(IHmiCollection**) noexcept override { return CF_SUCCESS; }
+    CfResult GetProperties(IHmiCollection**) noexcept override { return CF_SUCCESS; }
+    CfResult GetPropertyValue(std::uint32_t, tagCFVARIANT*) noexcept override { return CF_SUCCESS; }
+    CfResult GetName(CFSTR* pName) noexcept override
+    {
+        host::Give(std::wstring_view(L"Outer"), pName);
+        return CF_SUCCESS;
+    }
+    CfResult GetFlag(bool*) noexcept override { return CF_SUCCESS; }
+
+private:
+    std::function<void()> m_duringWrite;
+};
+
+/// A style that runs `duringWrite` when it is first asked for anything, and holds `item` alone, if any.
+class IntrudingStyle final : public CCfObject<IHmiStyle> {
+public:
+    explicit IntrudingStyle(std::function<void()> duringWrite, Ptr<ICfUnknown> item = nullptr)
+        : m_duringWrite(std::move(duringWrite)), m_item(std::move(item))
+    {
+    }
+
+    CfResult GetId(std::uint32_t*) noexcept override
+    {
+        if (m_duringWrite)
+            m_duringWrite();
+        return CF_SUCCESS;
+    }
+    CfResult GetStyleItems(IHmiCollection** ppItems) noexcept override
+    {
+        if (m_item)
+            host::Give(Hmi::Make<host::ObjectCollection>("StyleItems", host::Sequence<ICfUnknown>{m_item}), ppItems);
+        return CF_SUCCESS;
+    }
     CfResult GetCommonParts(IHmiCollection**) noexcept override { return CF_SUCCESS; }
 
 private:
     std::function<void()> m_duringWrite;
+    Ptr<ICfUnknown> m_item;
 };
 
 class AccessorConversion : public testing::Test {
@@ -198,6 +233,52 @@ TEST_F(AccessorConversion, AWriteHoldsBackOnlyTheWritesOfOtherThreads)
         EXPECT_OK(WriteStyle(*intruder, outer));
         EXPECT_OK(otherWrite.get());
         EXPECT_EQ(other, inner);
+    }
+}
+
+/// A host object may read or write again from inside a write. The records of that inner operation name the holders
+/// that it passes itself, and none of the outer write's.
+TEST_F(AccessorConversion, InsideAnotherWriteNamesOnlyTheHoldersOfItsOwn)
+{
+    const auto deepValue = Hmi::Make<host::Style>();
+    deepValue->AddItem(1, L"Item").Set(4, NestedArrays(101));
+    const auto twoOfOneId = SampleScreen(2);
+    const Bytes damaged = Text("not RDF");
+    const auto renumbered = SampleScreenRoot();
+    ASSERT_OK(Hmi::Query<IGfxRDFScreenItem2>(Get(renumbered, &IGfxRDFScreen::GetScreenItemByElementId, 1U, 0))
+                  ->SetElementId(50));
+    Bytes written;
+    const std::pair<const char*, std::function<CfResult()>> operations[] = {
+        {"WriteStyle", [&] { return WriteStyle(*deepValue, written); }},
+        {"WriteScreen", [&] { return WriteScreen(*twoOfOneId, written); }},
+        {"WriteFaceplateType", [&] { return WriteFaceplateType(*type, *twoOfOneId, written); }},
+        {"ReadScreen", [&] { return ReadScreen(damaged, *Hmi::Make<host::Screen>(types)); }},
+        {"ReadFaceplateType", [&] { return ReadFaceplateType(damaged, *type, *screen); }},
+        {"WriteToRDF", [&] { return renumbered->WriteToRDF(CCfBlob().Put()); }},
+        {"ReadFromRDF", [&] { return NewScreen()->ReadFromRDF(damaged.ToBlob().Get()); }},
+        {"GetRdfOriginVersion",
+         [&] {
+             std::uint32_t version = 0;
+             return NewScreen()->GetRdfOriginVersion(damaged.ToBlob().Get(), &version);
+         }},
+    };
+    for (const auto& [name, operation] : operations) {
+        TraceLog log(2);
+        const CfResult alone = operation();
+        const std::vector<std::string> records = log.Take();
+        ASSERT_TRUE(Failed(alone) && !records.empty()) << name;
+
+        CfResult inside = CF_SUCCESS;
+        std::vector<std::string> recordsInside;
+        const auto outer = Hmi::Make<IntrudingStyle>(nullptr, Hmi::Make<IntrudingStyleItem>([&] {
+                                                         log.Take();
+                                                         inside = operation();
+                                                         recordsInside = log.Take();
+                                                     }));
+        Bytes bytes;
+        EXPECT_OK(WriteStyle(*outer, bytes)) << name;
+        EXPECT_EQ(inside, alone) << name;
+        EXPECT_EQ(recordsInside, records) << name;
     }
 }
 

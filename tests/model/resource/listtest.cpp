@@ -20,6 +20,8 @@ struct StoredList {
     std::uint32_t elementId;
     std::string_view name;
     std::vector<std::uint32_t> resourceIds;
+    /// Its reference object id, user id and range type.
+    std::array<std::uint32_t, 3> fields{};
 };
 
 /// The three flags of a graphic entry are 2, which is not true.
@@ -27,11 +29,12 @@ Bytes Lists(std::uint32_t catalogId, const std::vector<StoredList>& lists, std::
 {
     const Bytes more = catalogId == kGraphicLists ? U32(2) + U64(0) + U32(2) + U32(0) + U32(2) + U32(0) : Bytes();
     std::vector<Bytes> records;
-    for (const auto& [elementId, name, resourceIds] : lists) {
+    for (const auto& [elementId, name, resourceIds, fields] : lists) {
         std::vector<Bytes> entries;
         for (const std::uint32_t resourceId : resourceIds)
             entries.push_back(Entity(U32(0) + U8(0) + U32(resourceId) + Bytes(12) + more));
-        records.push_back(Entity(U32(elementId) + Text(name) + Bytes(12)) + Level(catalogId, entries, instanceId));
+        records.push_back(Entity(U32(elementId) + Text(name) + U32(fields[0]) + U32(fields[1]) + U32(fields[2])) +
+                          Level(catalogId, entries, instanceId));
     }
     return Stream(Leaf(catalogId, 1, 0, instanceId) + Level(catalogId, records, instanceId));
 }
@@ -51,11 +54,57 @@ TEST(ResourceLists, OfOneNameMergeWhenReadOnlyIfTheyAreGraphicLists)
               Lists(kGraphicLists, {{2, "A", {1, 3}}, lists[1], lists[3], lists[4]}));
 }
 
-TEST(ResourceLists, GrowWithASecondRead)
+/// A second read keeps the lists of the screen as they are. A list that comes with an id that the screen's lists
+/// carry takes one of its own, and a graphic list of a name that is taken joins that list.
+TEST(ResourceLists, GrowWithASecondReadAndNeverCarryOneIdTwice)
 {
-    const auto screen = ReadScreen(Lists(kTextLists, {{1, "A", {1}}}));
-    ASSERT_OK(screen->ReadFromRDF(Lists(kTextLists, {{1, "B", {2}}}).ToBlob().Get()));
-    EXPECT_EQ(Write(screen), Lists(kTextLists, {{1, "A", {1}}, {1, "B", {2}}}));
+    const struct {
+        std::uint32_t catalogId;
+        std::vector<StoredList> held, read, written;
+        std::vector<std::string> records;
+    } cases[] = {
+        {kTextLists,
+         {{1, "A", {1}, {7, 8, 9}}},
+         {{1, "A", {2}, {7, 0, 9}}, {5, "B", {3}}},
+         {{1, "A", {1}, {7, 8, 9}}, {2, "A", {2}, {7, 0, 9}}, {5, "B", {3}}},
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, which another list carries, "
+          "takes the id 2"}},
+        {kTextLists,
+         {{1, "A", {}}, {UINT32_MAX, "B", {}}},
+         {{UINT32_MAX, "C", {}}},
+         {{1, "A", {}}, {UINT32_MAX, "B", {}}, {2, "C", {}}},
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 4294967295, which another list "
+          "carries, takes the id 2"}},
+        {kGraphicLists,
+         {{1, "A", {1}, {7, 8, 9}}},
+         {{4, "A", {2}, {7, 0, 9}}, {1, "B", {3}}},
+         {{1, "A", {1, 2}, {7, 8, 9}}, {2, "B", {3}}},
+         {"HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read under the name of list 1 joins it, and "
+          "drops its ResourceListID 4 for the list's 1",
+          "HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read under the name of list 1 joins it, and "
+          "drops its UserID 0 for the list's 8",
+          "HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read with the id 1, which another list "
+          "carries, takes the id 2"}},
+    };
+    for (const auto& [catalogId, held, read, written, records] : cases) {
+        const auto screen = ReadScreen(Lists(catalogId, held));
+        TraceLog log(2);
+        ASSERT_OK(screen->ReadFromRDF(Lists(catalogId, read).ToBlob().Get()));
+        EXPECT_THAT(log.Take(), testing::ElementsAreArray(records));
+        const Bytes bytes = Write(screen);
+        EXPECT_EQ(bytes, Lists(catalogId, written));
+        EXPECT_EQ(Write(ReadScreen(bytes)), bytes);
+        EXPECT_THAT(log.Take(), testing::IsEmpty());
+    }
+}
+
+TEST(ResourceLists, AddedByNameTakeAnIdThatNoListCarries)
+{
+    const auto screen = ReadScreen(Lists(kTextLists, {{2, "A", {}}}));
+    Ptr<List> list;
+    EXPECT_EQ(Get(screen, &Screen::AddTextList, CCfString(L"B").GetString(), list.Put()), 2U);
+    EXPECT_EQ(Get(list, &List::GetResourceListID), 3U);
+    EXPECT_EQ(Write(screen), Lists(kTextLists, {{2, "A", {}}, {3, "B", {}}}));
 }
 
 TEST(ResourceLists, AreNotTakenForEntriesWhateverTheirInstance)

@@ -58,20 +58,22 @@ CfResult CHmiStyleToRdf::GetRdfStyle(const Hmi::CSimpleHmiPtr<IHmiStyle>& ptrSty
     const ValueCheck values(THIS_OPERATION);
     style.StyleId = Hmi::Get(ptrStyle, &IHmiStyle::GetId);
     AddRenderingTemplates(ptrStyle, style);
-    ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems, [&](const HmiItem& item, std::uint32_t) {
-        return GetRdfStyleItem(item, style.StyleItems.emplace_back());
+    ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems, [&](const HmiItem& item, std::uint32_t index) {
+        return GetRdfStyleItem(item, index, style.StyleItems.emplace_back());
     });
     AddCommonParts(ptrStyle, style);
     Keep(values.HasFailed() ? CF_R_FAILED : CF_SUCCESS);
     return m_result;
 }
 
-CfResult CHmiStyleToRdf::GetRdfStyleItem(const HmiItem& ptrStyleItem, CRdfTarv20StyleItem& item)
+CfResult CHmiStyleToRdf::GetRdfStyleItem(const HmiItem& ptrStyleItem, std::uint32_t index, CRdfTarv20StyleItem& item)
 {
     REQUIRE(nullptr != ptrStyleItem, CF_R_INVALID_POINTER);
-    Where here(Place::Kind::StyleItem, std::string_view());
+    Where here(Place::Kind::StyleItem, index);
+    // A malformed name is written as the empty one, which would not tell the items apart.
     item.Name = ToRdf(GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetName));
-    here.Rename(item.Name.View());
+    if (!item.Name.IsEmpty())
+        here.Rename(item.Name.View());
     item.Type = GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetTypeId);
     item.RenderingTemplate = ToRdf(CCfREF::RefFromVariant(GetOrDefault(
         ptrStyleItem, &IHmiStyleItem::GetPropertyValue, CRdfTarv20ScreenItemPropertyID::RENDERING_TEMPLATE)));

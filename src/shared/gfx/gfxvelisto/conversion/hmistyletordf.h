@@ -24,7 +24,8 @@ private:
 
     // These return a failure of their own; those of what lies below them are kept on the way.
 
-    CfResult GetRdfStyleItem(const HmiItem& ptrStyleItem, CRdfTarv20StyleItem& item);
+    /// `index` is the item's in the style's collection.
+    CfResult GetRdfStyleItem(const HmiItem& ptrStyleItem, std::uint32_t index, CRdfTarv20StyleItem& item);
     CfResult AddPropertyToStyleItem(const HmiProperty& ptrStyleProperty, Properties& properties);
     CfResult AddPropertyToStyleItemPart(const HmiProperty& ptrStyleProperty, Properties& properties);
     CfResult AddProperty(const HmiProperty& hmiProperty, Properties& properties);

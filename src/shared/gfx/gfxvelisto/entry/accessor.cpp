@@ -6,6 +6,7 @@
 #include "file/rdffwfilestyle.h"
 #include "root/roots.h"
 #include "support/trace.h"
+#include "support/where.h"
 
 namespace HmiGfx {
 namespace {
@@ -17,6 +18,7 @@ template <class File>
 CfResult WriteBlob(const Trace::Operation& operation, CfBlob* blobBuffer, std::uint8_t origin,
                    std::uint32_t originVersion, auto fill)
 {
+    const WhereChain own;
     REQUIRE_FOR(operation, nullptr != blobBuffer, CF_R_INVALID_ARGUMENTS);
     const std::scoped_lock lock(GetWriteMutex());
     File file;
@@ -31,6 +33,7 @@ template <class File>
 CfResult ReadBlob(const Trace::Operation& operation, const char* failureMessage, ICfUnknown* hostObject, CfBlob cfBlob,
                   std::uint8_t& origin, std::uint32_t& originVersion, auto convert)
 {
+    const WhereChain own;
     const CCfBlob blob(cfBlob);
     REQUIRE_FOR(operation, !blob.IsEmpty(), CF_R_INVALID_ARGUMENTS);
     File file;
@@ -131,6 +134,7 @@ CATCH_RETURN
 
 CfResult CVelisto::WriteFaceplateType(IHmiType* pType, IHmiScreen* pScreen, CfBlob* blobBuffer) noexcept
 try {
+    const WhereChain own;
     CALLCHECK_REQUIRE(pType && pScreen && blobBuffer, CF_R_INVALID_ARGUMENTS);
     const std::scoped_lock lock(GetWriteMutex());
     CRdfFwFileFaceplate file;
@@ -144,6 +148,7 @@ CATCH_RETURN
 CfResult CVelisto::ReadFaceplateType(IHmiConfigReader* pConfigReader, IHmiTypeRepository* pTypeRepository,
                                      IHmiType* pType, IHmiScreen* pScreen2, CfBlob cfBlob) noexcept
 try {
+    const WhereChain own;
     CALLCHECK_REQUIRE(pConfigReader && pTypeRepository && pType && pScreen2, CF_R_INVALID_ARGUMENTS);
     const CCfBlob blob(cfBlob);
     CALLCHECK_REQUIRE(!blob.IsEmpty(), CF_R_INVALID_ARGUMENTS);

@@ -4,15 +4,18 @@
 #include "gfxvelisto/rdfbase.h"
 #include "rdf/stream/rdffwfilebase.h"
 #include "support/values.h"
+#include "support/where.h"
 
 namespace HmiGfx {
 
-/// The five file operations of a root, over its `File`. It answers the `Interfaces`.
+/// The five file operations of a root, over its `File`. It answers the `Interfaces`. Those that read or write
+/// start a chain of holders of their own.
 template <class File, class... Interfaces>
 class RootObject : public CCfObject<Interfaces...> {
 public:
     CfResult WriteToRDF(CfBlob* pData) noexcept final
     try {
+        const WhereChain own;
         REQUIRE(nullptr != pData, CF_R_INVALID_ARGUMENTS);
         return Trace::Report(THIS_OPERATION, m_file.ReplaceBlob(pData));
     }
@@ -20,6 +23,7 @@ public:
 
     CfResult ReadFromRDF(CfBlob cfBlob) noexcept final
     try {
+        const WhereChain own;
         const CCfBlob blob(cfBlob);
         REQUIRE(!blob.IsEmpty(), CF_R_INVALID_ARGUMENTS);
         RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, m_file.ReadRdf(blob.Get())));
@@ -30,6 +34,7 @@ public:
 
     CfResult GetRdfOriginVersion(CfBlob cfBlob, std::uint32_t* uiOriginVersion) noexcept final
     try {
+        const WhereChain own;
         REQUIRE(nullptr != uiOriginVersion, CF_R_INVALID_POINTER);
         RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, ReadHeaderUnlessRead(cfBlob)));
         return Store(m_file.GetOriginVersion(), uiOriginVersion);
@@ -39,6 +44,7 @@ public:
     CfResult GetRdfOriginInformation(CfBlob cfBlob, std::uint8_t* uiOrigin,
                                      std::uint32_t* uiOriginVersion) noexcept final
     try {
+        const WhereChain own;
         REQUIRE(nullptr != uiOriginVersion, CF_R_INVALID_POINTER);
         REQUIRE(nullptr != uiOrigin, CF_R_INVALID_POINTER);
         RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, ReadHeaderUnlessRead(cfBlob)));

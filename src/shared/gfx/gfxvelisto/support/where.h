@@ -25,7 +25,7 @@ struct Place {
         Member,            ///< of a local tag, by its id
         ValueConverter,    ///< by its id
         MappingEntry,      ///< by its index in its converter's table
-        StyleItem,         ///< by its name
+        StyleItem,         ///< by its name, or by its index in its style when that is empty or malformed
         CommonPart,        ///< of a style, by its index
         StylePart,         ///< of a style property, by its index
         FaceplateProperty, ///< by its index in its type
@@ -98,4 +98,18 @@ public:
 private:
     const Where* m_outer;
     Place m_place;
+};
+
+/// While this lives, the thread stands in no holder: the records written meanwhile name only the holders entered
+/// since. Each read and write of the accessor and of a root starts with one, since a host object may call the
+/// library again from inside a conversion. It restores the outer chain when it ends, and allocates nothing.
+class WhereChain {
+public:
+    WhereChain() noexcept : m_outer(std::exchange(detail::t_innermostPlace, nullptr)) {}
+    ~WhereChain() { detail::t_innermostPlace = m_outer; }
+    WhereChain(const WhereChain&) = delete;
+    WhereChain& operator=(const WhereChain&) = delete;
+
+private:
+    const Where* m_outer;
 };

@@ -37,6 +37,7 @@ public:
 
     /// It never changes.
     std::string_view GetName() const noexcept { return m_entity.Name.View(); }
+    const Entity& GetEntity() const noexcept { return m_entity; }
     const ObjectList<Entry>& GetEntries() const noexcept { return m_entries; }
     void AddEntryFromRdf(typename Entry::Entity entity);
     /// Writes the list without its entries.

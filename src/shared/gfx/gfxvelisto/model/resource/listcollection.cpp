@@ -2,6 +2,8 @@
 
 #include "support/values.h"
 
+#include <tuple>
+
 namespace HmiGfx {
 
 template <class List>
@@ -15,7 +17,7 @@ std::uint32_t ListCollection<List>::AddList(const Trace::Operation& operation, C
         return existingId;
 
     typename List::Entity entity;
-    entity.ElementId = GetCount() + 1;
+    entity.ElementId = FreeElementId(GetCount() + 1);
     entity.Name = listName;
     const std::uint32_t listId = Append(std::move(entity));
     Hmi::HandOut(FindList(listId), ppResourceList);
@@ -39,11 +41,42 @@ std::uint32_t ListCollection<List>::Append(typename List::Entity entity)
     byId.try_emplace(listId, list);
     ByName byName;
     byName.try_emplace(list->GetName(), listId, list);
+    std::set<std::uint32_t> elementIds{list->GetEntity().ElementId};
     m_lists.Add(list);
     m_listsById.merge(byId);
     m_listsByName.erase(list->GetName());
     m_listsByName.merge(byName);
+    m_elementIds.merge(elementIds);
     return listId;
+}
+
+template <class List>
+std::uint32_t ListCollection<List>::AppendRead(const Trace::Operation& operation, typename List::Entity entity)
+{
+    const std::uint32_t readId = entity.ElementId;
+    entity.ElementId = FreeElementId(readId);
+    if (entity.ElementId != readId)
+        Trace::Write(Trace::kFailure, "%1: A list read with the id %2, which another list carries, takes the id %3",
+                     operation, readId, entity.ElementId);
+    return Append(std::move(entity));
+}
+
+template <class List>
+std::uint32_t ListCollection<List>::FreeElementId(std::uint32_t wanted) const noexcept
+{
+    if (!m_elementIds.contains(wanted))
+        return wanted;
+    if (const std::uint32_t highest = *m_elementIds.rbegin(); highest != UINT32_MAX)
+        return highest + 1;
+    // There are fewer lists than ids, so one below the highest is free.
+    std::uint32_t free = 1;
+    for (const std::uint32_t taken : m_elementIds) {
+        if (taken > free)
+            break;
+        if (taken == free)
+            ++free;
+    }
+    return free;
 }
 
 std::uint32_t CTextListCollectionCatalog::AddTextList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList)
@@ -53,7 +86,7 @@ std::uint32_t CTextListCollectionCatalog::AddTextList(CFSTR listName, IGfxRDFRes
 
 std::uint32_t CTextListCollectionCatalog::AddTextList(CRdfLocTextList entity)
 {
-    return Append(std::move(entity));
+    return AppendRead(THIS_OPERATION, std::move(entity));
 }
 
 CfResult CTextListCollectionCatalog::GetTextList(std::uint32_t nIndex,
@@ -74,7 +107,20 @@ std::uint32_t CGraphicListCollectionCatalog::AddGraphicList(CFSTR listName, IGfx
 std::uint32_t CGraphicListCollectionCatalog::AddGraphicList(CRdfLocGraphicList entity)
 {
     const std::uint32_t existingId = FindListByName(entity.Name);
-    return existingId != 0 ? existingId : Append(std::move(entity));
+    if (existingId == 0)
+        return AppendRead(THIS_OPERATION, std::move(entity));
+
+    const CRdfLocGraphicList& kept = FindList(existingId)->GetEntity();
+    for (const auto& [field, read, own] : {std::tuple("ResourceListID", entity.ElementId, kept.ElementId),
+                                           {"RefObjectID", entity.ReferenceObjectId, kept.ReferenceObjectId},
+                                           {"UserID", entity.UserId, kept.UserId},
+                                           {"RangeType", entity.RangeType, kept.RangeType}}) {
+        if (read != own)
+            Trace::Write(Trace::kFailure,
+                         "%1: A list read under the name of list %2 joins it, and drops its %3 %4 for the list's %5",
+                         THIS_OPERATION, kept.ElementId, field, read, own);
+    }
+    return existingId;
 }
 
 CfResult CGraphicListCollectionCatalog::GetGraphicList(std::uint32_t nIndex,

@@ -4,11 +4,13 @@
 #include "rdf/stream/rdffwfilebase.h"
 
 #include <map>
+#include <set>
 
 namespace HmiGfx {
 
 /// The lists of one kind. A list's id is its position, counted from 1; one that was read may
-/// carry another number as its element id.
+/// carry another number as its element id. No two lists carry one element id, since that is what
+/// a resource list dynamic names.
 template <class List>
 class ListCollection {
 public:
@@ -27,8 +29,14 @@ protected:
     /// The id of the last list of that name; 0 when there is none.
     std::uint32_t FindListByName(const CRdfFwString& name) const noexcept;
     std::uint32_t Append(typename List::Entity entity);
+    /// Appends a list that was read. One whose element id another list carries takes one of its own, with a
+    /// record.
+    std::uint32_t AppendRead(const Trace::Operation& operation, typename List::Entity entity);
 
 private:
+    /// `wanted`, unless a list carries it; then one that none carries.
+    std::uint32_t FreeElementId(std::uint32_t wanted) const noexcept;
+
     using ById = std::map<std::uint32_t, Hmi::CSimpleHmiPtr<List>>;
     /// The keys are the lists' own bytes, so that even malformed names stay apart.
     using ByName = std::map<std::string_view, typename ById::value_type>;
@@ -37,6 +45,7 @@ private:
     ObjectList<List> m_lists;
     ById m_listsById;
     ByName m_listsByName;
+    std::set<std::uint32_t> m_elementIds;
 };
 
 // Adding by name answers the list id, or `CF_R_INVALID_ARGUMENTS` in its place. It hands out only a
@@ -53,7 +62,8 @@ public:
 class CGraphicListCollectionCatalog : public ListCollection<CRDFGraphicList> {
 public:
     std::uint32_t AddGraphicList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList);
-    /// Lists of one name become one, the first.
+    /// Lists of one name become one, the first, which keeps its own fields: each that the later one would
+    /// have given another value gets a record.
     std::uint32_t AddGraphicList(CRdfLocGraphicList entity);
     CfResult GetGraphicList(std::uint32_t nIndex, IGfxRDFResourceListObject** ppItem) const noexcept;
 };
