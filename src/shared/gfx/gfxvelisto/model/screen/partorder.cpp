@@ -11,18 +11,18 @@ constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 
-void PartOrder::Arrange()
+void PartOrder::Arrange(const std::vector<Link>& links)
 {
-    const std::size_t count = m_links.size();
+    const std::size_t count = links.size();
 
     // Of two parts that carry one id, which a write refuses, the first is the parent.
     std::vector<std::pair<std::uint32_t, std::size_t>> byId(count);
     for (std::size_t part = 0; part < count; ++part)
-        byId[part] = {m_links[part].elementId, part};
+        byId[part] = {links[part].elementId, part};
     std::ranges::sort(byId);
     std::vector<std::size_t> parent(count, kNone);
     for (std::size_t part = 0; part < count; ++part) {
-        const std::uint32_t parentItem = m_links[part].parentItem;
+        const std::uint32_t parentItem = links[part].parentItem;
         const auto found =
             std::ranges::lower_bound(byId, parentItem, {}, &std::pair<std::uint32_t, std::size_t>::first);
         if (found != byId.end() && found->first == parentItem)

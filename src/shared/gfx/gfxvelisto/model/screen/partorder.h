@@ -23,9 +23,10 @@ public:
     template <std::ranges::input_range Parts>
     explicit PartOrder(const Parts& parts)
     {
+        std::vector<Link> links;
         for (const auto& part : parts)
-            m_links.push_back({ElementIdOf(Entity(part)), Entity(part).ParentItem});
-        Arrange();
+            links.push_back({ElementIdOf(Entity(part)), Entity(part).ParentItem});
+        Arrange(links);
     }
 
     /// Every part but those of loops, each after the part that it hangs on.
@@ -42,9 +43,8 @@ private:
     static const CRdfTarv20ScreenItemPart& Entity(const CRdfTarv20ScreenItemPart& part) noexcept { return part; }
     static const CRdfTarv20ScreenItemPart& Entity(const CRdfTarv20ScreenItemPart* part) noexcept { return *part; }
 
-    void Arrange();
+    void Arrange(const std::vector<Link>& links);
 
-    std::vector<Link> m_links;
     std::vector<std::size_t> m_order;
     std::vector<std::size_t> m_loops;
 };
