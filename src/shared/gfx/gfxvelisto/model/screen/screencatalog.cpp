@@ -298,12 +298,6 @@ CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, CFSTR typeName,
     return Parts.Add(std::move(entity));
 }
 
-void CScreenCatalog::NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept
-{
-    if (Items.FindEntity(part.ParentItem) == nullptr && Parts.FindEntity(part.ParentItem) == nullptr)
-        m_renumbered->NotePartsMayBeOutOfOrder();
-}
-
 Hmi::CSimpleHmiPtr<CRDFScreenItem> CScreenCatalog::GetScreenItemByElementId(std::uint32_t elementId, bool searchParts)
 {
     if (auto item = Items.Find(elementId); item != nullptr || !searchParts)

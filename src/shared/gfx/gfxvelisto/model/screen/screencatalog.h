@@ -106,7 +106,11 @@ private:
     static bool Dropped(std::uint32_t elementId, const char* kind) noexcept;
     /// Before the part is filed: notes that the parts may be out of order when its parent item is no element
     /// yet, since its parent may come later.
-    void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept;
+    void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept
+    {
+        if (Items.FindEntity(part.ParentItem) == nullptr && Parts.FindEntity(part.ParentItem) == nullptr)
+            m_renumbered->NotePartsMayBeOutOfOrder();
+    }
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
 
