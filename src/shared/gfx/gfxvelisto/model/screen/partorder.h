@@ -15,8 +15,8 @@ namespace HmiGfx {
 /// A part hangs on the part that carries its parent item's id now. A part whose parent item is no part's id,
 /// being an item's or nobody's, starts a chain; so does a part that hangs on a part of a loop, whose parent
 /// nothing can build. Parts are named by their position in the order of their arrival, which the order keeps
-/// wherever their parents allow it: a part whose parent came first stays where it is, and one that came
-/// before its parent follows right after it.
+/// wherever their parents allow it: a part that came before its parent waits for it, and then follows it with
+/// what waited for the part itself. Parts in the order of their parents therefore keep their own order.
 class PartOrder {
 public:
     /// Of `parts`, a range of parts or of pointers to parts, in their order of arrival.
