@@ -1,4 +1,5 @@
 #include "tests/conversion/screenreading.h"
+#include "tests/support/screensamples.h"
 
 #include <set>
 
@@ -239,7 +240,7 @@ TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
 {
     const Bytes parts =
         Filled(0x120, 6,
-               {PartFields(13, properties::Font, types::FontPart, 10), PartFields(1, 0, types::FontPart, 11),
+               {PartFields(12, properties::Font, types::FontPart, 10), PartFields(1, 0, types::FontPart, 11),
                 PartFields(1, properties::Thresholds, types::ThresholdPart, 13),
                 PartFields(1, properties::Width, types::FontPart, 14),
                 PartFields(1, properties::Thresholds, types::ThresholdPart, 15)});
@@ -251,13 +252,60 @@ TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
     std::vector<std::string> records = log.Take();
     records.resize(6);
     EXPECT_THAT(records,
-                ElementsAre("Could not obtain the property of the parent object of screen model part. Parent Id 13, "
+                ElementsAre("Could not obtain the property of the parent object of screen model part. Parent Id 12, "
                             "Parent Property 154",
                             "Error reading ScreenItemPart with elementId 10 of type 20034",
                             "Error reading ScreenItemPart with elementId 11 of type 20034",
                             "Could not obtain parent object of screen model part. Parent Id 1, Parent Property 4",
                             "Error reading ScreenItemPart with elementId 14 of type 20034",
                             FailureRecord(kDriver, CF_R_FAILED)));
+}
+
+/// A blob may hold a part before the part that it hangs on; the parts of a loop have no place at all.
+TEST_F(ScreenReading, BuildsAPartAfterItsParentWhereverTheBlobHoldsIt)
+{
+    const Bytes parts = Filled(
+        0x120, 6,
+        {PartFields(12, properties::Font, types::FontPart, 13), PartFields(11, properties::Label, types::TextPart, 12),
+         PartFields(21, properties::Font, types::FontPart, 20),
+         PartFields(1, properties::CurvedScale, types::CurvedScalePart, 11),
+         PartFields(20, properties::Font, types::FontPart, 21), PartFields(22, properties::Font, types::FontPart, 22),
+         PartFields(20, properties::Font, types::FontPart, 23), PartFields(99, properties::Font, types::FontPart, 24)});
+    TraceLog log;
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Gauge, 1)}) + parts)));
+
+    const auto expected = Hmi::Make<Screen>(SampleTypes());
+    expected->AddItem(types::Gauge, 1)
+        .At(properties::CurvedScale)
+        .SetPart(11)
+        .At(properties::Label)
+        .SetPart(12)
+        .At(properties::Font)
+        .SetPart(13);
+    EXPECT_EQ(Describe(*screen), Describe(*expected));
+    const auto loop = [](std::uint32_t part, std::uint32_t parent) {
+        return "Skipped screen model part " + std::to_string(part) +
+               " of type 20034, whose chain of parent objects comes back to it. Parent Id " + std::to_string(parent) +
+               ", Parent Property 154";
+    };
+    const auto missing = [](std::uint32_t parent) {
+        return "Could not obtain the property of the parent object of screen model part. Parent Id " +
+               std::to_string(parent) + ", Parent Property 154";
+    };
+    EXPECT_THAT(log.Take(), IsSupersetOf({loop(20, 21), loop(21, 20), loop(22, 22), missing(20), missing(99)}));
+}
+
+/// What a read brings in any order is written in the order that the next read needs.
+TEST_F(ScreenReading, WritesWhatItReadBeforeItsParentAfterIt)
+{
+    const Bytes file = Stream(ItemCatalog({ItemFields(types::Gauge, 1)}) +
+                              Filled(0x120, 6,
+                                     {PartFields(12, properties::Font, types::FontPart, 13),
+                                      PartFields(11, properties::Label, types::TextPart, 12),
+                                      PartFields(1, properties::CurvedScale, types::CurvedScalePart, 11)}));
+
+    EXPECT_THAT(PartIds(test::ReadScreen(Write(test::ReadScreen(file)))), ElementsAre(11, 12, 13));
 }
 
 TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)

@@ -1,6 +1,8 @@
 #include "tests/conversion/screenreading.h"
 #include "tests/support/screensamples.h"
 
+#include <functional>
+
 namespace test::reading {
 namespace {
 
@@ -31,6 +33,28 @@ void Repoint(const Ptr<IGfxRDFScreen>& screen, std::uint32_t from, std::uint32_t
         if (Get(link, &IGfxRdfTarv20PropertyLinkDynamic::GetSourceScreenElementId) == from)
             Require(link->SetSourceScreenElementId(to));
     }
+}
+
+Ptr<IGfxRDFScreenItemPart2> PartOf(const Ptr<IGfxRDFScreen>& screen, std::uint32_t elementId)
+{
+    for (const auto& part : All(screen, &IGfxRDFScreen::GetFirstScreenItemPart, &IGfxRDFScreen::GetNextScreenItemPart))
+        if (Get(Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription), &IGfxRDFScreenItem::GetElementId) ==
+            elementId)
+            return Hmi::Query<IGfxRDFScreenItemPart2>(part);
+    throw std::out_of_range("no such part");
+}
+
+/// The look-ups find an element under the id that it was filed with.
+void Renumber(const Ptr<IGfxRDFScreen>& screen, std::uint32_t filedId, std::uint32_t to)
+{
+    const auto element = Get(screen, &IGfxRDFScreen::GetScreenItemByElementId, filedId, std::uint8_t{1});
+    Require(Hmi::Query<IGfxRDFScreenItem2>(element)->SetElementId(to));
+}
+
+void AddPart(const Ptr<IGfxRDFScreen>& screen, std::uint32_t type, std::uint32_t parent, std::uint32_t property,
+             std::uint32_t elementId)
+{
+    Require(screen->AddScreenItemPartWithNames(type, nullptr, parent, property, nullptr, elementId));
 }
 
 TEST_F(ScreenRoundTrip, EveryKindOfContentComesBackAndGivesTheSameBytes)
@@ -123,6 +147,107 @@ TEST_F(ScreenRoundTrip, SkipsAnEventOrADynamicOfAMissingElementWithARecord)
                                        "Could not find the screen object of a screen dynamic. Element Id 78, "
                                        "Property 6"}));
     EXPECT_EQ(Describe(*screen), Describe(*SampleScreen()));
+}
+
+/// A part re-hung on a part that the screen holds further on is written after it.
+TEST_F(ScreenRoundTrip, APartComesBackOnAPartThatCameAfterIt)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    Require(PartOf(objects, 100)->SetParentItem(106));
+    const Bytes file = Write(objects);
+    // The sample holds the parts in the order 109, 100, 104, 105, 106, 101, and on.
+    EXPECT_THAT(PartIds(test::ReadScreen(file)),
+                testing::ElementsAre(109, 104, 105, 106, 100, 101, 102, 103, 107, 108));
+
+    TraceLog log;
+    ASSERT_OK(Read(file));
+
+    EXPECT_THAT(log.Take(), testing::Not(testing::Contains(HasSubstr("Could not"))));
+    EXPECT_TRUE(ItemOf(1).At(properties::Font).parts.empty());
+    Part& label = *ItemOf(2).At(properties::Thresholds).parts[1]->At(properties::Label).parts[0];
+    ASSERT_EQ(label.At(properties::Font).parts.size(), 1U);
+    const Part& font = *label.At(properties::Font).parts[0];
+    EXPECT_EQ(font.elementId, 100U);
+    EXPECT_EQ(Describe(font.ValueOf(properties::Name)), Describe(CCfVariant(L"Sans")));
+    EXPECT_EQ(Describe(font.ValueOf(properties::Size)), Describe(CCfVariant(11.5F)));
+}
+
+/// Parts may be added before the part that they hang on.
+TEST_F(ScreenRoundTrip, APartAddedBeforeItsParentComesBack)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    AddPart(objects, types::FontPart, 201, properties::Font, 202);
+    Require(SetProperty(objects, 202, properties::Size, CCfVariant(9.0F)));
+    AddPart(objects, types::TextPart, 104, properties::Label, 201);
+    const Bytes file = Write(objects);
+    EXPECT_THAT(PartIds(test::ReadScreen(file)),
+                testing::ElementsAre(109, 100, 104, 105, 106, 101, 102, 103, 107, 108, 201, 202));
+
+    ASSERT_OK(Read(file));
+
+    const auto sample = SampleScreen();
+    Part& threshold = *sample->FindItem(2)->At(properties::Thresholds).parts[0];
+    threshold.At(properties::Label).SetPart(201).At(properties::Font).SetPart(202).Set(properties::Size, 9.0F);
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+}
+
+/// An id names the element that carries it now, so a part may come to hang on itself or on a loop of parts,
+/// which no read can place: the write fails, with a record for each part of the loop.
+TEST_F(ScreenRoundTrip, RefusesToWriteAPartWhoseParentsComeBackToIt)
+{
+    const std::string loop = ", and the chain of its parent items comes back to it";
+    const std::string part = "HmiGfx::CScreenCatalog::WriteData: The screen item part ";
+    const struct {
+        const char* edit;
+        std::function<void(const Ptr<IGfxRDFScreen>&)> make;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"an item swapped with its own part",
+         [](const auto& root) {
+             Renumber(root, 1, 100);
+             Renumber(root, 100, 1);
+         },
+         {part + "1 of type 20034 hangs on 1" + loop}},
+        {"a part swapped with the part on it",
+         [](const auto& root) {
+             Renumber(root, 102, 103);
+             Renumber(root, 103, 102);
+         },
+         {part + "102 of type 20034 hangs on 102" + loop}},
+        {"a part re-hung on a part that hangs on it",
+         [](const auto& root) { Require(PartOf(root, 101)->SetParentItem(103)); },
+         {part + "101 of type 93434 hangs on 103" + loop, part + "102 of type 40009 hangs on 101" + loop,
+          part + "103 of type 20034 hangs on 102" + loop}},
+        {"parts added on each other",
+         [](const auto& root) {
+             AddPart(root, types::TextPart, 302, properties::Label, 301);
+             AddPart(root, types::FontPart, 301, properties::Font, 302);
+         },
+         {part + "301 of type 40009 hangs on 302" + loop, part + "302 of type 20034 hangs on 301" + loop}},
+    };
+    for (const auto& [edit, make, records] : cases) {
+        SCOPED_TRACE(edit);
+        const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+        make(objects);
+        TraceLog log;
+        CCfBlob blob;
+        EXPECT_EQ(objects->WriteToRDF(blob.Put()), CF_R_FAILED);
+        EXPECT_EQ(blob.Get(), nullptr);
+        std::vector<std::string> texts = log.Take();
+        std::erase_if(texts, [](const std::string& text) { return text.find("hangs on") == std::string::npos; });
+        EXPECT_THAT(texts, testing::ElementsAreArray(records));
+    }
+}
+
+/// Swapping two items re-hangs what names either: it still writes.
+TEST_F(ScreenRoundTrip, TwoSwappedItemsStillWrite)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    Renumber(objects, 1, 2);
+    Renumber(objects, 2, 1);
+
+    CCfBlob blob;
+    EXPECT_OK(objects->WriteToRDF(blob.Put()));
 }
 
 TEST_F(ScreenRoundTrip, TheDeepestNestingThatCanBeWrittenComesBack)

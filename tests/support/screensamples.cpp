@@ -97,6 +97,15 @@ Ptr<IGfxRDFScreen> ReadScreen(const Bytes& bytes)
     return Read(&IGfxVelisto::CreateIGfxRDFScreenInstance, bytes);
 }
 
+std::vector<std::uint32_t> PartIds(const Ptr<IGfxRDFScreen>& screen)
+{
+    std::vector<std::uint32_t> ids;
+    for (const auto& part : All(screen, &IGfxRDFScreen::GetFirstScreenItemPart, &IGfxRDFScreen::GetNextScreenItemPart))
+        ids.push_back(
+            Get(Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription), &IGfxRDFScreenItem::GetElementId));
+    return ids;
+}
+
 CfResult SetProperty(const Ptr<IGfxRDFScreenItemHoster>& root, std::uint32_t elementId, std::uint32_t propertyId,
                      const CCfVariant& value, std::uint8_t replace, const wchar_t* name)
 {

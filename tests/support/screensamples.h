@@ -8,6 +8,9 @@ namespace test {
 Ptr<HmiGfx::IGfxRDFScreen> NewScreen();
 Ptr<HmiGfx::IGfxRDFScreen> ReadScreen(const Bytes& bytes);
 
+/// The element ids of the parts, in the order of the screen.
+std::vector<std::uint32_t> PartIds(const Ptr<HmiGfx::IGfxRDFScreen>& screen);
+
 /// With a name only when `name` is not null.
 CfResult SetProperty(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root, std::uint32_t elementId,
                      std::uint32_t propertyId, const CCfVariant& value, std::uint8_t replace = 0,

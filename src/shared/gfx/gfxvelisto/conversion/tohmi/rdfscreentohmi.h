@@ -49,8 +49,12 @@ private:
     CfResult ProcessScreenItems(const TypeContext& context, const Catalog& catalog, Screen* pScreen);
     CfResult ProcessScreenItem(Screen* pScreen, const CRdfTarv20ScreenItem& item, ScreenObject& object);
     CfResult ProcessScreenItemParts(const TypeContext& context, const Catalog& catalog, Screen* pScreen);
+    /// Builds the part on `parent`, which is null when that is not built, and files it under its element id.
+    CfResult BuildScreenItemPart(const TypeContext& context, const CRdfTarv20ScreenItemPart& part,
+                                 const ScreenObject* parent);
     /// Succeeds without an object when the part has no place to go.
-    CfResult ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& part, ScreenObject& object);
+    CfResult ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& part, const ScreenObject* parent,
+                                   ScreenObject& object);
     Ptr<HmiGfx::IHmiTypeProcessor> GetTypeProcessor(std::uint32_t typeId) const;
     /// True when the type has a processor, and that succeeded.
     bool ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item) const;

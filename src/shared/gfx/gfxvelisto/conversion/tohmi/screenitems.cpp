@@ -1,4 +1,5 @@
 #include "conversion/tohmi/rdfscreentohmi.h"
+#include "model/screen/partorder.h"
 #include "support/objectlist.h"
 #include "support/values.h"
 
@@ -96,25 +97,59 @@ CfResult CRdfScreenToHmi::ProcessScreenItem(Screen* pScreen, const CRdfTarv20Scr
 CfResult CRdfScreenToHmi::ProcessScreenItemParts(const TypeContext& context, const Catalog& catalog, Screen* pScreen)
 {
     CALLCHECK_REQUIRE(nullptr != pScreen, CF_R_INVALID_ARGUMENTS);
-    for (const CRdfTarv20ScreenItemPart* part : catalog.Parts.Entities()) {
-        const CRdfTarv20ScreenItem& item = part->Description;
-        ProcessType(context, item);
-        ScreenObject object;
-        const CfResult result = ProcessScreenItemPart(*part, object);
-        if (object)
-            m_mapScreenObjects[item.ElementId] = std::move(object);
-        else
-            Trace::Write(Trace::kFailure, "Error reading ScreenItemPart with elementId %1 of type %2", item.ElementId,
-                         static_cast<std::int32_t>(item.Type));
-        RETURN_IF_FAILED(result);
+    const auto parts = catalog.Parts.Entities();
+    const auto count = static_cast<std::ptrdiff_t>(parts.size());
+    // A blob in which every part follows its parent is built in one pass. From the first part whose parent is
+    // not built, only the order of all the parts tells whether the parent comes later or never.
+    std::ptrdiff_t position = 0;
+    for (; position < count; ++position) {
+        const auto parent = m_mapScreenObjects.find(parts[position]->ParentItem);
+        if (parent == m_mapScreenObjects.end())
+            break;
+        RETURN_IF_FAILED(BuildScreenItemPart(context, *parts[position], &parent->second));
+    }
+    if (position == count)
+        return CF_SUCCESS;
+
+    const HmiGfx::PartOrder order(parts);
+    for (const std::size_t loop : order.Loops()) {
+        const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(loop)];
+        Trace::Write(Trace::kFailure,
+                     "Skipped screen model part %1 of type %2, whose chain of parent objects comes back to it. "
+                     "Parent Id %3, Parent Property %4",
+                     part.Description.ElementId, static_cast<std::int32_t>(part.Description.Type), part.ParentItem,
+                     part.ParentProperty);
+    }
+    for (const std::size_t next : order.Order()) {
+        if (static_cast<std::ptrdiff_t>(next) < position)
+            continue; // built in the first pass
+        const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(next)];
+        const auto parent = m_mapScreenObjects.find(part.ParentItem);
+        RETURN_IF_FAILED(
+            BuildScreenItemPart(context, part, parent != m_mapScreenObjects.end() ? &parent->second : nullptr));
     }
     return CF_SUCCESS;
 }
 
-CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& part, ScreenObject& object)
+CfResult CRdfScreenToHmi::BuildScreenItemPart(const TypeContext& context, const CRdfTarv20ScreenItemPart& part,
+                                              const ScreenObject* parent)
 {
-    const ScreenObject parent = FindIn(m_mapScreenObjects, part.ParentItem);
-    if (!parent) {
+    const CRdfTarv20ScreenItem& item = part.Description;
+    ProcessType(context, item);
+    ScreenObject object;
+    const CfResult result = ProcessScreenItemPart(part, parent, object);
+    if (object)
+        m_mapScreenObjects[item.ElementId] = std::move(object);
+    else
+        Trace::Write(Trace::kFailure, "Error reading ScreenItemPart with elementId %1 of type %2", item.ElementId,
+                     static_cast<std::int32_t>(item.Type));
+    return result;
+}
+
+CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& part, const ScreenObject* parent,
+                                                ScreenObject& object)
+{
+    if (parent == nullptr) {
         Trace::Write(Trace::kFailure,
                      "Could not obtain the property of the parent object of screen model part. Parent Id %1, Parent "
                      "Property %2",
@@ -122,7 +157,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
         return CF_SUCCESS;
     }
     const auto property = Hmi::Query<IHmiProperty2>(
-        GetPropertyInstance(parent, part.ParentItem, part.ParentProperty, ToCf(part.ParentPropertyName.Text)));
+        GetPropertyInstance(*parent, part.ParentItem, part.ParentProperty, ToCf(part.ParentPropertyName.Text)));
     if (!property)
         return CF_SUCCESS;
 

@@ -21,11 +21,14 @@ public:
     {
         if (IsBeyondAll(id))
             return nullptr;
-        const Keyed& next = *std::ranges::lower_bound(m_ascending, id, {}, &Keyed::first);
-        if (next.first == id && next.second)
-            return &next.second;
-        const auto other = m_others.find(id);
-        return other != m_others.end() && other->second ? &other->second : nullptr;
+        // Ids that arrived one by one stand at their distance from the first, and need no search.
+        if (const std::size_t distance = id - m_ascending.front().first;
+            id >= m_ascending.front().first && distance < m_ascending.size()) {
+            const Keyed& guess = m_ascending[distance];
+            if (guess.first == id && guess.second)
+                return &guess.second;
+        }
+        return Search(id);
     }
 
     Entry* Find(std::uint32_t id) noexcept { return const_cast<Entry*>(std::as_const(*this).Find(id)); }
@@ -40,6 +43,15 @@ private:
     using Keyed = std::pair<std::uint32_t, Entry>;
 
     bool IsBeyondAll(std::uint32_t id) const noexcept { return m_ascending.empty() || id > m_ascending.back().first; }
+
+    const Entry* Search(std::uint32_t id) const noexcept
+    {
+        const Keyed& next = *std::ranges::lower_bound(m_ascending, id, {}, &Keyed::first);
+        if (next.first == id && next.second)
+            return &next.second;
+        const auto other = m_others.find(id);
+        return other != m_others.end() && other->second ? &other->second : nullptr;
+    }
 
     std::vector<Keyed> m_ascending;
     std::map<std::uint32_t, Entry> m_others;

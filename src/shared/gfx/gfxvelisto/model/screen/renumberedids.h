@@ -13,6 +13,9 @@ namespace HmiGfx {
 /// they have left. The screen's index keeps each element under the id that it was filed with, so only this
 /// knows the others; the screen assigns none of them. The screen shares it with the objects of its items and
 /// parts, which may outlive the screen.
+///
+/// It also keeps whether a part may have come before the part that it hangs on, so that a write keeps the
+/// parts in the order of their arrival, with no pass over them, until something may have upset that order.
 class RenumberedIds final : public CRdfFwRefCounted {
 public:
     /// The element that left an id, known by its entity, or by that of its description for a part. The
@@ -47,6 +50,11 @@ public:
     /// Each id that a renumbered element has left, with the first element that left it.
     const std::unordered_map<std::uint32_t, Element>& Left() const noexcept { return m_left; }
 
+    /// Whether a part may come before its parent part, or hang on a loop of parts: once a part was filed
+    /// whose parent was no element yet, a part was re-hung, or anything was renumbered.
+    bool PartsMayBeOutOfOrder() const noexcept { return m_partsMayBeOutOfOrder || !m_carriers.empty(); }
+    void NotePartsMayBeOutOfOrder() noexcept { m_partsMayBeOutOfOrder = true; }
+
 private:
     /// Out of line, since a read asks `Holds` of each element and seldom gets this far.
     bool HoldsAfterAll(std::uint32_t elementId) const noexcept;
@@ -57,6 +65,7 @@ private:
             m_carriers.erase(carriers);
     }
 
+    bool m_partsMayBeOutOfOrder = false;
     std::unordered_map<std::uint32_t, std::uint32_t> m_carriers; ///< how many elements carry each id
     std::unordered_map<std::uint32_t, Element> m_left;
 };

@@ -1,8 +1,11 @@
 #include "model/screen/screencatalog.h"
 
 #include "gfxvelisto/screen.h"
+#include "model/screen/partorder.h"
 #include "rdf/catalog/writers.h"
 #include "support/values.h"
+
+#include <optional>
 
 namespace HmiGfx {
 namespace {
@@ -82,6 +85,7 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
         m_arrivals.dropped.push_back(elementId);
         return;
     }
+    NoteParentOf(part);
     if (Items.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
         Parts.Add(std::move(part)) == CF_SUCCESS)
         return;
@@ -231,10 +235,30 @@ ElementIdCheck CScreenCatalog::CheckElementIds(const Trace::Operation& operation
     return check;
 }
 
+CfResult CScreenCatalog::CheckLoops(const Trace::Operation& operation, const PartOrder& order) const
+{
+    const auto parts = Parts.Entities();
+    for (const std::size_t position : order.Loops()) {
+        const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(position)];
+        Trace::Write(Trace::kFailure,
+                     "%1: The screen item part %2 of type %3 hangs on %4, and the chain of its parent items comes "
+                     "back to it",
+                     operation, part.Description.ElementId, static_cast<std::uint32_t>(part.Description.Type),
+                     part.ParentItem);
+    }
+    return order.Loops().empty() ? CF_SUCCESS : CF_R_FAILED;
+}
+
 CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 {
-    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckElementIds(THIS_OPERATION).Result()));
-    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file)));
+    const CfResult elementIds = CheckElementIds(THIS_OPERATION).Result();
+    // Until something may have upset it, the order of arrival has each part after the part that it hangs on.
+    std::optional<PartOrder> order;
+    if (m_renumbered->PartsMayBeOutOfOrder())
+        order.emplace(Parts.Entities());
+    const CfResult loops = order ? CheckLoops(THIS_OPERATION, *order) : CF_SUCCESS;
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, Failed(elementIds) ? elementIds : loops));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file, order ? &*order : nullptr)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));
     return Trace::Report(THIS_OPERATION, WriteValueConverters(file));
@@ -245,17 +269,22 @@ CfResult CScreenCatalog::WriteItems(CRdfFwFileBase& file) const
     return WriteUnlessEmpty<CRdfTarv20ScreenItemsWriter>(file, Items);
 }
 
-CfResult CScreenCatalog::WriteItemParts(CRdfFwFileBase& file) const
+CfResult CScreenCatalog::WriteItemParts(CRdfFwFileBase& file, const PartOrder* order) const
 {
-    return WriteUnlessEmpty<CRdfTarv20ScreenItemPartsWriter>(file, Parts);
+    if (order == nullptr || Parts.empty())
+        return WriteUnlessEmpty<CRdfTarv20ScreenItemPartsWriter>(file, Parts);
+    const auto parts = Parts.Entities();
+    return file.WriteDataPtrCollectionToRdf<CRdfTarv20ScreenItemPartsWriter>(
+        order->Order() |
+        std::views::transform([&parts](std::size_t position) { return parts[static_cast<std::ptrdiff_t>(position)]; }));
 }
 
-CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file)
+CfResult CScreenCatalog::WriteObjects(CRdfFwFileBase& file, const PartOrder* order)
 {
     ScriptModules.PrepareWrite();
     FunctionCalls.PrepareWrite();
     RETURN_IF_FAILED(WriteItems(file));
-    RETURN_IF_FAILED(WriteItemParts(file));
+    RETURN_IF_FAILED(WriteItemParts(file, order));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenEventsWriter>(file, Events.GetRecords()));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScreenDynamicsWriter>(file, Dynamics.GetRecords()));
     RETURN_IF_FAILED(WriteUnlessEmpty<CRdfTarv20ScriptModulesWriter>(file, ScriptModules.GetModules()));
@@ -351,6 +380,7 @@ CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, CFSTR typeName,
     entity.Description.Type = typeId;
     entity.Description.TypeName.SetUnlessEmpty(ToRdf(typeName));
     entity.Description.ElementId = elementId;
+    NoteParentOf(entity);
     return Parts.Add(std::move(entity));
 }
 

@@ -13,7 +13,9 @@
 
 namespace HmiGfx {
 
-/// All that one screen holds. Nothing is ever removed from it.
+class PartOrder;
+
+/// All that one screen holds. Nothing is removed from it, but what a read drops at its end of what it brought.
 class CScreenCatalog {
     /// Before the catalogs that share it.
     Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered = Hmi::Make<RenumberedIds>();
@@ -24,6 +26,8 @@ public:
     // For the file object.
 
     virtual void RegisterCatalogs(CRdfFwFileBase& file) const;
+    /// Fails, writing nothing, when the element ids do not hold together or a part's chain of parent items
+    /// comes back to it. Writes each part after the part that it hangs on, so that a read places it in one pass.
     virtual CfResult WriteData(CRdfFwFileBase& file);
     virtual bool HasData() const noexcept;
     /// Moves the entity into its sub-catalog. An item or a part whose element id is in use is dropped with a
@@ -97,8 +101,11 @@ protected:
 private:
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
-    CfResult WriteObjects(CRdfFwFileBase& file);
-    CfResult WriteItemParts(CRdfFwFileBase& file) const;
+    /// Fails, with a record for each, when a part's chain of parent items comes back to it.
+    CfResult CheckLoops(const Trace::Operation& operation, const PartOrder& order) const;
+    /// Writes the parts in `order`, or in their order of arrival when it is null.
+    CfResult WriteObjects(CRdfFwFileBase& file, const PartOrder* order);
+    CfResult WriteItemParts(CRdfFwFileBase& file, const PartOrder* order) const;
     CfResult WriteResources(CRdfFwFileBase& file) const;
     CfResult WriteLocalTags(CRdfFwFileBase& file) const;
     CfResult WriteValueConverters(CRdfFwFileBase& file) const;
@@ -115,6 +122,13 @@ private:
     bool IsLeft(std::uint32_t elementId) const noexcept;
     /// Writes the record of `DropsLeftId`, and is true.
     static bool Dropped(std::uint32_t elementId, const char* kind) noexcept;
+    /// Before the part is filed: notes that the parts may be out of order when its parent item is no element
+    /// yet, since its parent may come later.
+    void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept
+    {
+        if (Items.FindEntity(part.ParentItem) == nullptr && Parts.FindEntity(part.ParentItem) == nullptr)
+            m_renumbered->NotePartsMayBeOutOfOrder();
+    }
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
 

@@ -19,6 +19,8 @@ public:
 
     const CRdfTarv20ScreenItem& GetEntity() const noexcept { return *m_entity; }
     std::uint32_t ElementId() const noexcept { return m_entity->ElementId; }
+    /// The screen's, which it shares.
+    RenumberedIds& Renumbered() const noexcept { return *m_renumbered; }
 
     /// Appends a property or, with `replace`, changes the first that has the id. Without a `name`, it keeps its own.
     CfResult SetProperty(std::uint32_t propertyId, CRdfFwVariant value, std::optional<CRdfFwString> name, bool replace);

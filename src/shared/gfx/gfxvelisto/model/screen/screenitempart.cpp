@@ -62,6 +62,8 @@ CATCH_RETURN
 
 CfResult CRDFScreenItemPart::SetParentItem(std::uint32_t parentElementId) noexcept
 try {
+    if (parentElementId != m_entity->ParentItem)
+        (m_hasDescription ? m_description->Renumbered() : *m_renumbered).NotePartsMayBeOutOfOrder();
     return Assign(m_entity->ParentItem, parentElementId);
 }
 CATCH_RETURN

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/screen/elementcatalogs.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace HmiGfx {
+
+/// The order in which the parts of a screen can be built, each after the part that it hangs on, and the parts
+/// that no order can place because the chain of their parent items comes back to a part that it has passed:
+/// a part on itself, or a loop of parts.
+///
+/// A part hangs on the part that carries its parent item's id now. A part whose parent item is no part's id,
+/// being an item's or nobody's, starts a chain; so does a part that hangs on a part of a loop, whose parent
+/// nothing can build. Parts are named by their position in the order of their arrival, which the order keeps
+/// wherever their parents allow it: a part that came before its parent waits for it, and then follows it with
+/// what waited for the part itself. Parts in the order of their parents therefore keep their own order.
+class PartOrder {
+public:
+    /// Of `parts`, a range of parts or of pointers to parts, in their order of arrival.
+    template <std::ranges::input_range Parts>
+    explicit PartOrder(const Parts& parts)
+    {
+        std::vector<Link> links;
+        for (const auto& part : parts)
+            links.push_back({ElementIdOf(Entity(part)), Entity(part).ParentItem});
+        Arrange(links);
+    }
+
+    /// Every part but those of loops, each after the part that it hangs on.
+    const std::vector<std::size_t>& Order() const noexcept { return m_order; }
+    /// The parts of loops, in their order of arrival.
+    const std::vector<std::size_t>& Loops() const noexcept { return m_loops; }
+
+private:
+    struct Link {
+        std::uint32_t elementId;
+        std::uint32_t parentItem;
+    };
+
+    static const CRdfTarv20ScreenItemPart& Entity(const CRdfTarv20ScreenItemPart& part) noexcept { return part; }
+    static const CRdfTarv20ScreenItemPart& Entity(const CRdfTarv20ScreenItemPart* part) noexcept { return *part; }
+
+    void Arrange(const std::vector<Link>& links);
+
+    std::vector<std::size_t> m_order;
+    std::vector<std::size_t> m_loops;
+};
+
+} // namespace HmiGfx
