@@ -284,16 +284,17 @@ TEST_F(ScreenReading, BuildsAPartAfterItsParentWhereverTheBlobHoldsIt)
         .At(properties::Font)
         .SetPart(13);
     EXPECT_EQ(Describe(*screen), Describe(*expected));
+    // The read of the blob drops the parts of loops, and what hangs on them.
     const auto loop = [](std::uint32_t part, std::uint32_t parent) {
-        return "Skipped screen model part " + std::to_string(part) +
-               " of type 20034, whose chain of parent objects comes back to it. Parent Id " + std::to_string(parent) +
-               ", Parent Property 154";
+        return "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item part of type 20034 whose element id " +
+               std::to_string(part) + " hangs on " + std::to_string(parent) +
+               ", and the chain of its parent items comes back to it";
     };
-    const auto missing = [](std::uint32_t parent) {
-        return "Could not obtain the property of the parent object of screen model part. Parent Id " +
-               std::to_string(parent) + ", Parent Property 154";
-    };
-    EXPECT_THAT(log.Take(), IsSupersetOf({loop(20, 21), loop(21, 20), loop(22, 22), missing(20), missing(99)}));
+    const std::string onLoop = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item part that names the "
+                               "element id 20, whose element the read dropped";
+    const std::string missing = "Could not obtain the property of the parent object of screen model part. Parent Id "
+                                "99, Parent Property 154";
+    EXPECT_THAT(log.Take(), IsSupersetOf({loop(20, 21), loop(21, 20), loop(22, 22), onLoop, missing}));
 }
 
 /// What a read brings in any order is written in the order that the next read needs.

@@ -485,6 +485,33 @@ TEST(ScreenCatalog, ReadsNothingThatNamesAnIdThatARenumberedElementLeft)
     EXPECT_OK(TryWrite(type));
 }
 
+TEST(ScreenCatalog, ReadsNoPartIntoALoop)
+{
+    // Parts 3 and 4 hang on each other, 5 on itself, and 6 on the loop; 7 is sound.
+    TraceLog log;
+    const auto screen =
+        ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}},
+                                 {288,
+                                  6,
+                                  {PartBytes(20034, 3, 4), PartBytes(20034, 4, 3), PartBytes(20034, 5, 5),
+                                   PartBytes(20034, 6, 3), PartBytes(20034, 7, 1)}}}));
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item part ";
+    const std::string loop = ", and the chain of its parent items comes back to it";
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({dropped + "of type 20034 whose element id 3 hangs on 4" + loop,
+                                                   dropped + "of type 20034 whose element id 4 hangs on 3" + loop,
+                                                   dropped + "of type 20034 whose element id 5 hangs on 5" + loop,
+                                                   dropped + "that names the element id 3, whose element the read "
+                                                             "dropped"}));
+    EXPECT_EQ(Write(screen), ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {PartBytes(20034, 7, 1)}}}));
+
+    // A part that a read brings into a loop with one that the screen holds goes; the screen's stays as it is.
+    const auto held = ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {PartBytes(20034, 2, 1)}}}));
+    Require(Hmi::Query<IGfxRDFScreenItemPart2>(Get(held, &Screen::GetScreenItemPartByElementId, 2U))->SetParentItem(9));
+    ASSERT_OK(held->ReadFromRDF(ScreenStream({{288, 6, {PartBytes(20034, 9, 2)}}}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), Contains(dropped + "of type 20034 whose element id 9 hangs on 2" + loop));
+    EXPECT_EQ(Write(held), ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {PartBytes(20034, 2, 9)}}}));
+}
+
 TEST(ScreenCatalog, FindsTheDescriptionOfAPartOnlyWhenAskedTo)
 {
     const auto screen = SampleScreenRoot();

@@ -111,15 +111,8 @@ CfResult CRdfScreenToHmi::ProcessScreenItemParts(const TypeContext& context, con
     if (position == count)
         return CF_SUCCESS;
 
+    // The read of the blob has dropped the parts of loops, with their records, so the order holds every part.
     const HmiGfx::PartOrder order(parts);
-    for (const std::size_t loop : order.Loops()) {
-        const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(loop)];
-        Trace::Write(Trace::kFailure,
-                     "Skipped screen model part %1 of type %2, whose chain of parent objects comes back to it. "
-                     "Parent Id %3, Parent Property %4",
-                     part.Description.ElementId, static_cast<std::int32_t>(part.Description.Type), part.ParentItem,
-                     part.ParentProperty);
-    }
     for (const std::size_t next : order.Order()) {
         if (static_cast<std::ptrdiff_t>(next) < position)
             continue; // built in the first pass

@@ -119,8 +119,9 @@ void CScreenCatalog::BeginRead() noexcept
 
 void CScreenCatalog::EndRead()
 {
+    std::vector<std::size_t> loops = ArrivedInLoops();
     auto& dropped = m_arrivals.dropped;
-    if (dropped.empty())
+    if (dropped.empty() && loops.empty())
         return;
     // What the blob names by an id under which the read filed one of its own elements names that one. These
     // have no objects yet, so they carry the ids that they were filed under.
@@ -133,7 +134,7 @@ void CScreenCatalog::EndRead()
     std::erase_if(dropped, [&filed](std::uint32_t elementId) { return std::ranges::binary_search(filed, elementId); });
     std::ranges::sort(dropped);
     dropped.erase(std::ranges::unique(dropped).begin(), dropped.end());
-    DropPartsOnDropped();
+    DropArrivedParts(loops);
     std::ranges::sort(dropped);
     Events.GetRecords().DropSince(m_arrivals.events, [this](const CRdfTarv20ScreenEventRecord& event) {
         return NamesDropped(event.ScreenElementId) && DroppedWith(event.ScreenElementId, "screen event record");
@@ -148,31 +149,64 @@ void CScreenCatalog::EndRead()
     });
 }
 
-void CScreenCatalog::DropPartsOnDropped()
+std::vector<std::size_t> CScreenCatalog::ArrivedInLoops() const
 {
-    // The parts that the read brought, by the id of what they hang on; a part may come before its parent.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> children;
-    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities() | std::views::drop(m_arrivals.parts))
-        children.emplace_back(part->ParentItem, part->Description.ElementId);
-    std::ranges::sort(children);
+    // Until a part may have come before its parent, every part hangs on one that came before it.
+    std::vector<std::size_t> loops;
+    if (!m_renumbered->PartsMayBeOutOfOrder())
+        return loops;
+    const PartOrder order(Parts.Entities());
+    for (const std::size_t position : order.Loops())
+        if (position >= m_arrivals.parts)
+            loops.push_back(position - m_arrivals.parts);
+    return loops;
+}
 
-    // Each part dropped here is one of the blob's elements too, so what hangs on it goes as well. The ids in
-    // `dropped` are unique, and a part's is none of them, so each part is met once.
+void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops)
+{
+    const auto arrived = Parts.Entities() | std::views::drop(m_arrivals.parts);
+    std::vector<const CRdfTarv20ScreenItemPart*> parts(arrived.begin(), arrived.end());
+    std::vector<bool> drops(parts.size());
     auto& dropped = m_arrivals.dropped;
-    std::vector<std::uint32_t> droppedParts;
+    const auto drop = [&](std::size_t index) {
+        drops[index] = true;
+        dropped.push_back(parts[index]->Description.ElementId);
+    };
+    for (const std::size_t index : loops) {
+        const CRdfTarv20ScreenItemPart& part = *parts[index];
+        Trace::Write(Trace::kFailure,
+                     "%1: Dropped a screen item part of type %2 whose element id %3 hangs on %4, and the chain of its "
+                     "parent items comes back to it",
+                     kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), part.Description.ElementId,
+                     part.ParentItem);
+        drop(index);
+    }
+
+    // What hangs on a dropped element of the blob goes too, wherever it stands in the blob; and so on down.
+    std::vector<std::pair<std::uint32_t, std::size_t>> children;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        children.emplace_back(parts[index]->ParentItem, index);
+    std::ranges::sort(children);
     for (std::size_t next = 0; next < dropped.size(); ++next) {
         const std::uint32_t parent = dropped[next];
-        for (auto child = std::ranges::lower_bound(children, std::pair(parent, 0U));
-             child != children.end() && child->first == parent && DroppedWith(parent, "screen item part"); ++child) {
-            droppedParts.push_back(child->second);
-            dropped.push_back(child->second);
+        for (auto child = std::ranges::lower_bound(children, std::pair<std::uint32_t, std::size_t>(parent, 0));
+             child != children.end() && child->first == parent; ++child) {
+            if (drops[child->second])
+                continue;
+            DroppedWith(parent, "screen item part");
+            drop(child->second);
         }
     }
-    if (droppedParts.empty())
+
+    std::vector<const CRdfTarv20ScreenItemPart*> gone;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        if (drops[index])
+            gone.push_back(parts[index]);
+    if (gone.empty())
         return;
-    std::ranges::sort(droppedParts);
-    Parts.DropSince(m_arrivals.parts, [&droppedParts](const CRdfTarv20ScreenItemPart& part) {
-        return std::ranges::binary_search(droppedParts, part.Description.ElementId);
+    std::ranges::sort(gone, std::ranges::less{});
+    Parts.DropSince(m_arrivals.parts, [&gone](const CRdfTarv20ScreenItemPart& part) {
+        return std::ranges::binary_search(gone, &part, std::ranges::less{});
     });
 }
 

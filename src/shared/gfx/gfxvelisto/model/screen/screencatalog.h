@@ -110,9 +110,12 @@ private:
     CfResult WriteLocalTags(CRdfFwFileBase& file) const;
     CfResult WriteValueConverters(CRdfFwFileBase& file) const;
 
-    /// Drops, with a record, each part that the read brought and that hangs on an element of the blob that it
-    /// dropped, directly or through other parts.
-    void DropPartsOnDropped();
+    /// The positions, among those that the read brought, of the parts whose chain of parent items comes back
+    /// to them.
+    std::vector<std::size_t> ArrivedInLoops() const;
+    /// Drops, with a record, each part that the read brought that is in `loops`, or that hangs on an element of
+    /// the blob that it dropped, directly or through other parts.
+    void DropArrivedParts(const std::vector<std::size_t>& loops);
 
     /// Whether an item or a part carries the id, or was filed under it, or a renumbered element has left it.
     bool IsInUse(std::uint32_t elementId) const noexcept;
