@@ -117,6 +117,10 @@ try {
     std::ranges::for_each(m_values, CAdder{m_values});
     static_cast<void>(std::ranges::count_if(m_values, &CAdder::Named));
     std::ranges::for_each(m_values, [this](int value) { Add(value); });
+    std::vector<int> copies;
+    std::ranges::for_each(m_values, [&copies](auto value) noexcept {
+        copies.push_back(value); // planted: a generic noexcept lambda, once it is instantiated
+    });
     return CF_SUCCESS;
 }
 CATCH_RETURN
