@@ -52,9 +52,10 @@ lint: check-boundaries
 	@tools/install-packages clang-tidy-16
 	run-clang-tidy-16 -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(platform|src|host|examples)/'
 
-# That no operation or export lets an exception out; it needs only the compilation database.
+# That no operation or export lets an exception out; it needs only the compilation database, and the
+# Windows cross compiler's headers for what only Windows builds.
 check-boundaries:
-	@tools/install-packages $(PACKAGES) clang-16 clang-tools-16
+	@tools/install-packages $(PACKAGES) clang-16 clang-tools-16 g++-mingw-w64-x86-64-posix
 	cmake --preset release -B build/lint -DCMAKE_CXX_COMPILER=clang++-16
 	JOBS=$(JOBS) tools/check-boundaries build/lint
 

@@ -45,8 +45,10 @@ T* Allocated(T* memory)
             return failure_;                                           \
     } while (false)
 
-/// What CATCH_RETURN returns. It converts to `CfResult` alone, so that the macro compiles only in a
-/// function that returns one and no failure turns into some other value.
+/// What CATCH_RETURN returns. It converts to the type of `CfResult` alone, so that the macro compiles
+/// in no function that returns `bool`, a pointer or any other type a failure could turn into. That type
+/// is `std::uint32_t`, which this cannot tell from `CfResult`; `make check-boundaries` refuses the macro
+/// in a function whose return type is not written `CfResult`.
 struct CaughtResult {
     CfResult result;
 

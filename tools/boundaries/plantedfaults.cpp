@@ -5,16 +5,21 @@
 #include "gfxvelisto/boundary.h"
 
 #include <algorithm>
+#include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 int MayThrow();
@@ -29,6 +34,7 @@ struct IOperations {
     virtual CfResult CatchAllAllocates() noexcept = 0;
     virtual CfResult CatchAllRethrows() noexcept = 0;
     virtual CfResult Idle() noexcept = 0;
+    virtual CfResult CallsNoexcept() noexcept = 0;
 
 protected:
     ~IOperations() = default;
@@ -42,8 +48,11 @@ public:
     CfResult CatchAllAllocates() noexcept override;
     CfResult CatchAllRethrows() noexcept override;
     CfResult Idle() noexcept override { return CF_SUCCESS; }
+    CfResult CallsNoexcept() noexcept override;
 
 private:
+    void Add(int value) noexcept;
+
     std::vector<int> m_values;
 };
 
@@ -84,6 +93,43 @@ try {
     throw; // planted: a handler that rethrows
 }
 
+// An exception that leaves a noexcept callable ends the process, whatever try surrounds the call.
+CfResult COperations::CallsNoexcept() noexcept
+try {
+    const auto add = [this](int value) noexcept {
+        m_values.push_back(value); // planted: a noexcept lambda that allocates
+    };
+    add(1);
+    std::ranges::sort(m_values, [](int left, int right) noexcept {
+        return std::to_string(left * 0.5) < std::to_string(right * 0.5); // planted: a noexcept comparator
+    });
+    struct CAdder {
+        std::vector<int>& values;
+        void operator()(int value) const noexcept
+        {
+            values.push_back(value); // planted: a functor's noexcept call operator
+        }
+        static bool Named(int value) noexcept
+        {
+            return !std::to_string(value * 0.5).empty(); // planted: a noexcept static function as a callback
+        }
+    };
+    std::ranges::for_each(m_values, CAdder{m_values});
+    static_cast<void>(std::ranges::count_if(m_values, &CAdder::Named));
+    std::ranges::for_each(m_values, [this](int value) { Add(value); });
+    std::vector<int> copies;
+    std::ranges::for_each(m_values, [&copies](auto value) noexcept {
+        copies.push_back(value); // planted: a generic noexcept lambda, once it is instantiated
+    });
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+void COperations::Add(int value) noexcept
+{
+    m_values.push_back(value); // planted: a noexcept member function as a callback
+}
+
 extern "C" CfResult FixtureExport(int* value) noexcept // planted: an export without CATCH_RETURN
 {
     *value = WontThrow();
@@ -91,6 +137,14 @@ extern "C" CfResult FixtureExport(int* value) noexcept // planted: an export wit
 }
 
 extern "C" CfResult FixtureExportCaught(int* value) noexcept
+try {
+    *value = MayThrow();
+    return CF_SUCCESS;
+}
+CATCH_RETURN
+
+// CfResult is std::uint32_t, so CATCH_RETURN compiles here too.
+extern "C" std::uint32_t FixtureExportNumber(int* value) noexcept // planted: CATCH_RETURN without CfResult
 try {
     *value = MayThrow();
     return CF_SUCCESS;
@@ -181,6 +235,61 @@ try {
     return 0;
 }
 
+// Standard calls that throw on bad input, though what they return owns nothing.
+double Parses(const std::string& text) noexcept
+{
+    double sum = std::stoi(text);  // planted: std::stoi
+    sum += std::stol(text);        // planted: std::stol
+    sum += std::stoul(text);       // planted: std::stoul
+    sum += std::stoll(text);       // planted: std::stoll
+    sum += std::stoull(text);      // planted: std::stoull
+    sum += std::stof(text);        // planted: std::stof
+    sum += std::stod(text);        // planted: std::stod
+    return sum + std::stold(text); // planted: std::stold
+}
+
+struct CBase {
+    virtual ~CBase() = default;
+};
+
+struct CDerived final : CBase {
+    int value = 0;
+};
+
+struct CValues {
+    std::optional<int> number;
+    std::array<int, 2> numbers{};
+    std::string text;
+    std::string_view view;
+    std::any any;
+    std::variant<int, double> variant;
+    std::tuple<int, double> tuple;
+};
+
+int Unwraps(const CValues& values, const CBase& base) noexcept
+{
+    int result = values.number.value();                        // planted: std::optional::value
+    result += values.numbers.at(1);                            // planted: at on a container
+    result += values.text.at(1);                               // planted: at on a string
+    result += values.view.at(1);                               // planted: at on a string view
+    result += std::any_cast<int>(values.any);                  // planted: std::any_cast
+    result += std::get<int>(values.variant);                   // planted: std::get on a variant
+    return result + dynamic_cast<const CDerived&>(base).value; // planted: dynamic_cast to a reference
+}
+
+int SoundUnwraps(const CValues& values, const CBase& base) noexcept
+{
+    int result = *values.number + values.number.value_or(0) + values.numbers[1] + values.text[0] + values.view[0];
+    result += std::get<0>(values.tuple) + std::get<0>(values.numbers);
+    if (const int* number = std::any_cast<int>(&values.any))
+        result += *number;
+    if (const int* number = std::get_if<int>(&values.variant))
+        result += *number;
+    if (const auto* derived = dynamic_cast<const CDerived*>(&base))
+        result += derived->value;
+    return result;
+}
+
 class CInitialised {
 public:
     CInitialised() noexcept : m_text("text") {} // planted: a member initialiser that allocates
@@ -197,6 +306,11 @@ public:
 private:
     std::string m_name = std::string(40, 'x'); // planted: a default member initialiser that allocates
 };
+
+auto ReturnsNoexceptLambda(int number) noexcept
+{
+    return [number]() noexcept { return std::to_string(number * 1.5); }; // planted: it is a boundary itself
+}
 
 // Sound: what nothing here may flag.
 
@@ -227,6 +341,7 @@ try {
     s_counts[1] = 2;
     s_callback();
     [] { s_names.emplace_back("name"); }();
+    s_counts[std::stoi(s_names.at(0))] = std::get<int>(std::variant<int, double>(1));
 } catch (...) {
     try {
         s_names.emplace_back("failed");
