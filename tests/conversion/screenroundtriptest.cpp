@@ -125,6 +125,51 @@ TEST_F(ScreenRoundTrip, SkipsAnEventOrADynamicOfAMissingElementWithARecord)
     EXPECT_EQ(Describe(*screen), Describe(*SampleScreen()));
 }
 
+/// A host read would merge an item of the screen's type into the screen: its properties over the screen's, and
+/// its dynamics and events onto the screen.
+TEST_F(ScreenRoundTrip, NoElementButTheScreenHasTheScreensType)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    const auto element = [&objects](std::uint32_t elementId) {
+        return Hmi::Query<IGfxRDFScreenItem2>(
+            Get(objects, &IGfxRDFScreen::GetScreenItemByElementId, elementId, std::uint8_t{1}));
+    };
+    const struct {
+        std::uint32_t elementId;
+        std::uint32_t type;
+        CfResult result;
+    } cases[] = {
+        {3, kScreenTypeId, CF_R_ALREADY_EXISTING},   // an item
+        {100, kScreenTypeId, CF_R_ALREADY_EXISTING}, // the description of a part
+        {0, types::Button, CF_R_INVALID_ARGUMENTS},  // the screen
+        {0, kScreenTypeId, CF_SUCCESS},
+    };
+    for (const auto& [elementId, type, result] : cases) {
+        TraceLog log;
+        EXPECT_EQ(element(elementId)->SetType(type), result) << elementId << " to " << type;
+        EXPECT_EQ(log.Take().size(), result == CF_SUCCESS ? 0U : 1U) << elementId;
+    }
+
+    ASSERT_OK(Read(Write(objects)));
+    EXPECT_EQ(Describe(*screen), Describe(*SampleScreen()));
+}
+
+TEST_F(ScreenRoundTrip, AHostItemOfTheScreensTypeFailsTheWriteOfItsScreenOrFaceplateType)
+{
+    const auto sample = SampleScreen();
+    sample->AddItem(types::Screen, 7).Set(properties::Visible, false);
+    const auto record = testing::Contains(
+        "HmiGfx::CScreenCatalog::WriteData: Two screen items have the screen's type 20001: the items 0 and 7");
+
+    TraceLog log;
+    Bytes bytes = U32(1);
+    EXPECT_EQ(WriteScreen(*sample, bytes), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), record);
+    EXPECT_EQ(WriteFaceplateType(*SampleFaceplateType(), *sample, bytes), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), record);
+    EXPECT_EQ(bytes, U32(1));
+}
+
 TEST_F(ScreenRoundTrip, TheDeepestNestingThatCanBeWrittenComesBack)
 {
     const auto sample = Hmi::Make<Screen>();

@@ -23,6 +23,7 @@ CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
     for (const auto& property : Interfaces.GetProperties())
         property->PrepareWrite();
     RETURN_IF_FAILED(CheckElementIds(THIS_OPERATION));
+    RETURN_IF_FAILED(CheckScreenType(THIS_OPERATION));
     RETURN_IF_FAILED(WriteItems(file));
     return file.WriteDataPtrCollectionToRdf<CRdfTarv20DcsFaceplateInterfacesWriter>(
         Interfaces.GetProperties().Entities());
@@ -58,9 +59,10 @@ void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfF
                 return DropsLeftId(link.LinkedObject, "faceplate property link");
             });
         Interfaces.AddFacePlateProperty(std::move(*property));
-    } else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity))
-        FileRead(std::move(*item));
-    else
+    } else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity)) {
+        if (!DropsScreenType(*item))
+            FileRead(std::move(*item));
+    } else
         CScreenCatalog::OnDataItem(id, entity);
 }
 

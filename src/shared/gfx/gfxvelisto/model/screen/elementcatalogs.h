@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gfxvelisto/screen.h"
 #include "model/screen/screenitempart.h"
 #include "support/cursor.h"
 
@@ -78,6 +79,16 @@ inline std::uint32_t ElementIdOf(const CRdfTarv20ScreenItemPart& part) noexcept
     return part.Description.ElementId;
 }
 
+inline std::uint32_t TypeIdOf(const CRdfTarv20ScreenItem& item) noexcept
+{
+    return item.Type;
+}
+
+inline std::uint32_t TypeIdOf(const CRdfTarv20ScreenItemPart& part) noexcept
+{
+    return part.Description.Type;
+}
+
 /// Items or parts, in the order of their arrival and by the element id that they had then.
 ///
 /// Reading a screen files many entities, and a host asks for few of their objects: the object for an
@@ -94,6 +105,8 @@ public:
 
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const noexcept { return m_elements.empty(); }
+    /// How many entities have the screen's type, which no element gains or loses once it is filed.
+    std::size_t ScreenTypedCount() const noexcept { return m_screenTyped; }
 
     /// For writing: the entities, in the order of their arrival.
     auto Entities() const
@@ -113,6 +126,7 @@ public:
         Indexed& indexed = m_index.Place(elementId);
         m_elements.push_back(std::move(element));
         indexed.position = m_elements.size() - 1;
+        m_screenTyped += TypeIdOf(*m_elements.back().entity) == kScreenTypeId ? 1 : 0;
         m_cached = nullptr;
         return CF_SUCCESS;
     }
@@ -197,6 +211,7 @@ private:
     std::vector<Element> m_elements;
     IdIndex<Indexed> m_index;
     Cursor m_cursor = Cursor::BeforeFirst();
+    std::size_t m_screenTyped = 0;
     std::uint32_t m_cachedId = 0;
     Pointer m_cached;
 };

@@ -36,9 +36,10 @@ CfResult ItemNotFound(const Trace::Operation& operation) noexcept
 
 void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
-    if (auto* item = EntityOf<CRdfTarv20ScreenItemsCatalog>(id, entity))
-        FileRead(std::move(*item));
-    else if (auto* part = EntityOf<CRdfTarv20ScreenItemPartsCatalog>(id, entity))
+    if (auto* item = EntityOf<CRdfTarv20ScreenItemsCatalog>(id, entity)) {
+        if (!DropsScreenType(*item))
+            FileRead(std::move(*item));
+    } else if (auto* part = EntityOf<CRdfTarv20ScreenItemPartsCatalog>(id, entity))
         FileRead(std::move(*part));
     else if (auto* event = EntityOf<CRdfTarv20ScreenEventsCatalog>(id, entity)) {
         if (!DropsLeftId(event->ScreenElementId, "screen event record"))
@@ -82,6 +83,16 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
         Parts.Add(std::move(part)) != CF_SUCCESS)
         Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
                      kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), elementId);
+}
+
+bool CScreenCatalog::DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept
+{
+    if (item.Type != kScreenTypeId || Items.ScreenTypedCount() == 0 || IsInUse(item.ElementId))
+        return false;
+    static constexpr const char* kDropped =
+        "%1: Dropped a screen item of the screen's type %2 with the element id %3, beside the screen";
+    Trace::Write(Trace::kFailure, kDropped, kOnDataItem, kScreenTypeId, item.ElementId);
+    return true;
 }
 
 bool CScreenCatalog::Dropped(std::uint32_t elementId, const char* kind) noexcept
@@ -150,9 +161,27 @@ ElementIdCheck CScreenCatalog::CheckElementIds(const Trace::Operation& operation
     return check;
 }
 
+CfResult CScreenCatalog::CheckScreenType(const Trace::Operation& operation) const
+{
+    if (Items.ScreenTypedCount() < 2)
+        return CF_SUCCESS;
+    const CRdfTarv20ScreenItem* screen = nullptr;
+    for (const CRdfTarv20ScreenItem* item : Items.Entities()) {
+        if (item->Type != kScreenTypeId)
+            continue;
+        if (screen == nullptr)
+            screen = item;
+        else
+            Trace::Write(Trace::kFailure, "%1: Two screen items have the screen's type %2: the items %3 and %4",
+                         operation, kScreenTypeId, screen->ElementId, item->ElementId);
+    }
+    return CF_R_FAILED;
+}
+
 CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 {
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckElementIds(THIS_OPERATION).Result()));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckScreenType(THIS_OPERATION)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));

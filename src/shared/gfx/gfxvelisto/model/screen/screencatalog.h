@@ -69,6 +69,12 @@ protected:
     /// when a part, an event or a dynamic names an id that a renumbered element has left. What else a write
     /// holds that names an element goes to the check that this hands back.
     ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
+    /// Before a write: fails, with a record for each, when an item besides the first of the screen's type has it,
+    /// which a host read would merge into the screen. Until there are two, this costs one test.
+    CfResult CheckScreenType(const Trace::Operation& operation) const;
+    /// Of what a read brings: whether it is an item of the screen's type beside one that the screen holds. It is
+    /// then dropped, with a record, unless its element id is in use, which `FileRead` records.
+    bool DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept;
     /// Of what a read brings: files the item or the part unless its element id is in use, or the part's parent
     /// item is an id that a renumbered element has left.
     void FileRead(CRdfTarv20ScreenItem&& item);
