@@ -170,6 +170,55 @@ TEST_F(ScreenRoundTrip, AHostItemOfTheScreensTypeFailsTheWriteOfItsScreenOrFacep
     EXPECT_EQ(bytes, U32(1));
 }
 
+/// A host read takes the first list or call of an id for all that name it, so a second is never reached.
+TEST_F(ScreenRoundTrip, TwoFunctionListsOrCallsWithOneIdFailTheWrite)
+{
+    using Edit = std::uint32_t (*)(const Ptr<IGfxRDFScreen>&);
+    const std::pair<Edit, std::string> cases[] = {
+        {[](const Ptr<IGfxRDFScreen>& objects) {
+             const auto list =
+                 Hmi::Query<IGfxRdfBrenwickFunctionList2>(Get(objects, &IGfxRDFScreen::AddFunctionList, 1U));
+             Require(list->SetName(CCfString(L"Replacement").GetString()));
+             return 1U;
+         },
+         "Two function lists have the id "},
+        {[](const Ptr<IGfxRDFScreen>& objects) {
+             const auto list = Get(objects, &IGfxRDFScreen::GetFirstFunctionList);
+             const std::uint32_t id = Get(list, &IGfxRdfBrenwickFunctionList::GetFirstFunctionCall);
+             Get(objects, &IGfxRDFScreen::AddFunctionCall, id);
+             return id;
+         },
+         "Two function calls have the id "},
+    };
+    for (const auto& [edit, record] : cases) {
+        const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+        const std::uint32_t id = edit(objects);
+
+        TraceLog log;
+        CCfBlob blob;
+        EXPECT_EQ(objects->WriteToRDF(blob.Put()), CF_R_FAILED) << record;
+        EXPECT_EQ(blob.Get(), nullptr);
+        EXPECT_THAT(log.Take(), testing::Contains("HmiGfx::CScreenCatalog::WriteData: " + record + std::to_string(id)));
+    }
+}
+
+/// A host gives every action its own copy of a list that several share, and a read shares the first again.
+TEST_F(ScreenRoundTrip, ActionsThatShareAListComeBackSharingIt)
+{
+    const auto sample = SampleScreen();
+    FunctionList& copy = sample->FindItem(3)->On(events::Tapped).AddFunctionList(3, L"Log");
+    copy.AddCall(tagCFREF{1, 50, 5, 0, 0, 0}).Pass(L"changed");
+
+    ASSERT_OK(Read(FileOf(*sample)));
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+
+    TraceLog log;
+    const auto objects = test::ReadScreen(FileOf(*sample));
+    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("Dropped a function list whose id 3 is in use")));
+    ASSERT_OK(Read(Write(objects)));
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+}
+
 TEST_F(ScreenRoundTrip, TheDeepestNestingThatCanBeWrittenComesBack)
 {
     const auto sample = Hmi::Make<Screen>();

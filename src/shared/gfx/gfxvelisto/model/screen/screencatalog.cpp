@@ -52,11 +52,13 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
             Dynamics.AddScreenItemDynamic(std::move(*dynamic));
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
-    else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
-        FunctionLists.AddFunctionList(std::move(*list));
-    else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity))
-        FunctionCalls.AddFunctionCall(std::move(*call));
-    else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
+    else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity)) {
+        if (!DropsUsedId(*list))
+            FunctionLists.AddFunctionList(std::move(*list));
+    } else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity)) {
+        if (!DropsUsedId(*call))
+            FunctionCalls.AddFunctionCall(std::move(*call));
+    } else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
         CopyLocalTags(*tags);
     else if (auto* converter = EntityOf<CRdfTarv20ValueConverterCatalogCatalog>(id, entity))
         AddValueConverter(std::move(*converter));
@@ -92,6 +94,22 @@ bool CScreenCatalog::DropsScreenType(const CRdfTarv20ScreenItem& item) const noe
     static constexpr const char* kDropped =
         "%1: Dropped a screen item of the screen's type %2 with the element id %3, beside the screen";
     Trace::Write(Trace::kFailure, kDropped, kOnDataItem, kScreenTypeId, item.ElementId);
+    return true;
+}
+
+bool CScreenCatalog::DropsUsedId(const CRdfVantorFunctionList& list) const noexcept
+{
+    if (!FunctionLists.Contains(list.Id))
+        return false;
+    Trace::Write(Trace::kFailure, "%1: Dropped a function list whose id %2 is in use", kOnDataItem, list.Id);
+    return true;
+}
+
+bool CScreenCatalog::DropsUsedId(const CRdfVantorFunctionCall& call) const noexcept
+{
+    if (FunctionCalls.FindCall(call.Id) == nullptr)
+        return false;
+    Trace::Write(Trace::kFailure, "%1: Dropped a function call whose id %2 is in use", kOnDataItem, call.Id);
     return true;
 }
 
@@ -178,10 +196,18 @@ CfResult CScreenCatalog::CheckScreenType(const Trace::Operation& operation) cons
     return CF_R_FAILED;
 }
 
+CfResult CScreenCatalog::CheckFunctionIds(const Trace::Operation& operation) const
+{
+    const CfResult lists = FunctionLists.CheckIds(operation);
+    const CfResult calls = FunctionCalls.CheckIds(operation);
+    return Failed(lists) ? lists : calls;
+}
+
 CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 {
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckElementIds(THIS_OPERATION).Result()));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckScreenType(THIS_OPERATION)));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckFunctionIds(THIS_OPERATION)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));

@@ -89,6 +89,12 @@ protected:
     CfResult WriteItems(CRdfFwFileBase& file) const;
 
 private:
+    /// Before a write: fails, with a record for each id, when two function lists or two function calls have one.
+    CfResult CheckFunctionIds(const Trace::Operation& operation) const;
+    /// Of what a read brings: whether a function list or a function call has an id in use. It is then dropped,
+    /// with a record.
+    bool DropsUsedId(const CRdfVantorFunctionList& list) const noexcept;
+    bool DropsUsedId(const CRdfVantorFunctionCall& call) const noexcept;
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     CfResult WriteObjects(CRdfFwFileBase& file);
