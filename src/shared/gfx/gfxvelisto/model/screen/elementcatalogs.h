@@ -3,48 +3,16 @@
 #include "gfxvelisto/screen.h"
 #include "model/screen/screenitempart.h"
 #include "support/cursor.h"
+#include "support/idindex.h"
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <memory>
 #include <ranges>
+#include <type_traits>
 #include <utility>
 
 namespace HmiGfx {
-
-/// Entries by id. Ids mostly arrive in ascending order, and those need no node of a tree each.
-template <class Entry>
-class IdIndex {
-public:
-    /// Null when there is none.
-    const Entry* Find(std::uint32_t id) const noexcept
-    {
-        if (IsBeyondAll(id))
-            return nullptr;
-        const Keyed& next = *std::ranges::lower_bound(m_ascending, id, {}, &Keyed::first);
-        if (next.first == id && next.second)
-            return &next.second;
-        const auto other = m_others.find(id);
-        return other != m_others.end() && other->second ? &other->second : nullptr;
-    }
-
-    Entry* Find(std::uint32_t id) noexcept { return const_cast<Entry*>(std::as_const(*this).Find(id)); }
-
-    /// A place for an id that has no entry, good until the next call. While it is empty, the id still has none.
-    Entry& Place(std::uint32_t id)
-    {
-        return IsBeyondAll(id) ? m_ascending.emplace_back(id, Entry()).second : m_others[id];
-    }
-
-private:
-    using Keyed = std::pair<std::uint32_t, Entry>;
-
-    bool IsBeyondAll(std::uint32_t id) const noexcept { return m_ascending.empty() || id > m_ascending.back().first; }
-
-    std::vector<Keyed> m_ascending;
-    std::map<std::uint32_t, Entry> m_others;
-};
 
 /// Entities that live side by side in blocks, so that many cost few allocations. An entity never moves, and
 /// its block lives until no pointer to any entity in it is left.
@@ -79,22 +47,14 @@ inline std::uint32_t ElementIdOf(const CRdfTarv20ScreenItemPart& part) noexcept
     return part.Description.ElementId;
 }
 
-inline std::uint32_t TypeIdOf(const CRdfTarv20ScreenItem& item) noexcept
-{
-    return item.Type;
-}
-
-inline std::uint32_t TypeIdOf(const CRdfTarv20ScreenItemPart& part) noexcept
-{
-    return part.Description.Type;
-}
-
 /// Items or parts, in the order of their arrival and by the element id that they had then.
 ///
 /// Reading a screen files many entities, and a host asks for few of their objects: the object for an
 /// entity is made when it is first asked for, and from then on the list and the index hold it.
 template <class Object, class Entity>
 class ElementCatalog {
+    static constexpr bool kIsItem = std::is_same_v<Entity, CRdfTarv20ScreenItem>;
+
 public:
     using Pointer = Hmi::CSimpleHmiPtr<Object>;
 
@@ -105,8 +65,8 @@ public:
 
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const noexcept { return m_elements.empty(); }
-    /// How many entities have the screen's type, which no element gains or loses once it is filed.
-    std::size_t ScreenTypedCount() const noexcept { return m_screenTyped; }
+    /// How many items have the screen's type, which no item gains or loses once it is filed.
+    std::size_t ScreenTypedCount() const noexcept requires kIsItem { return m_screenTyped; }
 
     /// For writing: the entities, in the order of their arrival.
     auto Entities() const
@@ -122,11 +82,12 @@ public:
         const std::uint32_t elementId = ElementIdOf(entity);
         if (m_index.Find(elementId) != nullptr)
             return CF_R_ALREADY_EXISTING;
+        const bool isScreenTyped = HasScreenType(entity);
         Element element{m_entities.Add(std::move(entity)), nullptr, elementId};
         Indexed& indexed = m_index.Place(elementId);
         m_elements.push_back(std::move(element));
         indexed.position = m_elements.size() - 1;
-        m_screenTyped += TypeIdOf(*m_elements.back().entity) == kScreenTypeId ? 1 : 0;
+        m_screenTyped += isScreenTyped ? 1 : 0;
         m_cached = nullptr;
         return CF_SUCCESS;
     }
@@ -177,6 +138,15 @@ private:
         std::size_t position = kNone;
         Pointer object; ///< the index's own reference, once the object is made
     };
+
+    /// Parts are not counted.
+    static bool HasScreenType(const Entity& entity) noexcept
+    {
+        if constexpr (kIsItem)
+            return entity.Type == kScreenTypeId;
+        else
+            return false;
+    }
 
     /// Makes the object when it is first asked for.
     const Pointer& ObjectAt(std::size_t position)

@@ -53,11 +53,14 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
     else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity)) {
-        if (!DropsUsedId(*list))
+        if (FunctionLists.Contains(list->Id))
+            DroppedUsedId("list", list->Id);
+        else
             FunctionLists.AddFunctionList(std::move(*list));
     } else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity)) {
-        if (!DropsUsedId(*call))
-            FunctionCalls.AddFunctionCall(std::move(*call));
+        const std::uint32_t callId = call->Id;
+        if (!FunctionCalls.AddFunctionCall(std::move(*call)))
+            DroppedUsedId("call", callId);
     } else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
         CopyLocalTags(*tags);
     else if (auto* converter = EntityOf<CRdfTarv20ValueConverterCatalogCatalog>(id, entity))
@@ -97,20 +100,9 @@ bool CScreenCatalog::DropsScreenType(const CRdfTarv20ScreenItem& item) const noe
     return true;
 }
 
-bool CScreenCatalog::DropsUsedId(const CRdfVantorFunctionList& list) const noexcept
+void CScreenCatalog::DroppedUsedId(const char* kind, std::uint32_t id) noexcept
 {
-    if (!FunctionLists.Contains(list.Id))
-        return false;
-    Trace::Write(Trace::kFailure, "%1: Dropped a function list whose id %2 is in use", kOnDataItem, list.Id);
-    return true;
-}
-
-bool CScreenCatalog::DropsUsedId(const CRdfVantorFunctionCall& call) const noexcept
-{
-    if (FunctionCalls.FindCall(call.Id) == nullptr)
-        return false;
-    Trace::Write(Trace::kFailure, "%1: Dropped a function call whose id %2 is in use", kOnDataItem, call.Id);
-    return true;
+    Trace::Write(Trace::kFailure, "%1: Dropped a function %2 whose id %3 is in use", kOnDataItem, kind, id);
 }
 
 bool CScreenCatalog::Dropped(std::uint32_t elementId, const char* kind) noexcept

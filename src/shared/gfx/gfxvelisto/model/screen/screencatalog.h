@@ -91,10 +91,8 @@ protected:
 private:
     /// Before a write: fails, with a record for each id, when two function lists or two function calls have one.
     CfResult CheckFunctionIds(const Trace::Operation& operation) const;
-    /// Of what a read brings: whether a function list or a function call has an id in use. It is then dropped,
-    /// with a record.
-    bool DropsUsedId(const CRdfVantorFunctionList& list) const noexcept;
-    bool DropsUsedId(const CRdfVantorFunctionCall& call) const noexcept;
+    /// The record of a function list or call that a read drops, since one of its kind has its id already.
+    static void DroppedUsedId(const char* kind, std::uint32_t id) noexcept;
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     CfResult WriteObjects(CRdfFwFileBase& file);

@@ -16,9 +16,15 @@ void CTarv20FunctionCallCatalog::PrepareWrite()
         call->PrepareWrite();
 }
 
-void CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall entity)
+bool CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall entity)
 {
-    AddFunctionCallEntryToList(Hmi::Make<CBrenwickFunctionCall>(std::move(entity)));
+    auto& indexed = m_callsById[entity.Id];
+    if (indexed != nullptr)
+        return false;
+    const auto call = Hmi::Make<CBrenwickFunctionCall>(std::move(entity));
+    m_calls.Add(call);
+    indexed = call.Get();
+    return true;
 }
 
 CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallId,

@@ -21,7 +21,8 @@ public:
     /// of its id. Until it does, this costs one test.
     CfResult CheckIds(const Trace::Operation& operation) const;
 
-    void AddFunctionCall(CRdfVantorFunctionCall entity);
+    /// Of a read: takes no call of an id that another has already, and is then false.
+    bool AddFunctionCall(CRdfVantorFunctionCall entity);
     CfResult AddFunctionCall(std::uint32_t functionCallId, IGfxRdfBrenwickFunctionCall** ppFunctionCall);
 
 private:

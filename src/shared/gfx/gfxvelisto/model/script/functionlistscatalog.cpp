@@ -6,7 +6,9 @@ namespace HmiGfx {
 
 void CTarv20FunctionListsCatalog::File(const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list)
 {
-    m_ids.insert(list->GetEntity().Id);
+    const std::uint32_t id = list->GetEntity().Id;
+    if (!Contains(id))
+        m_ids.Place(id) = true;
     m_lists.Add(list);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "model/script/functionlistentry.h"
+#include "support/idindex.h"
 #include "support/objectlist.h"
 #include "support/trace.h"
-
-#include <unordered_set>
 
 namespace HmiGfx {
 
@@ -18,7 +17,7 @@ public:
     bool IsEmpty() const noexcept { return m_lists.empty(); }
     ObjectList<CBrenwickFunctionListEntry>& GetLists() noexcept { return m_lists; }
     const ObjectList<CBrenwickFunctionListEntry>& GetLists() const noexcept { return m_lists; }
-    bool Contains(std::uint32_t functionListId) const noexcept { return m_ids.contains(functionListId); }
+    bool Contains(std::uint32_t functionListId) const noexcept { return m_ids.Find(functionListId) != nullptr; }
 
     void AddFunctionList(CRdfVantorFunctionList entity);
     CfResult AddFunctionList(std::uint32_t functionListId, IGfxRdfBrenwickFunctionList** ppFunctionList);
@@ -31,7 +30,7 @@ private:
     void File(const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list);
 
     ObjectList<CBrenwickFunctionListEntry> m_lists;
-    std::unordered_set<std::uint32_t> m_ids;
+    IdIndex<bool> m_ids;
     bool m_repeatsId = false;
 };
 
