@@ -44,6 +44,8 @@ protected:
 struct IGfxRDFScreenItem2 : IGfxRDFScreenItem {
     static constexpr CfUUID IID = CfUUIDFromString("{F6AE84F7-B3CD-483D-B5DA-7E0D2EBEDF89}");
 
+    /// Only the screen has the screen's type: giving it to another element fails with `CF_R_ALREADY_EXISTING`,
+    /// and giving the screen another fails with `CF_R_INVALID_ARGUMENTS`.
     virtual CfResult SetType(std::uint32_t itemType) noexcept = 0;
     virtual CfResult SetTypeName(CFSTR itemTypeName) noexcept = 0;
     /// The root goes on knowing the item by the id under which it was added.

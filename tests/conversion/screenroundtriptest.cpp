@@ -250,6 +250,100 @@ TEST_F(ScreenRoundTrip, TwoSwappedItemsStillWrite)
     EXPECT_OK(objects->WriteToRDF(blob.Put()));
 }
 
+/// A host read would merge an item of the screen's type into the screen: its properties over the screen's, and
+/// its dynamics and events onto the screen.
+TEST_F(ScreenRoundTrip, NoElementButTheScreenHasTheScreensType)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    const auto element = [&objects](std::uint32_t elementId) {
+        return Hmi::Query<IGfxRDFScreenItem2>(
+            Get(objects, &IGfxRDFScreen::GetScreenItemByElementId, elementId, std::uint8_t{1}));
+    };
+    const struct {
+        std::uint32_t elementId;
+        std::uint32_t type;
+        CfResult result;
+    } cases[] = {
+        {3, kScreenTypeId, CF_R_ALREADY_EXISTING},   // an item
+        {100, kScreenTypeId, CF_R_ALREADY_EXISTING}, // the description of a part
+        {0, types::Button, CF_R_INVALID_ARGUMENTS},  // the screen
+        {0, kScreenTypeId, CF_SUCCESS},
+    };
+    for (const auto& [elementId, type, result] : cases) {
+        TraceLog log;
+        EXPECT_EQ(element(elementId)->SetType(type), result) << elementId << " to " << type;
+        EXPECT_EQ(log.Take().size(), result == CF_SUCCESS ? 0U : 1U) << elementId;
+    }
+
+    ASSERT_OK(Read(Write(objects)));
+    EXPECT_EQ(Describe(*screen), Describe(*SampleScreen()));
+}
+
+TEST_F(ScreenRoundTrip, AHostItemOfTheScreensTypeFailsTheWriteOfItsScreenOrFaceplateType)
+{
+    const auto sample = SampleScreen();
+    sample->AddItem(types::Screen, 7).Set(properties::Visible, false);
+    const auto record = testing::Contains(
+        "HmiGfx::CScreenCatalog::WriteData: Two screen items have the screen's type 20001: the items 0 and 7");
+
+    TraceLog log;
+    Bytes bytes = U32(1);
+    EXPECT_EQ(WriteScreen(*sample, bytes), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), record);
+    EXPECT_EQ(WriteFaceplateType(*SampleFaceplateType(), *sample, bytes), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), record);
+    EXPECT_EQ(bytes, U32(1));
+}
+
+/// A host read takes the first list or call of an id for all that name it, so a second is never reached.
+TEST_F(ScreenRoundTrip, TwoFunctionListsOrCallsWithOneIdFailTheWrite)
+{
+    using Edit = std::uint32_t (*)(const Ptr<IGfxRDFScreen>&);
+    const std::pair<Edit, std::string> cases[] = {
+        {[](const Ptr<IGfxRDFScreen>& objects) {
+             const auto list =
+                 Hmi::Query<IGfxRdfBrenwickFunctionList2>(Get(objects, &IGfxRDFScreen::AddFunctionList, 1U));
+             Require(list->SetName(CCfString(L"Replacement").GetString()));
+             return 1U;
+         },
+         "Two function lists have the id "},
+        {[](const Ptr<IGfxRDFScreen>& objects) {
+             const auto list = Get(objects, &IGfxRDFScreen::GetFirstFunctionList);
+             const std::uint32_t id = Get(list, &IGfxRdfBrenwickFunctionList::GetFirstFunctionCall);
+             Get(objects, &IGfxRDFScreen::AddFunctionCall, id);
+             return id;
+         },
+         "Two function calls have the id "},
+    };
+    for (const auto& [edit, record] : cases) {
+        const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+        const std::uint32_t id = edit(objects);
+
+        TraceLog log;
+        CCfBlob blob;
+        EXPECT_EQ(objects->WriteToRDF(blob.Put()), CF_R_FAILED) << record;
+        EXPECT_EQ(blob.Get(), nullptr);
+        EXPECT_THAT(log.Take(), testing::Contains("HmiGfx::CScreenCatalog::WriteData: " + record + std::to_string(id)));
+    }
+}
+
+/// A host gives every action its own copy of a list that several share, and a read shares the first again.
+TEST_F(ScreenRoundTrip, ActionsThatShareAListComeBackSharingIt)
+{
+    const auto sample = SampleScreen();
+    FunctionList& copy = sample->FindItem(3)->On(events::Tapped).AddFunctionList(3, L"Log");
+    copy.AddCall(tagCFREF{1, 50, 5, 0, 0, 0}).Pass(L"changed");
+
+    ASSERT_OK(Read(FileOf(*sample)));
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+
+    TraceLog log;
+    const auto objects = test::ReadScreen(FileOf(*sample));
+    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("Dropped a function list whose id 3 is in use")));
+    ASSERT_OK(Read(Write(objects)));
+    EXPECT_EQ(Describe(*screen), Describe(*sample));
+}
+
 TEST_F(ScreenRoundTrip, TheDeepestNestingThatCanBeWrittenComesBack)
 {
     const auto sample = Hmi::Make<Screen>();

@@ -412,6 +412,35 @@ TEST(ScreenCatalog, DropsWithAnElementThatARereadDropsWhatTheBlobHangsOnIt)
     EXPECT_EQ(Write(twice), ScreenStream({{274, 6, {ItemBytes(10011, 5)}}, {288, 6, {PartBytes(20034, 6, 5)}}}));
 }
 
+/// A host read would merge a second item of the screen's type into the screen, so a write refuses it.
+TEST(ScreenCatalog, ReadsNoSecondItemOfTheScreensType)
+{
+    const Bytes bytes = ScreenStream(
+        {{274,
+          6,
+          {ItemBytes(kScreenTypeId, 0), ItemBytes(10011, 1), ItemBytes(kScreenTypeId, 5), ItemBytes(kScreenTypeId, 0)}},
+         {288, 6, {PartBytes(kScreenTypeId, 6)}}});
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item ";
+    const std::string second = dropped + "of the screen's type 20001 with the element id 5, beside the screen";
+    ForBothRoots([&](const Ptr<Hoster>& root, auto) {
+        TraceLog log;
+        ASSERT_OK(root->ReadFromRDF(bytes.ToBlob().Get()));
+        EXPECT_THAT(log.Take(), testing::ElementsAre(second, dropped + "of type 20001 whose element id 0 is in use"));
+        EXPECT_EQ(Find(root, 5), nullptr);
+        EXPECT_NE(Find(root, 1), nullptr);
+        EXPECT_OK(TryWrite(root));
+    });
+
+    // A faceplate type's own catalog of items.
+    const auto item = [](std::uint32_t typeId, std::uint32_t id) { return Entity(U32(typeId) + U32(id) + U32(0)); };
+    TraceLog log;
+    const auto type = Read(
+        &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance,
+        Stream(Catalog(289, 1) + Leaf(290, 1, 289) + Level(290, {item(kScreenTypeId, 0), item(kScreenTypeId, 5)})));
+    EXPECT_THAT(log.Take(), testing::ElementsAre(second));
+    EXPECT_EQ(Find(type, 5), nullptr);
+}
+
 TEST(ScreenCatalog, ReadsNothingIntoAnIdThatARenumberedElementCarriesOrLeft)
 {
     ForBothRoots([](const Ptr<Hoster>& root, auto read) {

@@ -89,11 +89,33 @@ TEST_F(FunctionLists, ObjectsHandedInKeepTheirIdsAndOutliveTheirScreen)
     EXPECT_EQ(other->GetFunctionListCallById(99, Ptr<IGfxRdfBrenwickFunctionCall>().Put()), CF_R_FAILED);
 }
 
-TEST_F(FunctionLists, OfCallsWithOneIdTheFirstIsFoundAndAllAreWritten)
+TEST_F(FunctionLists, OfCallsWithOneIdTheFirstIsFoundAndNoneIsWritten)
 {
     Get(screen, &Screen::AddFunctionCall, 4U);
     EXPECT_EQ(CallOf(screen, 4), call.Get());
-    EXPECT_GT(Write(screen).size(), SampleBytes().size());
+    TraceLog log;
+    CCfBlob blob;
+    EXPECT_EQ(screen->WriteToRDF(blob.Put()), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), testing::Contains("HmiGfx::CScreenCatalog::WriteData: Two function calls have the id 4"));
+}
+
+/// A read that kept them could not be written.
+TEST_F(FunctionLists, AReadDropsAListOrACallWhoseIdIsInUse)
+{
+    const Bytes other = U32(3) + Text("Other") + U32(0) + U32(0);
+    const Bytes empty = U32(4) + Bytes(6, 0);
+    TraceLog log;
+    const auto read = ReadScreen(Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) +
+                                        Level(278, {Entity(other)}) + Level(292, {Entity(empty), Entity(empty)})));
+    ASSERT_OK(read->ReadFromRDF(SampleBytes().ToBlob().Get()));
+
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function ";
+    EXPECT_THAT(log.Take(), ElementsAre(dropped + "call whose id 4 is in use", dropped + "list whose id 3 is in use",
+                                        dropped + "call whose id 4 is in use"));
+    const auto lists = All(read, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList);
+    ASSERT_EQ(lists.size(), 1U);
+    EXPECT_EQ(Describe(lists.at(0)), "list 3 \"Other\"\n");
+    EXPECT_OK(read->WriteToRDF(CCfBlob().Put()));
 }
 
 TEST_F(FunctionLists, EachEnumerationEndsInItsOwnWay)

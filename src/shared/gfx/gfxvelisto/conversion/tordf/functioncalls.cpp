@@ -52,7 +52,7 @@ CfResult CHmiScreenToRdf::ProcessFunctionCall(CRdfVantorFunctionList& list,
     RETURN_IF_FAILED(ProcessParameters(list, call, hmiFunctionCall, depth));
 
     list.FunctionCallIds.push_back(call.Id);
-    m_screenCatalog.FunctionCalls.AddFunctionCall(std::move(call));
+    m_screenCatalog.FunctionCalls.AddFunctionCall(std::move(call)); // never refused: each call gets an id of its own
     return CF_SUCCESS;
 }
 

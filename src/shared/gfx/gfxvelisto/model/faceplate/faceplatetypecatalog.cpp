@@ -28,6 +28,7 @@ CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
     for (const auto& property : Interfaces.GetProperties())
         property->PrepareWrite();
     RETURN_IF_FAILED(CheckElementIds(THIS_OPERATION));
+    RETURN_IF_FAILED(CheckScreenType(THIS_OPERATION));
     RETURN_IF_FAILED(WriteItems(file));
     return file.WriteDataPtrCollectionToRdf<CRdfTarv20DcsFaceplateInterfacesWriter>(
         Interfaces.GetProperties().Entities());

@@ -1,61 +1,18 @@
 #pragma once
 
+#include "gfxvelisto/screen.h"
 #include "model/screen/screenitempart.h"
 #include "support/cursor.h"
+#include "support/idindex.h"
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <memory>
 #include <ranges>
+#include <type_traits>
 #include <utility>
 
 namespace HmiGfx {
-
-/// Entries by id. Ids mostly arrive in ascending order, and those need no node of a tree each.
-template <class Entry>
-class IdIndex {
-public:
-    /// Null when there is none.
-    const Entry* Find(std::uint32_t id) const noexcept
-    {
-        if (IsBeyondAll(id))
-            return nullptr;
-        // Ids that arrived one by one stand at their distance from the first, and need no search.
-        if (const std::size_t distance = id - m_ascending.front().first;
-            id >= m_ascending.front().first && distance < m_ascending.size()) {
-            const Keyed& guess = m_ascending[distance];
-            if (guess.first == id && guess.second)
-                return &guess.second;
-        }
-        return Search(id);
-    }
-
-    Entry* Find(std::uint32_t id) noexcept { return const_cast<Entry*>(std::as_const(*this).Find(id)); }
-
-    /// A place for an id that has no entry, good until the next call. While it is empty, the id still has none.
-    Entry& Place(std::uint32_t id)
-    {
-        return IsBeyondAll(id) ? m_ascending.emplace_back(id, Entry()).second : m_others[id];
-    }
-
-private:
-    using Keyed = std::pair<std::uint32_t, Entry>;
-
-    bool IsBeyondAll(std::uint32_t id) const noexcept { return m_ascending.empty() || id > m_ascending.back().first; }
-
-    const Entry* Search(std::uint32_t id) const noexcept
-    {
-        const Keyed& next = *std::ranges::lower_bound(m_ascending, id, {}, &Keyed::first);
-        if (next.first == id && next.second)
-            return &next.second;
-        const auto other = m_others.find(id);
-        return other != m_others.end() && other->second ? &other->second : nullptr;
-    }
-
-    std::vector<Keyed> m_ascending;
-    std::map<std::uint32_t, Entry> m_others;
-};
 
 /// Entities that live side by side in blocks, so that many cost few allocations. An entity never moves, and
 /// its block lives until no pointer to any entity in it is left.
@@ -96,6 +53,8 @@ inline std::uint32_t ElementIdOf(const CRdfTarv20ScreenItemPart& part) noexcept
 /// entity is made when it is first asked for, and from then on the list and the index hold it.
 template <class Object, class Entity>
 class ElementCatalog {
+    static constexpr bool kIsItem = std::is_same_v<Entity, CRdfTarv20ScreenItem>;
+
 public:
     using Pointer = Hmi::CSimpleHmiPtr<Object>;
 
@@ -106,6 +65,8 @@ public:
 
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const noexcept { return m_elements.empty(); }
+    /// How many items have the screen's type, which no item gains or loses once it is filed.
+    std::size_t ScreenTypedCount() const noexcept requires kIsItem { return m_screenTyped; }
 
     /// For writing: the entities, in the order of their arrival.
     auto Entities() const
@@ -121,10 +82,12 @@ public:
         const std::uint32_t elementId = ElementIdOf(entity);
         if (m_index.Find(elementId) != nullptr)
             return CF_R_ALREADY_EXISTING;
+        const bool isScreenTyped = HasScreenType(entity);
         Element element{m_entities.Add(std::move(entity)), nullptr, elementId};
         Indexed& indexed = m_index.Place(elementId);
         m_elements.push_back(std::move(element));
         indexed.position = m_elements.size() - 1;
+        m_screenTyped += isScreenTyped ? 1 : 0;
         m_cached = nullptr;
         return CF_SUCCESS;
     }
@@ -196,6 +159,15 @@ private:
         Pointer object; ///< the index's own reference, once the object is made
     };
 
+    /// Parts are not counted.
+    static bool HasScreenType(const Entity& entity) noexcept
+    {
+        if constexpr (kIsItem)
+            return entity.Type == kScreenTypeId;
+        else
+            return false;
+    }
+
     /// Makes the object when it is first asked for.
     const Pointer& ObjectAt(std::size_t position)
     {
@@ -229,6 +201,7 @@ private:
     std::vector<Element> m_elements;
     IdIndex<Indexed> m_index;
     Cursor m_cursor = Cursor::BeforeFirst();
+    std::size_t m_screenTyped = 0;
     std::uint32_t m_cachedId = 0;
     Pointer m_cached;
 };

@@ -54,11 +54,16 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
             Dynamics.AddScreenItemDynamic(std::move(*dynamic));
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
-    else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
-        FunctionLists.AddFunctionList(std::move(*list));
-    else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity))
-        FunctionCalls.AddFunctionCall(std::move(*call));
-    else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
+    else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity)) {
+        if (FunctionLists.Contains(list->Id))
+            DroppedUsedId("list", list->Id);
+        else
+            FunctionLists.AddFunctionList(std::move(*list));
+    } else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity)) {
+        const std::uint32_t callId = call->Id;
+        if (!FunctionCalls.AddFunctionCall(std::move(*call)))
+            DroppedUsedId("call", callId);
+    } else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
         CopyLocalTags(*tags);
     else if (auto* converter = EntityOf<CRdfTarv20ValueConverterCatalogCatalog>(id, entity))
         AddValueConverter(std::move(*converter));
@@ -70,6 +75,10 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
 {
     // The items themselves refuse an id that one of them was filed under.
     const std::uint32_t elementId = item.ElementId;
+    if (DropsScreenType(item)) {
+        m_arrivals.dropped.push_back(elementId);
+        return;
+    }
     if (Parts.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
         Items.Add(std::move(item)) == CF_SUCCESS)
         return;
@@ -92,6 +101,21 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
     Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
                  kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), elementId);
     m_arrivals.dropped.push_back(elementId);
+}
+
+bool CScreenCatalog::DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept
+{
+    if (item.Type != kScreenTypeId || Items.ScreenTypedCount() == 0 || IsInUse(item.ElementId))
+        return false;
+    static constexpr const char* kDropped =
+        "%1: Dropped a screen item of the screen's type %2 with the element id %3, beside the screen";
+    Trace::Write(Trace::kFailure, kDropped, kOnDataItem, kScreenTypeId, item.ElementId);
+    return true;
+}
+
+void CScreenCatalog::DroppedUsedId(const char* kind, std::uint32_t id) noexcept
+{
+    Trace::Write(Trace::kFailure, "%1: Dropped a function %2 whose id %3 is in use", kOnDataItem, kind, id);
 }
 
 bool CScreenCatalog::Dropped(std::uint32_t elementId, const char* kind) noexcept
@@ -283,6 +307,30 @@ CfResult CScreenCatalog::CheckLoops(const Trace::Operation& operation, const Par
     return order.Loops().empty() ? CF_SUCCESS : CF_R_FAILED;
 }
 
+CfResult CScreenCatalog::CheckScreenType(const Trace::Operation& operation) const
+{
+    if (Items.ScreenTypedCount() < 2)
+        return CF_SUCCESS;
+    const CRdfTarv20ScreenItem* screen = nullptr;
+    for (const CRdfTarv20ScreenItem* item : Items.Entities()) {
+        if (item->Type != kScreenTypeId)
+            continue;
+        if (screen == nullptr)
+            screen = item;
+        else
+            Trace::Write(Trace::kFailure, "%1: Two screen items have the screen's type %2: the items %3 and %4",
+                         operation, kScreenTypeId, screen->ElementId, item->ElementId);
+    }
+    return CF_R_FAILED;
+}
+
+CfResult CScreenCatalog::CheckFunctionIds(const Trace::Operation& operation) const
+{
+    const CfResult lists = FunctionLists.CheckIds(operation);
+    const CfResult calls = FunctionCalls.CheckIds(operation);
+    return Failed(lists) ? lists : calls;
+}
+
 CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 {
     const CfResult elementIds = CheckElementIds(THIS_OPERATION).Result();
@@ -292,6 +340,8 @@ CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
         order.emplace(Parts.Entities());
     const CfResult loops = order ? CheckLoops(THIS_OPERATION, *order) : CF_SUCCESS;
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, Failed(elementIds) ? elementIds : loops));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckScreenType(THIS_OPERATION)));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckFunctionIds(THIS_OPERATION)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file, order ? &*order : nullptr)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));

@@ -77,8 +77,14 @@ protected:
     /// when a part, an event or a dynamic names an id that a renumbered element has left. What else a write
     /// holds that names an element goes to the check that this hands back.
     ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
-    /// Of what a read brings: files the item or the part unless its element id is in use, or the part's parent
-    /// item is an id that a renumbered element has left.
+    /// Before a write: fails, with a record for each, when an item besides the first of the screen's type has it,
+    /// which a host read would merge into the screen. Until there are two, this costs one test.
+    CfResult CheckScreenType(const Trace::Operation& operation) const;
+    /// Of what a read brings: whether it is an item of the screen's type beside one that the screen holds. It is
+    /// then dropped, with a record, unless its element id is in use, which `FileRead` records.
+    bool DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept;
+    /// Of what a read brings: files the item or the part unless its element id is in use, the item is of the
+    /// screen's type beside the screen, or the part's parent item is an id that a renumbered element has left.
     void FileRead(CRdfTarv20ScreenItem&& item);
     void FileRead(CRdfTarv20ScreenItemPart&& part);
     /// Of what the read brought: whether it names an element of the blob that the read dropped.
@@ -99,6 +105,10 @@ protected:
     const RenumberedIds& Renumbered() const noexcept { return *m_renumbered; }
 
 private:
+    /// Before a write: fails, with a record for each id, when two function lists or two function calls have one.
+    CfResult CheckFunctionIds(const Trace::Operation& operation) const;
+    /// The record of a function list or call that a read drops, since one of its kind has its id already.
+    static void DroppedUsedId(const char* kind, std::uint32_t id) noexcept;
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     /// Fails, with a record for each, when a part's chain of parent items comes back to it.

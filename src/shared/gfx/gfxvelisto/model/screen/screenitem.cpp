@@ -1,5 +1,6 @@
 #include "model/screen/screenitem.h"
 
+#include "gfxvelisto/screen.h"
 #include "support/objectlist.h"
 #include "support/trace.h"
 #include "support/values.h"
@@ -110,6 +111,11 @@ CATCH_RETURN
 
 CfResult CRDFScreenItem::SetType(std::uint32_t itemType) noexcept
 try {
+    // A host read merges an item of the screen's type into the screen, so the screen keeps its type and no
+    // other element gets it. The screen's catalog counts on that.
+    const bool isScreen = m_entity->Type == kScreenTypeId;
+    REQUIRE(isScreen || itemType != kScreenTypeId, CF_R_ALREADY_EXISTING);
+    REQUIRE(!isScreen || itemType == kScreenTypeId, CF_R_INVALID_ARGUMENTS);
     return Assign(m_entity->Type, itemType);
 }
 CATCH_RETURN

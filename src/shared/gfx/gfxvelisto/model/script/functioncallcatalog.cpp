@@ -1,6 +1,6 @@
 #include "model/script/functioncallcatalog.h"
 
-#include "support/trace.h"
+#include "model/script/repeatedids.h"
 
 namespace HmiGfx {
 
@@ -16,9 +16,15 @@ void CTarv20FunctionCallCatalog::PrepareWrite()
         call->PrepareWrite();
 }
 
-void CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall entity)
+bool CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall entity)
 {
-    AddFunctionCallEntryToList(Hmi::Make<CBrenwickFunctionCall>(std::move(entity)));
+    auto& indexed = m_callsById[entity.Id];
+    if (indexed != nullptr)
+        return false;
+    const auto call = Hmi::Make<CBrenwickFunctionCall>(std::move(entity));
+    m_calls.Add(call);
+    indexed = call.Get();
+    return true;
 }
 
 CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallId,
@@ -30,19 +36,27 @@ CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallI
         entity.Id = functionCallId;
         return Hmi::Make<CBrenwickFunctionCall>(std::move(entity));
     };
-    const CfResult result = AddChild<CBrenwickFunctionCall>(
-        ppFunctionCall, create, [this](const auto& call) { AddFunctionCallEntryToList(call); });
+    const CfResult result = AddChild<CBrenwickFunctionCall>(ppFunctionCall, create, [this](const auto& call) {
+        m_repeatsId = AddFunctionCallEntryToList(call) || m_repeatsId;
+    });
     return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20FunctionCallCatalog::AddFunctionCallEntryToList"),
                          "%1: failed because pFunctionCallEntry is nullptr", result);
 }
 
-void CTarv20FunctionCallCatalog::AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call)
+bool CTarv20FunctionCallCatalog::AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call)
 {
     // An empty place in the index counts as none, should the list not take the call.
     auto& indexed = m_callsById[call->GetEntity().Id];
     m_calls.Add(call);
-    if (indexed == nullptr)
-        indexed = call.Get();
+    if (indexed != nullptr)
+        return true;
+    indexed = call.Get();
+    return false;
+}
+
+CfResult CTarv20FunctionCallCatalog::CheckIds(const Trace::Operation& operation) const
+{
+    return m_repeatsId ? FailOnRepeatedIds(operation, "%1: Two function calls have the id %2", m_calls) : CF_SUCCESS;
 }
 
 } // namespace HmiGfx

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/script/functioncall.h"
+#include "support/trace.h"
 
 #include <map>
 
 namespace HmiGfx {
 
-/// The function calls of a screen.
+/// The function calls of a screen. A reader finds a call by its id, and takes the first call of an id for every
+/// list and parameter that names it; a second call of an id from the new form fails the write.
 class CTarv20FunctionCallCatalog {
 public:
     bool IsEmpty() const noexcept { return m_calls.empty(); }
@@ -15,16 +17,22 @@ public:
     Hmi::CSimpleHmiPtr<CBrenwickFunctionCall> FindCall(std::uint32_t functionCallId) const noexcept;
     /// Brings the calls' entities up to date.
     void PrepareWrite();
+    /// Fails, with a record under `operation` for each id, when the new form has added a call beside another
+    /// of its id. Until it does, this costs one test.
+    CfResult CheckIds(const Trace::Operation& operation) const;
 
-    void AddFunctionCall(CRdfVantorFunctionCall entity);
+    /// Of a read: takes no call of an id that another has already, and is then false.
+    bool AddFunctionCall(CRdfVantorFunctionCall entity);
     CfResult AddFunctionCall(std::uint32_t functionCallId, IGfxRdfBrenwickFunctionCall** ppFunctionCall);
 
 private:
-    void AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call);
+    /// Whether a call had the id already.
+    bool AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call);
 
     ObjectList<CBrenwickFunctionCall> m_calls;
     /// A call never changes its id. The list holds the one reference.
     std::map<std::uint32_t, CBrenwickFunctionCall*> m_callsById;
+    bool m_repeatsId = false;
 };
 
 } // namespace HmiGfx

@@ -1,12 +1,20 @@
 #include "model/script/functionlistscatalog.h"
 
-#include "support/trace.h"
+#include "model/script/repeatedids.h"
 
 namespace HmiGfx {
 
+void CTarv20FunctionListsCatalog::File(const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list)
+{
+    const std::uint32_t id = list->GetEntity().Id;
+    if (!Contains(id))
+        m_ids.Place(id) = true;
+    m_lists.Add(list);
+}
+
 void CTarv20FunctionListsCatalog::AddFunctionList(CRdfVantorFunctionList entity)
 {
-    m_lists.Add(Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity)));
+    File(Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity)));
 }
 
 CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionListId,
@@ -18,9 +26,18 @@ CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionList
         entity.Id = functionListId;
         return Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity));
     };
-    const CfResult result = AddChild(ppFunctionList, create, m_lists);
+    const auto file = [this](const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list) {
+        m_repeatsId = m_repeatsId || Contains(list->GetEntity().Id);
+        File(list);
+    };
+    const CfResult result = AddChild<CBrenwickFunctionListEntry>(ppFunctionList, create, file);
     return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20FunctionListsCatalog::AddFunctionListEntryToList"),
                          "%1: failed because pFunctionListEntry is nullptr", result);
+}
+
+CfResult CTarv20FunctionListsCatalog::CheckIds(const Trace::Operation& operation) const
+{
+    return m_repeatsId ? FailOnRepeatedIds(operation, "%1: Two function lists have the id %2", m_lists) : CF_SUCCESS;
 }
 
 } // namespace HmiGfx
