@@ -3,9 +3,10 @@
 // record, or what it wrote reads back whole, into a new root and into a host. A read into a filled root keeps what
 // the root held, and writes a record for each thing that it drops.
 //
-// Each test runs GFXVELISTO_RANDOM_CASES cases (by default 400), the first from the seed GFXVELISTO_RANDOM_SEED (by
+// Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500), the first from the seed GFXVELISTO_RANDOM_SEED (by
 // default 1) and each next one from the next seed. A failing case prints its seed and its steps; run it alone with
-// that seed and a count of 1. Each test makes one family of edits, and the last makes all of them.
+// that seed and a count of 1. A test ends at its first failing case, or at its GFXVELISTO_RANDOM_FAULTS-th. Each test
+// makes one family of edits, and the last makes all of them.
 
 #include "gfxvelisto/faceplatetype.h"
 #include "tests/conversion/screenreading.h"
@@ -20,7 +21,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 
 namespace test::reading {
 namespace {
@@ -38,9 +38,7 @@ constexpr std::uint32_t kPartTypes[] = {host::types::FontPart, host::types::Thre
 constexpr std::uint32_t kValues[] = {host::properties::Width, host::properties::Height, host::properties::BackColor};
 constexpr std::uint32_t kEvents[] = {host::events::Activated, host::events::Tapped};
 constexpr std::uint8_t kFunctionListEvent = 2;
-constexpr std::uint8_t kTag = 1;
 constexpr std::uint8_t kLink = 4;
-constexpr std::uint8_t kFlashing = 6;
 
 std::uint32_t FromEnvironment(const char* name, std::uint32_t fallback)
 {
@@ -317,8 +315,8 @@ public:
     Case(std::uint32_t seed, unsigned families) : m_seed(seed), m_random(seed), m_families(families)
     {
         const bool facePlate = Chance(0.25);
-        root = NewRoot(facePlate);
-        Fill(root, m_steps);
+        m_root = NewRoot(facePlate);
+        Fill(m_root, m_steps);
     }
 
     /// Empty when the case holds the invariant; otherwise what went wrong, with the seed and the steps.
@@ -334,8 +332,6 @@ public:
             return {};
         return "seed " + std::to_string(m_seed) + ": " + fault + "\nafter these steps:\n" + Join(m_steps);
     }
-
-    Ptr<Hoster> root;
 
 private:
     unsigned Pick(std::size_t count) { return std::uniform_int_distribution<unsigned>(0, count - 1)(m_random); }
@@ -365,15 +361,15 @@ private:
         std::uint32_t id;
     };
 
-    static std::vector<Element> Elements(const Ptr<Hoster>& root)
+    static std::vector<Element> Elements(const Ptr<Hoster>& target)
     {
         std::vector<Element> elements;
-        for (const auto& item : All(root, &Hoster::GetFirstScreenItem, &Hoster::GetNextScreenItem))
+        for (const auto& item : All(target, &Hoster::GetFirstScreenItem, &Hoster::GetNextScreenItem))
             elements.push_back(
                 {Hmi::Query<IGfxRDFScreenItem2>(item), nullptr, Get(item, &IGfxRDFScreenItem::GetElementId)});
-        if (IsFacePlate(root))
+        if (IsFacePlate(target))
             return elements;
-        for (const auto& part : All(root, &Hoster::GetFirstScreenItemPart, &Hoster::GetNextScreenItemPart)) {
+        for (const auto& part : All(target, &Hoster::GetFirstScreenItemPart, &Hoster::GetNextScreenItemPart)) {
             const auto description = Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription);
             elements.push_back({Hmi::Query<IGfxRDFScreenItem2>(description), Hmi::Query<IGfxRDFScreenItemPart2>(part),
                                 Get(description, &IGfxRDFScreenItem::GetElementId)});
@@ -501,7 +497,7 @@ private:
             const std::uint32_t function = 100 + ++m_serial;
             Require(Hmi::Query<IGfxRdfBrenwickFunctionCall2>(call)->SetFunctionToCall(test::Id(function).Get()));
             step += ", calling function " + Name(function);
-            if (target == root)
+            if (target == m_root)
                 m_calls.emplace_back(id, function);
         }
         steps.push_back(step);
@@ -548,11 +544,11 @@ private:
             edits.insert(edits.end(), {&Case::Renumber, &Case::Renumber, &Case::Swap});
         if ((m_families & kReading) != 0)
             edits.push_back(&Case::ReadStep);
-        if ((m_families & kPartOrder) != 0 && !IsFacePlate(root))
+        if ((m_families & kPartOrder) != 0 && !IsFacePlate(m_root))
             edits.insert(edits.end(), {&Case::AddPartsParentLast, &Case::Rehang});
         if ((m_families & kTyping) != 0)
             edits.push_back(&Case::Retype);
-        if ((m_families & kFunctionLists) != 0 && !IsFacePlate(root))
+        if ((m_families & kFunctionLists) != 0 && !IsFacePlate(m_root))
             edits.push_back(&Case::EditFunctionLists);
         if (edits.empty())
             return {};
@@ -571,24 +567,24 @@ private:
             edits.emplace_back([set, to = move->second] { set(to); });
             step += "; " + what + ' ' + Name(named) + "->" + Name(move->second);
         };
-        for (const Element& element : Elements(root)) {
+        for (const Element& element : Elements(m_root)) {
             if (element.part)
                 repoint(
                     Get(element.part, &IGfxRDFScreenItemPart::GetParentItem),
                     [part = element.part](std::uint32_t to) { Require(part->SetParentItem(to)); },
                     "parent of part " + Name(element.id));
         }
-        if (const auto type = Hmi::Query<IGfxRDFFacePlateType>(root)) {
+        if (const auto type = Hmi::Query<IGfxRDFFacePlateType>(m_root)) {
             RepointInterface(type, moves, share, step);
             return;
         }
-        for (const auto& event : All(root, &Hoster::GetFirstScreenEvent, &Hoster::GetNextScreenEvent)) {
+        for (const auto& event : All(m_root, &Hoster::GetFirstScreenEvent, &Hoster::GetNextScreenEvent)) {
             const auto editor = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(event);
             repoint(
                 Get(event, &IGfxRdfTarv20ScreenEventRecord::GetScreenElementId),
                 [editor](std::uint32_t to) { Require(editor->SetScreenElementId(to)); }, "event");
         }
-        for (const auto& record : All(root, &Hoster::GetFirstScreenDynamic, &Hoster::GetNextScreenDynamic)) {
+        for (const auto& record : All(m_root, &Hoster::GetFirstScreenDynamic, &Hoster::GetNextScreenDynamic)) {
             const auto editor = Hmi::Query<IGfxRdfTarv20ScreenDynamicRecord2>(record);
             repoint(
                 Get(record, &Record::GetScreenElementId),
@@ -647,7 +643,7 @@ private:
     /// Onto a fresh id, one that an element left, or one that another carries.
     void Renumber()
     {
-        std::vector<Element> elements = Elements(root);
+        std::vector<Element> elements = Elements(m_root);
         std::erase_if(elements, [](const Element& element) { return !element.part && element.id == 0; });
         if (elements.empty())
             return;
@@ -675,7 +671,7 @@ private:
     /// Two elements swap their ids, often an element with a part on it.
     void Swap()
     {
-        std::vector<Element> elements = Elements(root);
+        std::vector<Element> elements = Elements(m_root);
         std::erase_if(elements, [](const Element& element) { return !element.part && element.id == 0; });
         std::vector<std::pair<std::size_t, std::size_t>> pairs;
         for (std::size_t a = 0; a < elements.size(); ++a) {
@@ -715,7 +711,7 @@ private:
             blob = m_blobs[index];
             step = "ReadFromRDF of blob " + Name(index) + " again";
         } else {
-            const auto source = NewRoot(IsFacePlate(root));
+            const auto source = NewRoot(IsFacePlate(m_root));
             std::vector<std::string> filling;
             Fill(source, filling, Chance(0.5));
             blob = Write(source);
@@ -731,7 +727,7 @@ private:
     {
         const TraceLog quiet(0);
         CCfBlob blob;
-        if (Failed(root->WriteToRDF(blob.Put())))
+        if (Failed(m_root->WriteToRDF(blob.Put())))
             return false;
         bytes = Bytes(blob);
         return true;
@@ -740,15 +736,15 @@ private:
     /// A part added on a parent part that is added only afterwards.
     void AddPartsParentLast()
     {
-        const std::vector<std::uint32_t> ids = ElementIds(root);
+        const std::vector<std::uint32_t> ids = ElementIds(m_root);
         const std::uint32_t child = std::ranges::max(ids) + 1 + Pick(3);
         const std::uint32_t parent = child + 1 + Pick(3);
         const std::uint32_t grandParent = PickOf(ids);
         const std::uint32_t childType = PickOf(kPartTypes);
         const std::uint32_t parentType = PickOf(kPartTypes);
-        const CfResult first = root->AddScreenItemPartWithNames(childType, nullptr, parent, kParts, nullptr, child);
+        const CfResult first = m_root->AddScreenItemPartWithNames(childType, nullptr, parent, kParts, nullptr, child);
         const CfResult second =
-            root->AddScreenItemPartWithNames(parentType, nullptr, grandParent, kParts, nullptr, parent);
+            m_root->AddScreenItemPartWithNames(parentType, nullptr, grandParent, kParts, nullptr, parent);
         m_steps.push_back("AddScreenItemPartWithNames(" + Name(childType) + ", parent " + Name(parent) + ", " +
                           Name(child) + ") answers " + Hex(first) + ", then AddScreenItemPartWithNames(" +
                           Name(parentType) + ", parent " + Name(grandParent) + ", " + Name(parent) + ") answers " +
@@ -758,7 +754,7 @@ private:
     /// A part onto another element, most often one that comes later, perhaps onto itself or a part on it.
     void Rehang()
     {
-        const std::vector<Element> elements = Elements(root);
+        const std::vector<Element> elements = Elements(m_root);
         std::vector<std::size_t> parts;
         for (std::size_t index = 0; index < elements.size(); ++index) {
             if (elements[index].part)
@@ -781,7 +777,7 @@ private:
     /// An item, a part or the screen itself takes another type, the screen's among them.
     void Retype()
     {
-        const std::vector<Element> elements = Elements(root);
+        const std::vector<Element> elements = Elements(m_root);
         const Element& element = PickOf(elements);
         std::vector<std::uint32_t> types(std::begin(kItemTypes), std::end(kItemTypes));
         types.insert(types.end(), std::begin(kPartTypes), std::end(kPartTypes));
@@ -797,13 +793,13 @@ private:
         std::vector<std::string> steps;
         switch (Pick(3)) {
         case 0:
-            AddFunctionList(root, 1 + Pick(4), steps);
+            AddFunctionList(m_root, 1 + Pick(4), steps);
             break;
         case 1:
-            AddFunctionCall(root, 1 + Pick(4), steps);
+            AddFunctionCall(m_root, 1 + Pick(4), steps);
             break;
         default:
-            AddEvent(root, PickOf(ElementIds(root)), steps);
+            AddEvent(m_root, PickOf(ElementIds(m_root)), steps);
         }
         m_steps.push_back(steps.front().substr(2));
     }
@@ -820,7 +816,7 @@ private:
         CfResult result = CF_SUCCESS;
         {
             TraceLog log(Trace2);
-            result = root->WriteToRDF(&handle);
+            result = m_root->WriteToRDF(&handle);
             records = log.Take();
         }
         *blob.Put() = handle;
@@ -841,7 +837,7 @@ private:
 
     std::string CheckWritten(const Bytes& written)
     {
-        const bool facePlate = IsFacePlate(root);
+        const bool facePlate = IsFacePlate(m_root);
         const auto fresh = NewRoot(facePlate);
         {
             TraceLog log(Trace2);
@@ -851,7 +847,7 @@ private:
                 return "a read of what the root wrote dropped:\n" + Join(records);
         }
         const std::vector<Piece> pieces = Pieces(fresh);
-        if (const std::string before = Text(Pieces(root)), after = Text(pieces); before != after)
+        if (const std::string before = Text(Pieces(m_root)), after = Text(pieces); before != after)
             return "what the root wrote reads back otherwise; it held\n" + before + "and reads back as\n" + after;
 
         std::vector<std::uint32_t> ids;
@@ -918,29 +914,44 @@ private:
             return record.find("Could not") == std::string::npos && record.find("Error reading") == std::string::npos;
         });
         if (!records.empty())
-            return "the host read skips something:\n" + Join(records);
+            return "the host read skips something:\n" + Join(records) +
+                   "The blob has the parts, in order:" + PartOrder(fresh);
         const std::string expected = Sorted(ExpectedInHost(fresh));
         if (const std::string held = Sorted(HeldByHost(*screen)); held != expected)
             return "the host holds\n" + held + "where the blob has\n" + expected;
         return {};
     }
 
+    static std::string PartOrder(const Ptr<Hoster>& fresh)
+    {
+        std::string text;
+        for (const auto& part : All(fresh, &Hoster::GetFirstScreenItemPart, &Hoster::GetNextScreenItemPart))
+            text += ' ' +
+                    Name(Get(Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription),
+                             &IGfxRDFScreenItem::GetElementId)) +
+                    " on " + Name(Get(part, &IGfxRDFScreenItemPart::GetParentItem)) + ',';
+        if (text.empty())
+            return " none\n";
+        text.back() = '\n';
+        return text;
+    }
+
     /// The root keeps what it held; what the read drops has a record, and so has what names a dropped element.
     std::string CheckRead(const Bytes& blob)
     {
-        const auto incoming = NewRoot(IsFacePlate(root));
+        const auto incoming = NewRoot(IsFacePlate(m_root));
         Require(incoming->ReadFromRDF(blob.ToBlob().Get()));
-        const std::vector<Piece> before = Pieces(root);
+        const std::vector<Piece> before = Pieces(m_root);
         std::vector<std::string> records;
         CfResult result = CF_SUCCESS;
         {
             TraceLog log(Trace2);
-            result = root->ReadFromRDF(blob.ToBlob().Get());
+            result = m_root->ReadFromRDF(blob.ToBlob().Get());
             records = log.Take();
         }
         if (Failed(result))
             return "the read fails with " + Hex(result);
-        const std::vector<Piece> after = Pieces(root);
+        const std::vector<Piece> after = Pieces(m_root);
         if (const auto lost = Without(before, after); !lost.empty())
             return "the read took from the root\n" + Text(lost);
         const std::vector<Piece> added = Without(after, before);
@@ -962,6 +973,7 @@ private:
         return {};
     }
 
+    Ptr<Hoster> m_root;
     const std::uint32_t m_seed;
     std::mt19937 m_random;
     const unsigned m_families;
@@ -981,12 +993,12 @@ class RandomEdits : public ScreenReadingTest, public testing::WithParamInterface
 TEST_P(RandomEdits, HoldTheInvariant)
 {
     const std::uint32_t seed = FromEnvironment("GFXVELISTO_RANDOM_SEED", 1);
-    const std::uint32_t cases = FromEnvironment("GFXVELISTO_RANDOM_CASES", 400);
-    for (std::uint32_t index = 0; index < cases; ++index) {
-        const std::string fault = Case(seed + index, GetParam()).Run();
-        if (!fault.empty()) {
+    const std::uint32_t cases = FromEnvironment("GFXVELISTO_RANDOM_CASES", 500);
+    std::uint32_t faults = FromEnvironment("GFXVELISTO_RANDOM_FAULTS", 1);
+    for (std::uint32_t index = 0; index < cases && faults > 0; ++index) {
+        if (const std::string fault = Case(seed + index, GetParam()).Run(); !fault.empty()) {
             ADD_FAILURE() << "case " << index + 1 << " of " << cases << ", " << fault;
-            return;
+            --faults;
         }
     }
 }
