@@ -822,10 +822,12 @@ private:
         *blob.Put() = handle;
         const Bytes written(blob);
         if (Failed(result)) {
+            if (result != CF_R_FAILED)
+                return "a write failed with " + Hex(result);
             if (written != old)
-                return "a write that failed with " + Hex(result) + " changed the caller's blob";
+                return "a write that failed changed the caller's blob";
             if (records.empty())
-                return "a write failed with " + Hex(result) + " and no record";
+                return "a write failed with no record";
             return {};
         }
         if (!records.empty())
@@ -995,9 +997,13 @@ TEST_P(RandomEdits, HoldTheInvariant)
     const std::uint32_t seed = FromEnvironment("GFXVELISTO_RANDOM_SEED", 1);
     const std::uint32_t cases = FromEnvironment("GFXVELISTO_RANDOM_CASES", 500);
     std::uint32_t faults = FromEnvironment("GFXVELISTO_RANDOM_FAULTS", 1);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     for (std::uint32_t index = 0; index < cases && faults > 0; ++index) {
         if (const std::string fault = Case(seed + index, GetParam()).Run(); !fault.empty()) {
-            ADD_FAILURE() << "case " << index + 1 << " of " << cases << ", " << fault;
+            ADD_FAILURE() << "case " << index + 1 << " of " << cases << ", " << fault
+                          << "(again: GFXVELISTO_RANDOM_SEED=" << seed + index
+                          << " GFXVELISTO_RANDOM_CASES=1 --gtest_filter='" << test.test_suite_name() << '.'
+                          << test.name() << "')";
             --faults;
         }
     }
