@@ -314,7 +314,8 @@ class Case {
 public:
     Case(std::uint32_t seed, unsigned families) : m_seed(seed), m_random(seed), m_families(families)
     {
-        const bool facePlate = Chance(0.25);
+        // A faceplate type has neither parts nor function lists to edit.
+        const bool facePlate = (families & (kRenumbering | kReading | kTyping)) != 0 && Chance(0.25);
         m_root = NewRoot(facePlate);
         Fill(m_root, m_steps);
     }
