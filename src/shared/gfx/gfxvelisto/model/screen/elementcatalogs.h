@@ -92,6 +92,9 @@ public:
         return CF_SUCCESS;
     }
 
+    /// Whether an entity is filed under the element id.
+    bool Contains(std::uint32_t elementId) const noexcept { return m_index.Find(elementId) != nullptr; }
+
     /// Null when there is none.
     const Entity* FindEntity(std::uint32_t elementId) const noexcept
     {

@@ -103,9 +103,9 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
     m_arrivals.dropped.push_back(elementId);
 }
 
-bool CScreenCatalog::DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept
+bool CScreenCatalog::DropsSecondScreen(const CRdfTarv20ScreenItem& item) const noexcept
 {
-    if (item.Type != kScreenTypeId || Items.ScreenTypedCount() == 0 || IsInUse(item.ElementId))
+    if (Items.ScreenTypedCount() == 0 || IsInUse(item.ElementId))
         return false;
     static constexpr const char* kDropped =
         "%1: Dropped a screen item of the screen's type %2 with the element id %3, beside the screen";

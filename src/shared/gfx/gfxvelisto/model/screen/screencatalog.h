@@ -82,7 +82,11 @@ protected:
     CfResult CheckScreenType(const Trace::Operation& operation) const;
     /// Of what a read brings: whether it is an item of the screen's type beside one that the screen holds. It is
     /// then dropped, with a record, unless its element id is in use, which `FileRead` records.
-    bool DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept;
+    bool DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept
+    {
+        return item.Type == kScreenTypeId && DropsSecondScreen(item);
+    }
+    bool DropsSecondScreen(const CRdfTarv20ScreenItem& item) const noexcept;
     /// Of what a read brings: files the item or the part unless its element id is in use, the item is of the
     /// screen's type beside the screen, or the part's parent item is an id that a renumbered element has left.
     void FileRead(CRdfTarv20ScreenItem&& item);
@@ -139,7 +143,7 @@ private:
     /// yet, since its parent may come later.
     void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept
     {
-        if (Items.FindEntity(part.ParentItem) == nullptr && Parts.FindEntity(part.ParentItem) == nullptr)
+        if (!Items.Contains(part.ParentItem) && !Parts.Contains(part.ParentItem))
             m_renumbered->NotePartsMayBeOutOfOrder();
     }
     /// The first id after the counter that is free and not 0.
