@@ -41,6 +41,18 @@ void Renumber(const Ptr<Hoster>& root, std::uint32_t from, std::uint32_t to)
     Require(item ? item->SetElementId(to) : CF_R_NOT_EXISTING);
 }
 
+/// Re-points the link of the type's first property to property 40 of `elementId`, by a new simple part made on a
+/// property of another faceplate type.
+void RelinkFirstProperty(const Ptr<IGfxRDFFacePlateType>& type, std::uint32_t elementId)
+{
+    Ptr<IGfxRDFFacePlateProperty> scratch;
+    Get(Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance), &IGfxRDFFacePlateType::AddFacePlateProperty,
+        scratch.Put());
+    const auto part = Get(scratch, &IGfxRDFFacePlateProperty::GetSimpleInterfaceProperty, std::uint8_t{1});
+    Require(part->AddInterfacePropertyLink(elementId, 40));
+    Require(type->SetSimpleInterfaceProperty(0, part.Get()));
+}
+
 /// The result of a write over an old blob, which a failure must leave alone.
 CfResult TryWrite(const Ptr<Hoster>& root)
 {
@@ -273,12 +285,7 @@ TEST(ScreenCatalog, RefusesToWriteWhatNamesAnIdThatARenumberedElementPassedThrou
     // A faceplate property's link that was re-pointed before its item moved on.
     const auto type = SampleFacePlateType();
     Renumber(type, 1, 50);
-    Ptr<IGfxRDFFacePlateProperty> scratch;
-    Get(Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance), &IGfxRDFFacePlateType::AddFacePlateProperty,
-        scratch.Put());
-    const auto link = Get(scratch, &IGfxRDFFacePlateProperty::GetSimpleInterfaceProperty, std::uint8_t{1});
-    Require(link->AddInterfacePropertyLink(50, 40));
-    Require(type->SetSimpleInterfaceProperty(0, link.Get()));
+    RelinkFirstProperty(type, 50);
     Renumber(type, 1, 60);
     TraceLog log;
     EXPECT_EQ(TryWrite(type), CF_R_FAILED);
@@ -314,14 +321,9 @@ TEST(ScreenCatalog, RefusesToWriteAFacePlateLinkToTheIdThatARenumberedItemLeft)
     Renumber(type, 1, 1);
     EXPECT_EQ(Write(type), bytes);
 
-    // A link is re-pointed by a new simple part, here one made on a property of another faceplate type.
+    // A link is re-pointed by a new simple part.
     Renumber(type, 1, 50);
-    Ptr<IGfxRDFFacePlateProperty> scratch;
-    Get(Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance), &IGfxRDFFacePlateType::AddFacePlateProperty,
-        scratch.Put());
-    const auto part = Get(scratch, &IGfxRDFFacePlateProperty::GetSimpleInterfaceProperty, std::uint8_t{1});
-    Require(part->AddInterfacePropertyLink(50, 40));
-    Require(type->SetSimpleInterfaceProperty(0, part.Get()));
+    RelinkFirstProperty(type, 50);
     EXPECT_OK(TryWrite(type));
 }
 
