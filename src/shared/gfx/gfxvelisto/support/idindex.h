@@ -40,7 +40,8 @@ private:
 
     bool IsBeyondAll(std::uint32_t id) const noexcept { return m_ascending.empty() || id > m_ascending.back().first; }
 
-    const Entry* Search(std::uint32_t id) const noexcept
+    /// Out of line, so that the common look-up above stays small enough to be inlined.
+    [[gnu::noinline]] const Entry* Search(std::uint32_t id) const noexcept
     {
         const Keyed& next = *std::ranges::lower_bound(m_ascending, id, {}, &Keyed::first);
         if (next.first == id && next.second)

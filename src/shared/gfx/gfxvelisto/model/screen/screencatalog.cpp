@@ -75,32 +75,36 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
 {
     // The items themselves refuse an id that one of them was filed under.
     const std::uint32_t elementId = item.ElementId;
-    if (DropsScreenType(item)) {
-        m_arrivals.dropped.push_back(elementId);
-        return;
-    }
+    if (DropsScreenType(item))
+        return NoteDropped(elementId);
     if (Parts.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
         Items.Add(std::move(item)) == CF_SUCCESS)
         return;
-    Trace::Write(Trace::kFailure, "%1: Dropped a screen item of type %2 whose element id %3 is in use", kOnDataItem,
-                 static_cast<std::uint32_t>(item.Type), elementId);
-    m_arrivals.dropped.push_back(elementId);
+    DroppedInUse("item", item.Type, elementId);
 }
 
 void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
 {
     const std::uint32_t elementId = part.Description.ElementId;
-    if (DropsLeftId(part.ParentItem, "screen item part")) {
-        m_arrivals.dropped.push_back(elementId);
-        return;
-    }
+    if (DropsLeftId(part.ParentItem, "screen item part"))
+        return NoteDropped(elementId);
     NoteParentOf(part);
     if (Items.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
         Parts.Add(std::move(part)) == CF_SUCCESS)
         return;
-    Trace::Write(Trace::kFailure, "%1: Dropped a screen item part of type %2 whose element id %3 is in use",
-                 kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), elementId);
+    DroppedInUse("item part", part.Description.Type, elementId);
+}
+
+void CScreenCatalog::NoteDropped(std::uint32_t elementId)
+{
     m_arrivals.dropped.push_back(elementId);
+}
+
+void CScreenCatalog::DroppedInUse(const char* kind, std::uint32_t type, std::uint32_t elementId)
+{
+    Trace::Write(Trace::kFailure, "%1: Dropped a screen %2 of type %3 whose element id %4 is in use", kOnDataItem, kind,
+                 type, elementId);
+    NoteDropped(elementId);
 }
 
 bool CScreenCatalog::DropsSecondScreen(const CRdfTarv20ScreenItem& item) const noexcept

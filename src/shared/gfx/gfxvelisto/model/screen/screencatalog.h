@@ -127,6 +127,10 @@ private:
     /// The positions, among those that the read brought, of the parts whose chain of parent items comes back
     /// to them.
     std::vector<std::size_t> ArrivedInLoops() const;
+    /// That the read dropped the element of the blob that has the id, so that what the blob hangs on it goes too.
+    [[gnu::noinline]] void NoteDropped(std::uint32_t elementId);
+    /// Writes the record of an element that the read drops since its id is in use, and notes the drop.
+    [[gnu::cold]] void DroppedInUse(const char* kind, std::uint32_t type, std::uint32_t elementId);
     /// Drops, with a record, each part that the read brought that is in `loops`, or that hangs on an element of
     /// the blob that it dropped, directly or through other parts.
     void DropArrivedParts(const std::vector<std::size_t>& loops);
