@@ -281,17 +281,6 @@ TEST(ScreenCatalog, RefusesToWriteWhatNamesAnIdThatARenumberedElementPassedThrou
         const Bytes bytes = Write(screen);
         EXPECT_EQ(Write(ReadScreen(bytes)), bytes);
     }
-
-    // A faceplate property's link that was re-pointed before its item moved on.
-    const auto type = SampleFacePlateType();
-    Renumber(type, 1, 50);
-    RelinkFirstProperty(type, 50);
-    Renumber(type, 1, 60);
-    TraceLog log;
-    EXPECT_EQ(TryWrite(type), CF_R_FAILED);
-    EXPECT_THAT(log.Take(), Contains("HmiGfx::CFacePlateTypeCatalog::WriteData: The screen item of type 30 that had "
-                                     "the element id 50 now has 60, but faceplate property 10000 still links its "
-                                     "property 40 to 50"));
 }
 
 TEST(ScreenCatalog, HoldsAFacePlateTypeOnlyToWhatItWrites)
@@ -325,6 +314,13 @@ TEST(ScreenCatalog, RefusesToWriteAFacePlateLinkToTheIdThatARenumberedItemLeft)
     Renumber(type, 1, 50);
     RelinkFirstProperty(type, 50);
     EXPECT_OK(TryWrite(type));
+
+    // Once its item moves on, the link names an id that the item passed through.
+    Renumber(type, 1, 60);
+    EXPECT_EQ(TryWrite(type), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CFacePlateTypeCatalog::WriteData: The screen item of type 30 that had "
+                                     "the element id 50 now has 60, but faceplate property 10000 still links its "
+                                     "property 40 to 50"));
 }
 
 TEST(ScreenCatalog, NeverAssignsTheIdOfTheScreen)
