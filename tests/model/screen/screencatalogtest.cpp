@@ -41,6 +41,15 @@ void Renumber(const Ptr<Hoster>& root, std::uint32_t from, std::uint32_t to)
     Require(item ? item->SetElementId(to) : CF_R_NOT_EXISTING);
 }
 
+/// Links property `propertyId` of `elementId` to the element `source`.
+void AddPropertyLink(const Ptr<Hoster>& root, std::uint32_t elementId, std::uint32_t propertyId, std::uint32_t source)
+{
+    const auto link = Hmi::Query<IGfxRdfTarv20PropertyLinkDynamic2>(
+        Get(Get(root, &Hoster::AddScreenItemDynamic, elementId, propertyId),
+            &IGfxRdfTarv20ScreenDynamicRecord::GetPropertyLinkDynamic, true));
+    Require(link->SetSourceScreenElementId(source));
+}
+
 /// Re-points the link of the type's first property to property 40 of `elementId`, by a new simple part made on a
 /// property of another faceplate type.
 void RelinkFirstProperty(const Ptr<IGfxRDFFacePlateType>& type, std::uint32_t elementId)
@@ -361,10 +370,7 @@ TEST(ScreenCatalog, DropsWithAnElementThatARereadDropsWhatTheBlobHangsOnIt)
     Get(source, &Screen::AddScreenItemEvent, 3U, 6U);
     Get(source, &Screen::AddScreenItemEvent, 4U, 7U);
     Get(source, &Screen::AddScreenItemDynamic, 2U, 8U);
-    const auto link = Hmi::Query<IGfxRdfTarv20PropertyLinkDynamic2>(
-        Get(Get(source, &Screen::AddScreenItemDynamic, 4U, 9U),
-            &IGfxRdfTarv20ScreenDynamicRecord::GetPropertyLinkDynamic, true));
-    Require(link->SetSourceScreenElementId(3));
+    AddPropertyLink(source, 4, 9, 3);
 
     const auto target = ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}}));
     TraceLog log;
@@ -487,10 +493,7 @@ TEST(ScreenCatalog, ReadsNothingThatNamesAnIdThatARenumberedElementLeft)
     AddPart(source, 0);
     Get(source, &Screen::AddScreenItemEvent, 1U, 5U);
     Get(source, &Screen::AddScreenItemDynamic, 1U, 6U);
-    const auto link = Hmi::Query<IGfxRdfTarv20PropertyLinkDynamic2>(
-        Get(Get(source, &Screen::AddScreenItemDynamic, 2U, 7U),
-            &IGfxRdfTarv20ScreenDynamicRecord::GetPropertyLinkDynamic, true));
-    Require(link->SetSourceScreenElementId(1));
+    AddPropertyLink(source, 2, 7, 1);
     Renumber(target, 1, 8);
 
     TraceLog log;
