@@ -94,6 +94,12 @@ public:
 
     /// Whether an entity is filed under the element id.
     bool Contains(std::uint32_t elementId) const noexcept { return m_index.Find(elementId) != nullptr; }
+    /// Whether the entity filed under the element id carries it still, not having been renumbered away.
+    bool Carries(std::uint32_t elementId) const noexcept
+    {
+        const Entity* entity = FindEntity(elementId);
+        return entity != nullptr && ElementIdOf(*entity) == elementId;
+    }
 
     /// Null when there is none.
     const Entity* FindEntity(std::uint32_t elementId) const noexcept

@@ -18,13 +18,6 @@ const CRdfTarv20ScreenItem& DescriptionOf(const CRdfTarv20ScreenItemPart& part) 
     return part.Description;
 }
 
-template <class Catalog>
-bool Carries(const Catalog& catalog, std::uint32_t elementId) noexcept
-{
-    const auto* entity = catalog.FindEntity(elementId);
-    return entity != nullptr && ElementIdOf(*entity) == elementId;
-}
-
 } // namespace
 
 ElementIdCheck::ElementIdCheck(const Trace::Operation& operation, const CScreenItemsCatalog& items,
@@ -60,11 +53,11 @@ void ElementIdCheck::CheckCarriers(const CScreenItemsCatalog& items, const CScre
         // Filed ids are unique across items and parts, so what is filed under the id is another element; it
         // carries the id still unless it was renumbered too.
         const std::uint32_t elementId = element->elementId;
-        if (const auto* item = items.FindEntity(elementId); item != nullptr && ElementIdOf(*item) == elementId)
-            Fail(kShared, elementId, kItem, item->Type, element->kind, element->type);
-        if (const auto* part = parts.FindEntity(elementId);
-            m_writesParts && part != nullptr && ElementIdOf(*part) == elementId)
-            Fail(kShared, elementId, kPart, part->Description.Type, element->kind, element->type);
+        if (items.Carries(elementId))
+            Fail(kShared, elementId, kItem, items.FindEntity(elementId)->Type, element->kind, element->type);
+        if (m_writesParts && parts.Carries(elementId))
+            Fail(kShared, elementId, kPart, parts.FindEntity(elementId)->Description.Type, element->kind,
+                 element->type);
         if (const auto next = std::next(element); next != m_renumbered.end() && next->elementId == elementId)
             Fail(kShared, elementId, element->kind, element->type, next->kind, next->type);
     }
@@ -99,8 +92,8 @@ void ElementIdCheck::CollectLeft(const CScreenItemsCatalog& items, const CScreen
 bool ElementIdCheck::IsCarried(std::uint32_t elementId, const CScreenItemsCatalog& items,
                                const CScreenItemPartsCatalog& parts) const noexcept
 {
-    return std::ranges::binary_search(m_renumbered, elementId, {}, &Element::elementId) || Carries(items, elementId) ||
-           (m_writesParts && Carries(parts, elementId));
+    return std::ranges::binary_search(m_renumbered, elementId, {}, &Element::elementId) || items.Carries(elementId) ||
+           (m_writesParts && parts.Carries(elementId));
 }
 
 void ElementIdCheck::Names(std::uint32_t elementId, const char* format, std::uint32_t first, std::uint32_t second)

@@ -19,13 +19,13 @@ namespace HmiGfx {
 /// what waited for the part itself. Parts in the order of their parents therefore keep their own order.
 class PartOrder {
 public:
-    /// Of `parts`, a range of parts or of pointers to parts, in their order of arrival.
+    /// Of `parts`, a range of pointers to parts, in their order of arrival.
     template <std::ranges::input_range Parts>
     explicit PartOrder(const Parts& parts)
     {
         std::vector<Link> links;
         for (const auto& part : parts)
-            links.push_back({ElementIdOf(Entity(part)), Entity(part).ParentItem});
+            links.push_back({ElementIdOf(*part), part->ParentItem});
         Arrange(links);
     }
 
@@ -39,9 +39,6 @@ private:
         std::uint32_t elementId;
         std::uint32_t parentItem;
     };
-
-    static const CRdfTarv20ScreenItemPart& Entity(const CRdfTarv20ScreenItemPart& part) noexcept { return part; }
-    static const CRdfTarv20ScreenItemPart& Entity(const CRdfTarv20ScreenItemPart* part) noexcept { return *part; }
 
     void Arrange(const std::vector<Link>& links);
 

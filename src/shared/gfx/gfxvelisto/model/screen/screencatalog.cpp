@@ -411,12 +411,7 @@ bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
 
 bool CScreenCatalog::IsCarried(std::uint32_t elementId) const noexcept
 {
-    if (m_renumbered->Contains(elementId))
-        return true;
-    if (const auto* item = Items.FindEntity(elementId))
-        return item->ElementId == elementId;
-    const auto* part = Parts.FindEntity(elementId);
-    return part != nullptr && part->Description.ElementId == elementId;
+    return m_renumbered->Contains(elementId) || Items.Carries(elementId) || Parts.Carries(elementId);
 }
 
 bool CScreenCatalog::IsLeft(std::uint32_t elementId) const noexcept

@@ -73,10 +73,6 @@ public:
     CResourceLibraryCatalog Resources;
 
 protected:
-    /// Before a write: fails, with a record for each fault, when two items or parts carry one element id, or
-    /// when a part, an event or a dynamic names an id that a renumbered element has left. What else a write
-    /// holds that names an element goes to the check that this hands back.
-    ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
     /// Before a write: fails, with a record for each, when an item besides the first of the screen's type has it,
     /// which a host read would merge into the screen. Until there are two, this costs one test.
     CfResult CheckScreenType(const Trace::Operation& operation) const;
@@ -113,6 +109,9 @@ private:
     CfResult CheckFunctionIds(const Trace::Operation& operation) const;
     /// The record of a function list or call that a read drops, since one of its kind has its id already.
     static void DroppedUsedId(const char* kind, std::uint32_t id) noexcept;
+    /// Before a write: fails, with a record for each fault, when two items or parts carry one element id, or
+    /// when a part, an event or a dynamic names an id that a renumbered element has left.
+    ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     /// Fails, with a record for each, when a part's chain of parent items comes back to it.
