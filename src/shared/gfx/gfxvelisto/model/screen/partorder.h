@@ -17,6 +17,9 @@ namespace HmiGfx {
 /// nothing can build. Parts are named by their position in the order of their arrival, which the order keeps
 /// wherever their parents allow it: a part that came before its parent waits for it, and then follows it with
 /// what waited for the part itself. Parts in the order of their parents therefore keep their own order.
+///
+/// A part that starts a chain stands at depth 1, and each part at one more than the part that it hangs on. A host
+/// takes no chain deeper than `kRdfMaxNesting`.
 class PartOrder {
 public:
     /// Of `parts`, a range of pointers to parts, in their order of arrival.
@@ -33,6 +36,9 @@ public:
     const std::vector<std::size_t>& Order() const noexcept { return m_order; }
     /// The parts of loops, in their order of arrival.
     const std::vector<std::size_t>& Loops() const noexcept { return m_loops; }
+    /// The parts that stand one deeper than a host takes, the first of each chain below them, in their order of
+    /// arrival.
+    const std::vector<std::size_t>& TooDeep() const noexcept { return m_tooDeep; }
 
 private:
     struct Link {
@@ -44,6 +50,7 @@ private:
 
     std::vector<std::size_t> m_order;
     std::vector<std::size_t> m_loops;
+    std::vector<std::size_t> m_tooDeep;
 };
 
 } // namespace HmiGfx

@@ -129,8 +129,9 @@ CATCH_RETURN
 
 CfResult CRDFScreenItem::SetElementId(std::uint32_t elementId) noexcept
 try {
-    m_renumbered->Move(m_entity.get(), m_entity->ElementId, elementId, m_isRenumbered);
+    m_notes->Renumbered.Move(m_entity.get(), m_kind, m_entity->ElementId, elementId, m_isRenumbered);
     m_isRenumbered = true;
+    m_notes->PartOrder.Raise();
     m_entity->ElementId = elementId;
     return CF_SUCCESS;
 }
