@@ -511,13 +511,20 @@ TEST(ScreenCatalog, NestsPartsAHundredDeepAndNoDeeper)
     chain.push_back(PartBytes(20034, 102, 101));
     chain.push_back(PartBytes(20034, 103, 102));
     const auto read = ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, chain}}));
-    EXPECT_THAT(log.Take(),
-                testing::IsSupersetOf({"HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item part of "
-                                       "type 20034 whose element id 102 hangs on 101, and the chain of its "
-                                       "parent items is deeper than 100",
-                                       "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item part that "
-                                       "names the element id 102, whose element the read dropped"}));
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item part ";
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({dropped + "of type 20034 whose element id 102 hangs on 101, and a "
+                                                             "chain of parts through it is deeper than 100",
+                                                   dropped + "that names the element id 102, whose element the read "
+                                                             "dropped"}));
     EXPECT_EQ(Write(read), deep);
+
+    // A part that a read brings above a chain that the root holds goes when the chain would be too deep.
+    const auto held =
+        ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {chain.begin() + 1, chain.end() - 1}}}));
+    ASSERT_OK(held->ReadFromRDF(ScreenStream({{288, 6, {PartBytes(20035, 2, 1)}}}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), Contains(dropped + "of type 20035 whose element id 2 hangs on 1, and a chain of parts "
+                                               "through it is deeper than 100"));
+    EXPECT_OK(TryWrite(held));
 }
 
 /// Parts that come before the part that they hang on follow it in their own order.

@@ -82,7 +82,9 @@ void CFacePlateTypeCatalog::BeginRead() noexcept
 void CFacePlateTypeCatalog::EndRead()
 {
     CScreenCatalog::EndRead();
-    const auto drops = [this](const ElementName& name) { return DropsLeftId(name) || DropsWithDropped(name); };
+    const auto drops = [this](const ElementName& name) {
+        return (!Ledger().IsUntouched() && DropsLeftId(name)) || DropsWithDropped(name);
+    };
     for (CRdfTarv20DcsFaceplateProperty& property : m_arrivingProperties) {
         if (const auto& part = property.SimpleInterfaceProperty)
             std::erase_if(part->InterfacePropertyLinks,

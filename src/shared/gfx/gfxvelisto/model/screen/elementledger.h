@@ -29,7 +29,6 @@ public:
     {
     }
 
-    bool WritesParts() const noexcept { return m_writesParts; }
     /// Whether no element has ever been renumbered, so that no id is left and each carries the id it was filed under.
     bool IsUntouched() const noexcept { return Renumbered().IsEmpty(); }
 

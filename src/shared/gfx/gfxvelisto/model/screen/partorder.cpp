@@ -9,7 +9,7 @@
 namespace HmiGfx {
 namespace {
 
-constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNone = PartOrder::kNone;
 
 } // namespace
 
@@ -22,7 +22,8 @@ void PartOrder::Arrange(const std::vector<Link>& links)
     for (std::size_t part = 0; part < count; ++part)
         byId[part] = {links[part].elementId, part};
     std::ranges::sort(byId);
-    std::vector<std::size_t> parent(count, kNone);
+    std::vector<std::size_t>& parent = m_parent;
+    parent.assign(count, kNone);
     for (std::size_t part = 0; part < count; ++part) {
         const std::uint32_t parentItem = links[part].parentItem;
         const auto found =

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace HmiGfx {
@@ -22,6 +23,9 @@ namespace HmiGfx {
 /// takes no chain deeper than `kRdfMaxNesting`.
 class PartOrder {
 public:
+    /// No part.
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
     /// Of `parts`, a range of pointers to parts, in their order of arrival.
     template <std::ranges::input_range Parts>
     explicit PartOrder(const Parts& parts)
@@ -39,6 +43,8 @@ public:
     /// The parts that stand one deeper than a host takes, the first of each chain below them, in their order of
     /// arrival.
     const std::vector<std::size_t>& TooDeep() const noexcept { return m_tooDeep; }
+    /// The part that the part hangs on, or `kNone`.
+    std::size_t ParentOf(std::size_t part) const noexcept { return m_parent[part]; }
 
 private:
     struct Link {
@@ -48,6 +54,7 @@ private:
 
     void Arrange(const std::vector<Link>& links);
 
+    std::vector<std::size_t> m_parent;
     std::vector<std::size_t> m_order;
     std::vector<std::size_t> m_loops;
     std::vector<std::size_t> m_tooDeep;

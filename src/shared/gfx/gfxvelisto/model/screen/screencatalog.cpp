@@ -46,16 +46,15 @@ CScreenCatalog::~CScreenCatalog() = default;
 
 void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
-    const auto dropsLeftId = [this](const ElementName& name) { return DropsLeftId(name); };
     if (auto* item = EntityOf<CRdfTarv20ScreenItemsCatalog>(id, entity))
         FileRead(std::move(*item));
     else if (auto* part = EntityOf<CRdfTarv20ScreenItemPartsCatalog>(id, entity))
         FileRead(std::move(*part));
     else if (auto* event = EntityOf<CRdfTarv20ScreenEventsCatalog>(id, entity)) {
-        if (!AnyName(*event, dropsLeftId))
+        if (!DropsForLeftId(*event))
             Events.AddScreenItemEvent(std::move(*event));
     } else if (auto* dynamic = EntityOf<CRdfTarv20ScreenDynamicsCatalog>(id, entity)) {
-        if (!AnyName(*dynamic, dropsLeftId))
+        if (!DropsForLeftId(*dynamic))
             Dynamics.AddScreenItemDynamic(std::move(*dynamic));
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
@@ -90,12 +89,27 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
 void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
 {
     const std::uint32_t elementId = part.Description.ElementId;
-    if (AnyName(part, [this](const ElementName& name) { return DropsLeftId(name); }))
+    if (DropsForLeftId(part))
         return NoteDropped(elementId);
     NoteParentOf(part);
     if (!m_ledger.IsTakenOutsideParts(elementId) && Parts.Add(std::move(part)) == CF_SUCCESS)
         return;
     DroppedInUse("item part", part.Description.Type, elementId);
+}
+
+bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenItemPart& part) const noexcept
+{
+    return AnyName(part, [this](const ElementName& name) { return DropsLeftId(name); });
+}
+
+bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenEventRecord& event) const noexcept
+{
+    return AnyName(event, [this](const ElementName& name) { return DropsLeftId(name); });
+}
+
+bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord& dynamic) const noexcept
+{
+    return AnyName(dynamic, [this](const ElementName& name) { return DropsLeftId(name); });
 }
 
 void CScreenCatalog::NoteDropped(std::uint32_t elementId)
@@ -182,14 +196,21 @@ CScreenCatalog::Misplaced CScreenCatalog::ArrivedOutOfOrder() const
     if (!NeedsPartOrder())
         return misplaced;
     const PartOrder order(Parts.Entities());
-    const auto arrived = [this](const std::vector<std::size_t>& positions) {
-        std::vector<std::size_t> arrivals;
-        for (const std::size_t position : positions)
-            if (position >= m_arrivals.parts)
-                arrivals.push_back(position - m_arrivals.parts);
-        return arrivals;
-    };
-    return {arrived(order.Loops()), arrived(order.TooDeep())};
+    const std::size_t first = m_arrivals.parts;
+    for (const std::size_t position : order.Loops())
+        if (position >= first)
+            misplaced.loops.push_back(position - first);
+    // Only a part that the read brought can have made a chain too deep: the nearest of them on the way up goes.
+    // The way up passes as many parts as lie above the first of the chain, whose parent may be of a loop.
+    for (std::size_t position : order.TooDeep()) {
+        for (std::size_t above = kRdfMaxNesting; position < first && above > 0; --above)
+            position = order.ParentOf(position);
+        if (position >= first)
+            misplaced.tooDeep.push_back(position - first);
+    }
+    std::ranges::sort(misplaced.tooDeep);
+    misplaced.tooDeep.erase(std::ranges::unique(misplaced.tooDeep).begin(), misplaced.tooDeep.end());
+    return misplaced;
 }
 
 void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, const std::vector<std::size_t>& tooDeep)
@@ -212,8 +233,8 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, con
     };
     dropAll(loops, "%1: Dropped a screen item part of type %2 whose element id %3 hangs on %4, and the chain of its "
                    "parent items comes back to it");
-    dropAll(tooDeep, "%1: Dropped a screen item part of type %2 whose element id %3 hangs on %4, and the chain of its "
-                     "parent items is deeper than %5");
+    dropAll(tooDeep, "%1: Dropped a screen item part of type %2 whose element id %3 hangs on %4, and a chain of parts "
+                     "through it is deeper than %5");
 
     // What hangs on a dropped element of the blob goes too, wherever it stands in the blob; and so on down.
     std::vector<std::pair<std::uint32_t, std::size_t>> children;

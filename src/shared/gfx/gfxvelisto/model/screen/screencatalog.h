@@ -117,7 +117,12 @@ protected:
     /// is then dropped, so that what a read leaves can always be written.
     bool DropsLeftId(const ElementName& name) const noexcept
     {
-        return !m_ledger.IsUntouched() && m_ledger.LeftBy(name.elementId).element != nullptr && DroppedLeft(name);
+        return m_ledger.LeftBy(name.elementId).element != nullptr && DroppedLeft(name);
+    }
+    /// Whether any name that the entity holds `DropsLeftId`. Until something is renumbered, this costs one test.
+    bool DropsForLeftId(const auto& entity) const noexcept
+    {
+        return !m_ledger.IsUntouched() && DropsForLeftIdAfterAll(entity);
     }
     /// Of what the read brought, at its end: whether the name is of an element of the blob that the read dropped.
     /// What holds it then goes too, with a record.
@@ -153,7 +158,7 @@ private:
     /// Positions among the parts that a read brought.
     struct Misplaced {
         std::vector<std::size_t> loops;   ///< of parts whose chain of parent items comes back to them
-        std::vector<std::size_t> tooDeep; ///< of the first part of each chain below the depth that a host takes
+        std::vector<std::size_t> tooDeep; ///< of parts through which a chain is deeper than a host takes
     };
     Misplaced ArrivedOutOfOrder() const;
     /// That the read dropped the element of the blob that has the id, so that what the blob hangs on it goes too.
@@ -164,6 +169,10 @@ private:
     /// element of the blob that it dropped, directly or through other parts.
     void DropArrivedParts(const std::vector<std::size_t>& loops, const std::vector<std::size_t>& tooDeep);
 
+    /// Out of line, since a read asks `DropsForLeftId` of each part and record and seldom gets this far.
+    [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenItemPart& part) const noexcept;
+    [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenEventRecord& event) const noexcept;
+    [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord& dynamic) const noexcept;
     /// Write the records of `DropsLeftId` and `DropsWithDropped`, and are true.
     [[gnu::cold]] static bool DroppedLeft(const ElementName& name) noexcept;
     [[gnu::cold]] static bool DroppedWith(const ElementName& name) noexcept;
