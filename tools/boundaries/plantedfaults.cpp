@@ -1,8 +1,10 @@
 // Faults that tools/check-boundaries must find, one of each kind that it claims, beside sound code that it
-// must pass. Each line that the check must flag ends in "planted"; it fails when it flags any other line
-// or misses one of these. Only the check compiles this file.
+// must pass. Each line of tools/boundaries/ that the check must flag ends in "planted"; it fails when it
+// flags any other line or misses one of these. Only the check compiles the sources here: for Linux, and
+// for Windows x64 as well where they name _WIN32, as this one does, or include a header that does.
 
 #include "gfxvelisto/boundary.h"
+#include "os/api.h"
 
 #include <algorithm>
 #include <any>
@@ -142,6 +144,12 @@ try {
     return CF_SUCCESS;
 }
 CATCH_RETURN
+
+// A C function passes no exception on to its caller; only noexcept says so.
+extern "C" void FixtureExportThrowing(int* value) // planted: an export that is not noexcept
+{
+    *value = 1;
+}
 
 // CfResult is std::uint32_t, so CATCH_RETURN compiles here too.
 extern "C" std::uint32_t FixtureExportNumber(int* value) noexcept // planted: CATCH_RETURN without CfResult
@@ -307,6 +315,47 @@ private:
     std::string m_name = std::string(40, 'x'); // planted: a default member initialiser that allocates
 };
 
+// A constructor's function-try-block throws again from the end of each handler, and so does a
+// destructor's from the end of a handler that it can leave by its end.
+class CTried {
+public:
+    CTried() noexcept
+    try {
+        s_names.emplace_back("made");
+    } catch (...) { // planted: a noexcept constructor's handler rethrows
+    }
+
+    explicit CTried(int number)
+    try {
+        s_names.emplace_back(std::to_string(number));
+    } catch (...) {
+    }
+
+    ~CTried()
+    try {
+        s_names.emplace_back("gone");
+    } catch (const std::bad_alloc&) {
+        return;
+    } catch (...) { // planted: a destructor's handler that ends rethrows
+        s_names.clear();
+    }
+
+    CTried(const CTried&) = delete;
+    CTried& operator=(const CTried&) = delete;
+};
+
+struct CLoudlyDestroyed {
+    CLoudlyDestroyed() = default;
+    CLoudlyDestroyed(const CLoudlyDestroyed&) = delete;
+    CLoudlyDestroyed& operator=(const CLoudlyDestroyed&) = delete;
+
+    ~CLoudlyDestroyed() noexcept(false)
+    try {
+        s_names.emplace_back("gone");
+    } catch (...) {
+    }
+};
+
 auto ReturnsNoexceptLambda(int number) noexcept
 {
     return [number]() noexcept { return std::to_string(number * 1.5); }; // planted: it is a boundary itself
@@ -350,3 +399,26 @@ try {
 }
 
 } // namespace
+
+// What only Windows builds of a source that both targets build.
+#ifdef _WIN32
+class OS_API(GfxVelisto) CWindowsExported {
+public:
+    CfResult Run() noexcept;
+};
+
+CfResult CWindowsExported::Run() noexcept // planted: a method that Windows exports, without CATCH_RETURN
+{
+    return WontThrow() == 0 ? CF_SUCCESS : CF_R_FAILED;
+}
+
+void WindowsAllocates() noexcept
+{
+    s_names.emplace_back("windows"); // planted: code under #ifdef _WIN32
+}
+
+void WindowsIgnores(CfResult result) noexcept
+{
+    Ignore(result); // planted: a header's function, reached through an include path, throws for CF_R_NO_MEMORY
+}
+#endif
