@@ -240,7 +240,16 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops)
 
 void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
 {
-    m_localTags.LocalTags.insert(m_localTags.LocalTags.end(), data.LocalTags.begin(), data.LocalTags.end());
+    auto& tags = m_localTags.LocalTags;
+    tags.reserve(tags.size() + data.LocalTags.size());
+    for (const auto& tag : data.LocalTags)
+        m_localTagIds.Arrive(tag->LocalTagId, [&] { tags.push_back(tag); });
+}
+
+void CScreenCatalog::AddValueConverter(CRdfTarv20ValueConverter converter)
+{
+    const std::uint32_t id = converter.Id;
+    m_valueConverterIds.Arrive(id, [&] { m_valueConverters.push_back(std::move(converter)); });
 }
 
 // Writing
@@ -335,6 +344,29 @@ CfResult CScreenCatalog::CheckFunctionIds(const Trace::Operation& operation) con
     return Failed(lists) ? lists : calls;
 }
 
+CfResult CScreenCatalog::CheckRepeatedIds(const Trace::Operation& operation) const
+{
+    const auto localTagIds = [this] {
+        std::vector<std::uint32_t> ids;
+        for (const auto& tag : GetLocalTags())
+            ids.push_back(tag->LocalTagId);
+        return ids;
+    };
+    const auto valueConverterIds = [this] {
+        std::vector<std::uint32_t> ids;
+        for (const CRdfTarv20ValueConverter& converter : m_valueConverters)
+            ids.push_back(converter.Id);
+        return ids;
+    };
+    const CfResult results[] = {
+        ScriptModules.CheckIds(operation),
+        m_localTagIds.Repeats().Check(operation, "%1: Two local tags have the id %2", localTagIds),
+        m_valueConverterIds.Repeats().Check(operation, "%1: Two value converters have the id %2", valueConverterIds),
+        Resources.CheckIds(operation),
+    };
+    return std::ranges::any_of(results, Failed) ? CF_R_FAILED : CF_SUCCESS;
+}
+
 CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 {
     const CfResult elementIds = CheckElementIds(THIS_OPERATION).Result();
@@ -346,6 +378,7 @@ CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, Failed(elementIds) ? elementIds : loops));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckScreenType(THIS_OPERATION)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckFunctionIds(THIS_OPERATION)));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckRepeatedIds(THIS_OPERATION)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file, order ? &*order : nullptr)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));

@@ -6,6 +6,7 @@
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
+#include "model/script/repeatedids.h"
 #include "model/script/scriptmodulescatalog.h"
 #include "rdf/entity/localtags.h"
 #include "rdf/entity/valueconverters.h"
@@ -57,10 +58,11 @@ public:
 
     // Local tags and value converters have no objects.
 
-    /// Appends the tags, which the catalog then shares with `data`.
+    /// Appends the tags, which the catalog then shares with `data`. A tag or a converter whose id one has already
+    /// is noted as a repeat, which fails the write.
     void CopyLocalTags(const CRdfTarv20LocalTagsData& data);
     const rdf::SharedList<CRdfTarv20LocalTag>& GetLocalTags() const noexcept { return m_localTags.LocalTags; }
-    void AddValueConverter(CRdfTarv20ValueConverter converter) { m_valueConverters.push_back(std::move(converter)); }
+    void AddValueConverter(CRdfTarv20ValueConverter converter);
     const std::vector<CRdfTarv20ValueConverter>& GetValueConverters() const noexcept { return m_valueConverters; }
 
     CScreenItemsCatalog Items{m_renumbered};
@@ -107,6 +109,10 @@ protected:
 private:
     /// Before a write: fails, with a record for each id, when two function lists or two function calls have one.
     CfResult CheckFunctionIds(const Trace::Operation& operation) const;
+    /// Before a write: fails, with a record for each id, when two script modules, two scripts of one module, two
+    /// local tags, two value converters or two entries of one resource library have one, of which a host read
+    /// would keep one. Until a read, an add or an edit has brought such a repeat, this costs a test for each kind.
+    CfResult CheckRepeatedIds(const Trace::Operation& operation) const;
     /// The record of a function list or call that a read drops, since one of its kind has its id already.
     static void DroppedUsedId(const char* kind, std::uint32_t id) noexcept;
     /// Before a write: fails, with a record for each fault, when two items or parts carry one element id, or
@@ -163,7 +169,9 @@ private:
     };
 
     CRdfTarv20LocalTagsData m_localTags;
+    ArrivedIds m_localTagIds;
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
+    ArrivedIds m_valueConverterIds;
     std::uint32_t m_elementIdCounter = 0;
     Arrivals m_arrivals;
 };
