@@ -10,6 +10,7 @@
 #include "rdf/entity/localtags.h"
 #include "rdf/entity/valueconverters.h"
 #include "rdf/stream/rdffwfilebase.h"
+#include "support/movedids.h"
 
 namespace HmiGfx {
 
@@ -32,9 +33,10 @@ public:
     virtual bool HasData() const noexcept;
     /// Moves the entity into its sub-catalog. An item or a part whose element id is in use is dropped with a
     /// record, and at the end of the read so is what the blob hangs on it, so that what a read leaves can
-    /// always be written.
+    /// always be written. A function list, a call, a text list or a graphic list whose id is in use takes a free
+    /// one with a record (`MovedIds`), and at the end of the read what the blob brought names it.
     virtual void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
-    /// Around the entities of one read; what arrives between them is dropped or kept at the end.
+    /// Around the entities of one read; what arrives between them is dropped, kept or re-pointed at the end.
     virtual void BeginRead() noexcept;
     virtual void EndRead();
 
@@ -107,11 +109,12 @@ protected:
 private:
     /// Before a write: fails, with a record for each id, when two function lists or two function calls have one.
     CfResult CheckFunctionIds(const Trace::Operation& operation) const;
-    /// The record of a function list or call that a read drops, since one of its kind has its id already.
-    static void DroppedUsedId(const char* kind, std::uint32_t id) noexcept;
     /// Before a write: fails, with a record for each fault, when two items or parts carry one element id, or
     /// when a part, an event or a dynamic names an id that a renumbered element has left.
     ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
+    /// At the end of a read that gave new ids (`MovedIds`): has what it brought name them in place of the old.
+    /// In `arrivalrepointing.cpp`.
+    void RepointArrivals();
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     /// Fails, with a record for each, when a part's chain of parent items comes back to it.
@@ -166,6 +169,7 @@ private:
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
     std::uint32_t m_elementIdCounter = 0;
     Arrivals m_arrivals;
+    MovedIds m_moved;
 };
 
 } // namespace HmiGfx
