@@ -2,6 +2,7 @@
 // brings that names it names the new one, through a write, a host read and a read into a new root.
 
 #include "tests/conversion/screenreading.h"
+#include "tests/support/allocations.h"
 #include "tests/support/screensamples.h"
 
 namespace test::reading {
@@ -136,6 +137,25 @@ TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCalls
         EXPECT_EQ(TextListsOf(test::ReadScreen(written)),
                   (std::map<std::uint32_t, std::string>{{1, "Pump 1"}, {2, "Pump 2"}}));
     }
+}
+
+/// Memory that runs out anywhere in the second read, its re-pointing included, fails the read, and nothing leaks.
+TEST_F(SecondRead, ThatRepointsAnswersThatMemoryRanOut)
+{
+    const Bytes first = BlobOf({1, 1, 1});
+    const CCfBlob second = BlobOf({2, 1, 1}).ToBlob();
+    const auto whole = test::ReadScreen(first);
+    ASSERT_OK(whole->ReadFromRDF(second.Get()));
+    const TraceLog quiet(0);
+    Ptr<IGfxRDFScreen> merged;
+    EXPECT_TRUE(FailsWheneverMemoryRunsOut([&] {
+        {
+            const AllocationPause pause;
+            merged = test::ReadScreen(first);
+        }
+        return merged->ReadFromRDF(second.Get());
+    }));
+    EXPECT_EQ(Write(merged), Write(whole));
 }
 
 } // namespace
