@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 
 namespace test::reading {
@@ -120,9 +121,59 @@ std::vector<std::uint32_t> LinkedObjects(const Ptr<Simple>& part)
     return objects;
 }
 
-/// What a write carries: a faceplate type writes only its items and its properties.
-std::vector<Piece> Pieces(const Ptr<Hoster>& root)
+/// The function lists and calls that a read gave new ids, from the blob's id to the new one, as its records say.
+struct Moves {
+    std::map<std::uint32_t, std::uint32_t> lists;
+    std::map<std::uint32_t, std::uint32_t> calls;
+
+    static std::uint32_t Of(const std::map<std::uint32_t, std::uint32_t>& moves, std::uint32_t id)
+    {
+        const auto move = moves.find(id);
+        return move != moves.end() ? move->second : id;
+    }
+};
+
+Moves MovesIn(const std::vector<std::string>& records)
 {
+    static const std::regex kMoved(
+        R"(A function (list|call) read with the id (\d+), which another \1 has, takes the id (\d+))");
+    Moves moves;
+    for (const std::string& record : records) {
+        if (std::smatch match; std::regex_search(record, match, kMoved))
+            (match[1] == "list" ? moves.lists : moves.calls)
+                .emplace(std::stoul(match[2].str()), std::stoul(match[3].str()));
+    }
+    return moves;
+}
+
+/// As a read that made `moves` brings it: under its new id, naming the new ids of its calls.
+std::string DescribeList(const Ptr<IGfxRdfBrenwickFunctionList>& list, const Moves& moves)
+{
+    std::string text = "function list " +
+                       std::to_string(Moves::Of(moves.lists, Get(list, &IGfxRdfBrenwickFunctionList::GetId))) + " \"" +
+                       Get(list, &IGfxRdfBrenwickFunctionList::GetName).GetUtf8String() + '"';
+    std::uint32_t callId = 0;
+    for (CfResult result = list->GetFirstFunctionCall(&callId); Succeeded(result);
+         result = list->GetNextFunctionCall(&callId))
+        text += ' ' + std::to_string(Moves::Of(moves.calls, callId));
+    return text + '\n';
+}
+
+std::uint32_t ObjectOf(const CCfREF& ref);
+
+/// What a write carries: a faceplate type writes only its items and its properties. With `moves`, as a read that
+/// made them brings it; this re-points the events of `root`.
+std::vector<Piece> Pieces(const Ptr<Hoster>& root, const Moves& moves = {})
+{
+    for (const auto& event : moves.lists.empty()
+                                 ? std::vector<Ptr<IGfxRdfTarv20ScreenEventRecord>>()
+                                 : All(root, &Hoster::GetFirstScreenEvent, &Hoster::GetNextScreenEvent)) {
+        const std::uint32_t list = ObjectOf(Get(event, &IGfxRdfTarv20ScreenEventRecord::GetScreenEventHandler));
+        if (Get(event, &IGfxRdfTarv20ScreenEventRecord::GetScreenEventType) == kFunctionListEvent &&
+            moves.lists.contains(list))
+            Require(Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(event)->SetScreenEventHandler(
+                test::Id(Moves::Of(moves.lists, list)).Get()));
+    }
     std::vector<Piece> pieces;
     for (const auto& item : All(root, &Hoster::GetFirstScreenItem, &Hoster::GetNextScreenItem))
         pieces.push_back({Describe(item), Get(item, &IGfxRDFScreenItem::GetElementId), {}});
@@ -153,7 +204,7 @@ std::vector<Piece> Pieces(const Ptr<Hoster>& root)
         pieces.push_back(std::move(piece));
     }
     for (const auto& list : All(root, &Hoster::GetFirstFunctionList, &Hoster::GetNextFunctionList))
-        pieces.push_back({"function " + Describe(list), std::nullopt, {}});
+        pieces.push_back({DescribeList(list, moves), std::nullopt, {}});
     return pieces;
 }
 
@@ -958,7 +1009,8 @@ private:
         if (const auto lost = Without(before, after); !lost.empty())
             return "the read took from the root\n" + Text(lost);
         const std::vector<Piece> added = Without(after, before);
-        const std::vector<Piece> dropped = Without(Pieces(incoming), added);
+        // A list or call that takes a new id arrives under it, and so does what names it.
+        const std::vector<Piece> dropped = Without(Pieces(incoming, MovesIn(records)), added);
         if (dropped.size() > records.size())
             return "the read dropped\n" + Text(dropped) + "with only these records:\n" + Join(records);
         std::set<std::uint32_t> droppedIds;

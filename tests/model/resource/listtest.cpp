@@ -1,4 +1,5 @@
 #include "tests/support/description.h"
+#include "tests/support/hostdescription.h"
 #include "tests/support/refusals.h"
 #include "tests/support/resourcesamples.h"
 #include "tests/support/screensamples.h"
@@ -95,6 +96,61 @@ TEST(ResourceLists, GrowWithASecondReadAndNeverCarryOneIdTwice)
         EXPECT_EQ(bytes, Lists(catalogId, written));
         EXPECT_EQ(Write(ReadScreen(bytes)), bytes);
         EXPECT_THAT(log.Take(), testing::IsEmpty());
+    }
+}
+
+/// What a second read brings and names a list by its reference names that list, whatever id it takes: a text list
+/// of an id that the screen's lists carry takes a free one, and a graphic list of a name that is taken joins that
+/// list. A reference to a list that the blob lacks keeps its id.
+TEST(ResourceLists, ThatASecondReadGivesNewIdsAreNamedByWhatTheBlobNamedThemBy)
+{
+    using Add = decltype(&Screen::AddTextList);
+    const struct {
+        Add add;
+        std::uint32_t object;
+        /// What the blob's references to its lists 1 and 2 name afterwards.
+        std::string first, second;
+        std::vector<std::string> records;
+    } cases[] = {
+        {&Screen::AddTextList,
+         210,
+         "{0 210 2 0 0 0}/51",
+         "{0 210 3 0 0 0}/51",
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, which another list carries, "
+          "takes the id 2",
+          "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 2, which another list carries, "
+          "takes the id 3"}},
+        {&Screen::AddGraphicList,
+         220,
+         "{0 220 2 0 0 0}/51",
+         "{0 220 1 0 0 0}/51",
+         {"HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read with the id 1, which another list "
+          "carries, takes the id 2",
+          "HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read under the name of list 1 joins it, and "
+          "drops its ResourceListID 2 for the list's 1"}},
+    };
+    for (const auto& [add, object, first, second, records] : cases) {
+        const auto held = NewScreen();
+        Get(held, add, CCfString(L"Pumps").GetString(), Ptr<List>().Put());
+        const auto blob = NewScreen();
+        Get(blob, add, CCfString(L"Valves").GetString(), Ptr<List>().Put());
+        Get(blob, add, CCfString(L"Pumps").GetString(), Ptr<List>().Put());
+        const std::uint32_t item = Get(blob, &Screen::AddScreenItem, 31U);
+        for (const std::uint32_t listId : {1U, 2U, 9U})
+            Require(SetProperty(blob, item, listId, CCfVariant(CCfREF(tagCFREF{0, object, listId, 0, 0, 0}))));
+
+        const auto screen = ReadScreen(Write(held));
+        TraceLog log(2);
+        ASSERT_OK(screen->ReadFromRDF(Write(blob).ToBlob().Get()));
+        EXPECT_THAT(log.Take(), testing::ElementsAreArray(records));
+        const auto values =
+            All(Get(ReadScreen(Write(screen)), &Screen::GetScreenItemByElementId, item, std::uint8_t{0}),
+                &IGfxRDFScreenItem::GetFirstProperty, &IGfxRDFScreenItem::GetNextProperty);
+        ASSERT_EQ(values.size(), 3U);
+        EXPECT_EQ(Describe(Get(values[0], &IGfxRDFProperty::GetValue)), first);
+        EXPECT_EQ(Describe(Get(values[1], &IGfxRDFProperty::GetValue)), second);
+        EXPECT_EQ(Describe(Get(values[2], &IGfxRDFProperty::GetValue)),
+                  "{0 " + std::to_string(object) + " 9 0 0 0}/51");
     }
 }
 

@@ -20,7 +20,8 @@ parameter 2 {0 0 2 0 0 0}/52
 call 2 none none
 )";
 
-Bytes SampleBytes()
+/// With `more` calls after its own.
+Bytes SampleBytes(const std::vector<Bytes>& more = {})
 {
     const Bytes list = U32(3) + Text("OnClick") + U32(3) + U32(4) + U32(2) + U32(4) + U32(0);
     const Bytes value = U8(1) + U8(4) + U32(5);
@@ -28,7 +29,12 @@ Bytes SampleBytes()
     const Bytes full = U32(4) + U8(0x02) + U32(40) + U32(2) + value + nested + U8(2) + Text("Result");
     const Bytes empty = U32(2) + Bytes(6, 0);
     return Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) + Level(278, {Entity(list)}) +
-                  Level(292, {Entity(full), Entity(empty)}));
+                  Level(292, [&] {
+                      std::vector<Bytes> calls{Entity(full), Entity(empty)};
+                      for (const Bytes& call : more)
+                          calls.push_back(Entity(call));
+                      return calls;
+                  }()));
 }
 
 Ptr<IGfxRdfBrenwickFunctionCall> CallOf(const Ptr<Screen>& screen, std::uint32_t id)
@@ -99,23 +105,38 @@ TEST_F(FunctionLists, OfCallsWithOneIdTheFirstIsFoundAndNoneIsWritten)
     EXPECT_THAT(log.Take(), testing::Contains("HmiGfx::CScreenCatalog::WriteData: Two function calls have the id 4"));
 }
 
-/// A read that kept them could not be written.
-TEST_F(FunctionLists, AReadDropsAListOrACallWhoseIdIsInUse)
+/// A list or a call that a second read brings under an id that the root's have takes a free one, and what the read
+/// brought names that one: the list's calls, and the call that a parameter passes. One that comes again under an
+/// id of the blob is dropped, as in a read into a new root, and what the root held stays as it was.
+TEST_F(FunctionLists, ASecondReadGivesAListOrACallWhoseIdIsInUseAFreeOne)
 {
-    const Bytes other = U32(3) + Text("Other") + U32(0) + U32(0);
-    const Bytes empty = U32(4) + Bytes(6, 0);
+    const Bytes other = U32(3) + Text("Other") + U32(1) + U32(4) + U32(0);
+    const auto empty = [](std::uint32_t id) { return U32(id) + Bytes(6, 0); };
     TraceLog log;
-    const auto read = ReadScreen(Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) +
-                                        Level(278, {Entity(other)}) + Level(292, {Entity(empty), Entity(empty)})));
-    ASSERT_OK(read->ReadFromRDF(SampleBytes().ToBlob().Get()));
+    const auto read =
+        ReadScreen(Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) + Level(278, {Entity(other)}) +
+                          Level(292, {Entity(empty(4)), Entity(empty(2))})));
+    ASSERT_OK(read->ReadFromRDF(SampleBytes({empty(2)}).ToBlob().Get()));
 
-    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function ";
-    EXPECT_THAT(log.Take(), ElementsAre(dropped + "call whose id 4 is in use", dropped + "list whose id 3 is in use",
-                                        dropped + "call whose id 4 is in use"));
+    const std::string moved = "HmiGfx::CScreenCatalog::OnDataItem: A function ";
+    EXPECT_THAT(log.Take(),
+                ElementsAre(moved + "list read with the id 3, which another list has, takes the id 4",
+                            moved + "call read with the id 4, which another call has, takes the id 5",
+                            moved + "call read with the id 2, which another call has, takes the id 6",
+                            "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function call whose id 2 is in use"));
     const auto lists = All(read, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList);
-    ASSERT_EQ(lists.size(), 1U);
-    EXPECT_EQ(Describe(lists.at(0)), "list 3 \"Other\"\n");
-    EXPECT_OK(read->WriteToRDF(CCfBlob().Put()));
+    ASSERT_EQ(lists.size(), 2U);
+    EXPECT_EQ(Describe(lists.at(0)) + Describe(CallOf(read, 4)) + Describe(CallOf(read, 2)),
+              "list 3 \"Other\" 4\ncall 4 none none\ncall 2 none none\n");
+    EXPECT_EQ(Describe(lists.at(1)) + Describe(CallOf(read, 5)) + Describe(CallOf(read, 6)), R"(list 4 "OnClick" 5 6 5
+call 5 0.40.0.0.0.0 Result
+parameter 1 5/4
+parameter 2 {0 0 6 0 0 0}/52
+call 6 none none
+)");
+    const Bytes written = Write(read);
+    EXPECT_EQ(Write(ReadScreen(written)), written);
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
 TEST_F(FunctionLists, EachEnumerationEndsInItsOwnWay)

@@ -29,6 +29,9 @@ public:
 
     Entry* Find(std::uint32_t id) noexcept { return const_cast<Entry*>(std::as_const(*this).Find(id)); }
 
+    /// No id that has an entry is higher; 0 when there is none.
+    std::uint32_t Highest() const noexcept { return m_ascending.empty() ? 0 : m_ascending.back().first; }
+
     /// A place for an id that has no entry, good until the next call. While it is empty, the id still has none.
     Entry& Place(std::uint32_t id)
     {

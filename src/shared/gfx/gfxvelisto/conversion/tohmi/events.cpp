@@ -103,7 +103,7 @@ CfResult CRdfScreenToHmi::ProcessFunctionCall(const FunctionListIndex::Path& pat
     for (const auto* parameter : path.call.GetParameters().Entities()) {
         if (parameter->ParameterType == CRdfVantorFunctionCallParameterType::VALUE)
             AddValueParameter(parameter->Value, *call);
-        else if (const std::optional<std::uint32_t> id = FunctionListIndex::GetNestedCallId(*parameter))
+        else if (const std::optional<std::uint32_t> id = NestedCallId(*parameter))
             ProcessNestedCall(path, *id, *call, index);
     }
     return CF_SUCCESS;

@@ -127,23 +127,10 @@ std::vector<const FunctionListIndex::Call*> FunctionListIndex::GetOutermostCalls
         if (!nestedInLaterCalls.contains(id))
             calls.push_back(call);
         for (const auto* parameter : call->source.GetParameters().Entities()) {
-            if (const std::optional<std::uint32_t> nestedId = GetNestedCallId(*parameter))
+            if (const std::optional<std::uint32_t> nestedId = HmiGfx::NestedCallId(*parameter))
                 nestedInLaterCalls.insert(*nestedId);
         }
     }
     std::ranges::reverse(calls);
     return calls;
-}
-
-std::optional<std::uint32_t> FunctionListIndex::GetNestedCallId(const CRdfVantorFunctionCallParameter& parameter)
-{
-    if (parameter.ParameterType != CRdfVantorFunctionCallParameterType::FUNCTION_ID ||
-        parameter.Value.GetType() != RdfFwDataType::SRef)
-        return std::nullopt;
-    const CRdfFwSRef reference = parameter.Value.SRef();
-    if (reference.Type != CRdfFwSRefType::Name)
-        return reference.Id.Get(CRdfFwVantorID::Element);
-    tagCFREF ref{};
-    Ignore(CfSplitRefName(ToCf(reference.Name).GetString(), &ref));
-    return ref.element;
 }

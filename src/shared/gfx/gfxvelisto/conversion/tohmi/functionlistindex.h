@@ -43,9 +43,6 @@ public:
     /// These are the others, in their order.
     std::vector<const Call*> GetOutermostCalls(const List& list) const;
 
-    /// None for a parameter that is no call.
-    static std::optional<std::uint32_t> GetNestedCallId(const CRdfVantorFunctionCallParameter& parameter);
-
 private:
     /// Why `nested` cannot be made below `path`; null when it can.
     const char* FindObstacle(const Call& nested, const Path& path) const noexcept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/resource/listentry.h"
+#include "support/movedids.h"
 #include "support/objectlist.h"
 
 namespace HmiGfx {
@@ -14,6 +15,7 @@ struct TextListKind {
     static constexpr std::string_view kClassName = "HmiGfx::CRDFTextList";
     static constexpr std::uint32_t kType = 1;
     static constexpr std::uint32_t kObjectId = 210;
+    static constexpr MovedIds::Kind kMovedKind = MovedIds::Kind::TextList;
 };
 
 struct GraphicListKind {
@@ -23,6 +25,7 @@ struct GraphicListKind {
     static constexpr std::string_view kClassName = "HmiGfx::CRDFGraphicList";
     static constexpr std::uint32_t kType = 2;
     static constexpr std::uint32_t kObjectId = 220;
+    static constexpr MovedIds::Kind kMovedKind = MovedIds::Kind::GraphicList;
 };
 
 /// The operations on a list's own fields write their records under this name, the others under the kind's.
@@ -32,6 +35,7 @@ public:
     using Entity = typename Kind::Entity;
     using Entry = typename Kind::Entry;
     using Writer = typename Kind::Writer;
+    static constexpr MovedIds::Kind kMovedKind = Kind::kMovedKind;
 
     explicit CRDFResourceList(Entity entity) noexcept : m_entity(std::move(entity)) {}
 

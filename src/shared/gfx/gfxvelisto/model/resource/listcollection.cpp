@@ -51,14 +51,38 @@ std::uint32_t ListCollection<List>::Append(typename List::Entity entity)
 }
 
 template <class List>
-std::uint32_t ListCollection<List>::AppendRead(const Trace::Operation& operation, typename List::Entity entity)
+std::uint32_t ListCollection<List>::AppendRead(const Trace::Operation& operation, typename List::Entity entity,
+                                               MovedIds& moved)
 {
     const std::uint32_t readId = entity.ElementId;
     entity.ElementId = FreeElementId(readId);
-    if (entity.ElementId != readId)
+    if (entity.ElementId != readId) {
         Trace::Write(Trace::kFailure, "%1: A list read with the id %2, which another list carries, takes the id %3",
                      operation, readId, entity.ElementId);
+        const auto heldIds = [this](std::size_t count) { return ElementIdsOfFirst(count); };
+        if (moved.IsFirst(List::kMovedKind, readId, heldIds))
+            moved.Note(List::kMovedKind, readId, entity.ElementId);
+    }
     return Append(std::move(entity));
+}
+
+template <class List>
+bool ListCollection<List>::JoinsHeldList(std::uint32_t listId, std::uint32_t elementId, MovedIds& moved) const
+{
+    // A list id is a position: one up to the count before the read is the root's.
+    if (listId > moved.HeldBefore(List::kMovedKind) || FindList(listId)->GetEntity().ElementId == elementId)
+        return false;
+    const auto heldIds = [this](std::size_t count) { return ElementIdsOfFirst(count); };
+    return !m_elementIds.contains(elementId) || moved.IsFirst(List::kMovedKind, elementId, heldIds);
+}
+
+template <class List>
+std::vector<std::uint32_t> ListCollection<List>::ElementIdsOfFirst(std::size_t count) const
+{
+    std::vector<std::uint32_t> ids;
+    for (std::size_t index = 0; index < count; ++index)
+        ids.push_back(m_lists.At(index)->GetEntity().ElementId);
+    return ids;
 }
 
 template <class List>
@@ -84,9 +108,9 @@ std::uint32_t CTextListCollectionCatalog::AddTextList(CFSTR listName, IGfxRDFRes
     return AddList(THIS_OPERATION, listName, ppResourceList);
 }
 
-std::uint32_t CTextListCollectionCatalog::AddTextList(CRdfLocTextList entity)
+std::uint32_t CTextListCollectionCatalog::AddTextList(CRdfLocTextList entity, MovedIds& moved)
 {
-    return AppendRead(THIS_OPERATION, std::move(entity));
+    return AppendRead(THIS_OPERATION, std::move(entity), moved);
 }
 
 CfResult CTextListCollectionCatalog::GetTextList(std::uint32_t nIndex,
@@ -104,13 +128,15 @@ std::uint32_t CGraphicListCollectionCatalog::AddGraphicList(CFSTR listName, IGfx
     return AddList(THIS_OPERATION, listName, ppResourceList);
 }
 
-std::uint32_t CGraphicListCollectionCatalog::AddGraphicList(CRdfLocGraphicList entity)
+std::uint32_t CGraphicListCollectionCatalog::AddGraphicList(CRdfLocGraphicList entity, MovedIds& moved)
 {
     const std::uint32_t existingId = FindListByName(entity.Name);
     if (existingId == 0)
-        return AppendRead(THIS_OPERATION, std::move(entity));
+        return AppendRead(THIS_OPERATION, std::move(entity), moved);
 
     const CRdfLocGraphicList& kept = FindList(existingId)->GetEntity();
+    if (JoinsHeldList(existingId, entity.ElementId, moved))
+        moved.Note(CRDFGraphicList::kMovedKind, entity.ElementId, kept.ElementId);
     for (const auto& [field, read, own] : {std::tuple("ResourceListID", entity.ElementId, kept.ElementId),
                                            {"RefObjectID", entity.ReferenceObjectId, kept.ReferenceObjectId},
                                            {"UserID", entity.UserId, kept.UserId},

@@ -2,6 +2,7 @@
 
 #include "model/resource/list.h"
 #include "rdf/stream/rdffwfilebase.h"
+#include "support/movedids.h"
 
 #include <map>
 #include <set>
@@ -30,8 +31,14 @@ protected:
     std::uint32_t FindListByName(const CRdfFwString& name) const noexcept;
     std::uint32_t Append(typename List::Entity entity);
     /// Appends a list that was read. One whose element id another list carries takes one of its own, with a
-    /// record.
-    std::uint32_t AppendRead(const Trace::Operation& operation, typename List::Entity entity);
+    /// record, and `moved` notes it when it is the first that the blob brings under its id.
+    std::uint32_t AppendRead(const Trace::Operation& operation, typename List::Entity entity, MovedIds& moved);
+    /// Of a list read under the name of the list `listId`, which it joins: whether what the blob names by
+    /// `elementId` is to name that list, since the root held it and the list is the first that the blob brings
+    /// under `elementId`.
+    bool JoinsHeldList(std::uint32_t listId, std::uint32_t elementId, MovedIds& moved) const;
+    /// The element ids of the first `count` lists.
+    std::vector<std::uint32_t> ElementIdsOfFirst(std::size_t count) const;
 
 private:
     /// `wanted`, unless a list carries it; then one that none carries.
@@ -54,8 +61,8 @@ private:
 class CTextListCollectionCatalog : public ListCollection<CRDFTextList> {
 public:
     std::uint32_t AddTextList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList);
-    /// Lists of one name stay apart.
-    std::uint32_t AddTextList(CRdfLocTextList entity);
+    /// Lists of one name stay apart. `moved` is the read's.
+    std::uint32_t AddTextList(CRdfLocTextList entity, MovedIds& moved);
     CfResult GetTextList(std::uint32_t nIndex, IGfxRDFResourceListObject** ppItem) const noexcept;
 };
 
@@ -63,8 +70,9 @@ class CGraphicListCollectionCatalog : public ListCollection<CRDFGraphicList> {
 public:
     std::uint32_t AddGraphicList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList);
     /// Lists of one name become one, the first, which keeps its own fields: each that the later one would
-    /// have given another value gets a record.
-    std::uint32_t AddGraphicList(CRdfLocGraphicList entity);
+    /// have given another value gets a record. A list that joins one that the root held before the read moves,
+    /// in `moved`, from its element id to that list's.
+    std::uint32_t AddGraphicList(CRdfLocGraphicList entity, MovedIds& moved);
     CfResult GetGraphicList(std::uint32_t nIndex, IGfxRDFResourceListObject** ppItem) const noexcept;
 };
 

@@ -67,22 +67,24 @@ bool CResourceLibraryCatalog::HasLibraries() const noexcept
     return !m_mapTextResources.empty() || !m_mapFontResources.empty() || !m_mapGraphicResources.empty();
 }
 
-bool CResourceLibraryCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
+bool CResourceLibraryCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity,
+                                         MovedIds& moved)
 {
     return TakeLibraryEntry<CRdfLocTextResourceLibraryCatalog>(m_mapTextResources, m_repeats, id, entity) ||
            TakeLibraryEntry<CRdfLocFontDescriptionLibrayCatalog>(m_mapFontResources, m_repeats, id, entity) ||
            TakeLibraryEntry<CRdfLocGraphicResourceLibraryCatalog>(m_mapGraphicResources, m_repeats, id, entity) ||
-           TakeList(id, entity) ||
+           TakeList(id, entity, moved) ||
            TakeListEntry<CRdfLocTextListCollectionCatalog>(m_textLists, m_currentListId, id, entity) ||
            TakeListEntry<CRdfLocGraphicListCollectionCatalog>(m_graphicLists, m_currentListId, id, entity);
 }
 
-bool CResourceLibraryCatalog::TakeList(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
+bool CResourceLibraryCatalog::TakeList(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity,
+                                       MovedIds& moved)
 {
     if (auto* textList = EntityOf<CRdfLocTextListCollectionCatalog>(id, entity))
-        m_currentListId = m_textLists.AddTextList(std::move(*textList));
+        m_currentListId = m_textLists.AddTextList(std::move(*textList), moved);
     else if (auto* graphicList = EntityOf<CRdfLocGraphicListCollectionCatalog>(id, entity))
-        m_currentListId = m_graphicLists.AddGraphicList(std::move(*graphicList));
+        m_currentListId = m_graphicLists.AddGraphicList(std::move(*graphicList), moved);
     else
         return false;
     return true;

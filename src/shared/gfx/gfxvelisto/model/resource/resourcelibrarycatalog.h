@@ -12,8 +12,8 @@ public:
     bool IsEmpty() const noexcept;
 
     /// Takes an entity that was read when it is a resource's, and says whether it was. An entry goes
-    /// to the list taken last.
-    bool OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
+    /// to the list taken last. `moved` notes the lists that take new ids.
+    bool OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity, MovedIds& moved);
     // An empty catalog registers and writes nothing.
     void RegisterCatalogs(CRdfFwFileBase& file) const;
     CfResult WriteResources(CRdfFwFileBase& file) const;
@@ -44,7 +44,7 @@ public:
 
 private:
     bool HasLibraries() const noexcept;
-    bool TakeList(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
+    bool TakeList(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity, MovedIds& moved);
     CfResult WriteAll(CRdfFwFileBase& file) const;
 
     CTextListCollectionCatalog m_textLists;

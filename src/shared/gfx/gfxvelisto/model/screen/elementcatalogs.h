@@ -137,6 +137,15 @@ public:
         m_cached = nullptr;
     }
 
+    /// For the read that brought them: calls `edit` with each entity that arrived at `position` or after it,
+    /// and that has no object yet, which it may change but for its element id.
+    void EditSince(std::size_t position, auto&& edit)
+    {
+        for (Element& element : m_elements | std::views::drop(position))
+            if (element.object == nullptr)
+                edit(*element.entity);
+    }
+
     /// Calls `visit` with each entity that carries another element id than the one that it was filed under,
     /// and that id.
     void ForEachRenumbered(auto&& visit) const

@@ -12,6 +12,15 @@ public:
     explicit CTarv20ScreenEventRecord(CRdfTarv20ScreenEventRecord entity) noexcept : m_entity(std::move(entity)) {}
 
     const CRdfTarv20ScreenEventRecord& GetEntity() const noexcept { return m_entity; }
+    /// For the read that brought it: when it runs a function list, the list id that `repoint(id)` changes.
+    void RepointFunctionList(const auto& repoint)
+    {
+        if (m_entity.ScreenEventType != CRdfTarv20ScreenEventType::FUNCTION_LIST)
+            return;
+        CRdfFwVantorID& handler = m_entity.ScreenEventHandler;
+        if (std::uint32_t id = handler.Get(CRdfFwVantorID::Object); repoint(id))
+            handler.Set(CRdfFwVantorID::Object, id);
+    }
 
     CfResult GetScreenElementId(std::uint32_t* pElementId) noexcept override;
     CfResult GetPropertyId(std::uint32_t* pPropertyId) noexcept override;

@@ -58,20 +58,15 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
             Dynamics.AddScreenItemDynamic(std::move(*dynamic));
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
-    else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity)) {
-        if (FunctionLists.Contains(list->Id))
-            DroppedUsedId("list", list->Id);
-        else
-            FunctionLists.AddFunctionList(std::move(*list));
-    } else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity)) {
-        const std::uint32_t callId = call->Id;
-        if (!FunctionCalls.AddFunctionCall(std::move(*call)))
-            DroppedUsedId("call", callId);
-    } else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
+    else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
+        FunctionLists.ReadFunctionList(kOnDataItem, std::move(*list), m_moved);
+    else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity))
+        FunctionCalls.ReadFunctionCall(kOnDataItem, std::move(*call), m_moved);
+    else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
         CopyLocalTags(*tags);
     else if (auto* converter = EntityOf<CRdfTarv20ValueConverterCatalogCatalog>(id, entity))
         AddValueConverter(std::move(*converter));
-    else if (!Resources.OnDataItem(id, entity))
+    else if (!Resources.OnDataItem(id, entity, m_moved))
         Trace::UnexpectedData(THIS_OPERATION, id.CatalogId);
 }
 
@@ -134,11 +129,6 @@ bool CScreenCatalog::DropsSecondScreen(const CRdfTarv20ScreenItem& item) const n
     return true;
 }
 
-void CScreenCatalog::DroppedUsedId(const char* kind, std::uint32_t id) noexcept
-{
-    Trace::Write(Trace::kFailure, "%1: Dropped a function %2 whose id %3 is in use", kOnDataItem, kind, id);
-}
-
 bool CScreenCatalog::DroppedLeft(const ElementName& name) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, which a renumbered element has left",
@@ -160,10 +150,14 @@ void CScreenCatalog::BeginRead() noexcept
     m_arrivals.events = Events.GetRecords().size();
     m_arrivals.dynamics = Dynamics.GetRecords().size();
     m_arrivals.dropped.clear();
+    m_moved.Begin({FunctionLists.GetLists().size(), FunctionCalls.GetCalls().size(),
+                   Resources.GetTextLists().GetCount(), Resources.GetGraphicLists().GetCount()});
 }
 
 void CScreenCatalog::EndRead()
 {
+    if (!m_moved.IsEmpty())
+        RepointArrivals();
     const auto [loops, tooDeep] = ArrivedOutOfOrder();
     auto& dropped = m_arrivals.dropped;
     if (dropped.empty() && loops.empty() && tooDeep.empty())

@@ -12,6 +12,7 @@
 #include "rdf/entity/localtags.h"
 #include "rdf/entity/valueconverters.h"
 #include "rdf/stream/rdffwfilebase.h"
+#include "support/movedids.h"
 #include "zandelbasics/persistence.h"
 
 #include <algorithm>
@@ -53,9 +54,10 @@ public:
     virtual bool HasData() const noexcept;
     /// Moves the entity into its sub-catalog. An item or a part whose element id is in use is dropped with a
     /// record, and at the end of the read so is what the blob hangs on it, so that what a read leaves can
-    /// always be written.
+    /// always be written. A function list, a call, a text list or a graphic list whose id is in use takes a free
+    /// one with a record (`MovedIds`), and at the end of the read what the blob brought names it.
     virtual void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
-    /// Around the entities of one read; what arrives between them is dropped or kept at the end.
+    /// Around the entities of one read; what arrives between them is dropped, kept or re-pointed at the end.
     virtual void BeginRead() noexcept;
     virtual void EndRead();
 
@@ -147,8 +149,9 @@ private:
     /// Of a write: fails, with a record for each, when a part's chain of parent items comes back to it or is
     /// deeper than a host takes.
     CfResult CheckPartOrder(const Trace::Operation& operation, const PartOrder& order) const;
-    /// The record of a function list or call that a read drops, since one of its kind has its id already.
-    static void DroppedUsedId(const char* kind, std::uint32_t id) noexcept;
+    /// At the end of a read that gave new ids (`MovedIds`): has what it brought name them in place of the old.
+    /// In `arrivalrepointing.cpp`.
+    void RepointArrivals();
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
     /// Writes the parts in `order`, or in their order of arrival when it is null.
@@ -213,6 +216,7 @@ private:
     ArrivedIds m_valueConverterIds;
     std::uint32_t m_elementIdCounter = 0;
     Arrivals m_arrivals;
+    MovedIds m_moved;
     /// How many parts were filed on a part that was filed before them; a chain too deep for a host needs as many.
     std::size_t m_partsOnParts = 0;
     /// The order in which the passes of a write put the parts, when it is not that of their arrival.

@@ -13,6 +13,12 @@ public:
     const CRdfVantorFunctionCall& GetEntity() const noexcept { return m_entity; }
     const ObjectList<CVantorFunctionCallParameter>& GetParameters() const noexcept { return m_parameters; }
     void PrepareWrite();
+    /// For the read that brought it: each call id of a parameter that `repoint(id)` changes.
+    void RepointNestedCalls(const auto& repoint)
+    {
+        for (const auto& parameter : m_parameters)
+            parameter->RepointNestedCall(repoint);
+    }
 
     CfResult GetId(std::uint32_t* pID) noexcept override;
     CfResult GetFunctionToCall(tagCFREF** pFunctionId) noexcept override;

@@ -14,7 +14,7 @@ void CTarv20FunctionCallCatalog::PrepareWrite()
         call->PrepareWrite();
 }
 
-bool CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall entity)
+bool CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall&& entity)
 {
     auto& indexed = m_callsById[entity.Id];
     if (indexed != nullptr)
@@ -23,6 +23,29 @@ bool CTarv20FunctionCallCatalog::AddFunctionCall(CRdfVantorFunctionCall entity)
     m_calls.Add(call);
     indexed = call.Get();
     return true;
+}
+
+void CTarv20FunctionCallCatalog::ReadFunctionCall(const Trace::Operation& operation, CRdfVantorFunctionCall&& entity,
+                                                  MovedIds& moved)
+{
+    if (!AddFunctionCall(std::move(entity)))
+        ReadInUse(operation, std::move(entity), moved);
+}
+
+void CTarv20FunctionCallCatalog::ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionCall&& entity,
+                                           MovedIds& moved)
+{
+    const auto heldIds = [this](std::size_t count) {
+        std::vector<std::uint32_t> ids;
+        for (std::size_t index = 0; index < count; ++index)
+            ids.push_back(m_calls.At(index)->GetEntity().Id);
+        return ids;
+    };
+    const auto freeId = [this] {
+        return FreeIdPast(m_callsById.rbegin()->first, [this](std::uint32_t id) { return m_callsById.contains(id); });
+    };
+    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionCall, entity.Id, heldIds, freeId))
+        AddFunctionCall(std::move(entity));
 }
 
 CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallId,

@@ -2,6 +2,7 @@
 
 #include "model/script/functioncall.h"
 #include "model/script/repeatedids.h"
+#include "support/movedids.h"
 
 #include <map>
 
@@ -21,11 +22,17 @@ public:
     /// of its id. Until it does, this costs one test.
     CfResult CheckIds(const Trace::Operation& operation) const;
 
-    /// Of a read: takes no call of an id that another has already, and is then false.
-    bool AddFunctionCall(CRdfVantorFunctionCall entity);
+    /// Takes no call of an id that another has already, and is then false, leaving `entity` as it is.
+    bool AddFunctionCall(CRdfVantorFunctionCall&& entity);
+    /// Of a read: files the call. One under an id that a call has takes a free id, with a record under
+    /// `operation`, when it is the first that the blob brings under that id (`MovedIds`); otherwise it is dropped,
+    /// with a record.
+    void ReadFunctionCall(const Trace::Operation& operation, CRdfVantorFunctionCall&& entity, MovedIds& moved);
     CfResult AddFunctionCall(std::uint32_t functionCallId, IGfxRdfBrenwickFunctionCall** ppFunctionCall);
 
 private:
+    /// Of the read form, for a call whose id another has.
+    void ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionCall&& entity, MovedIds& moved);
     /// Whether a call had the id already.
     bool AddFunctionCallEntryToList(const Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>& call);
 

@@ -5,6 +5,33 @@
 
 namespace HmiGfx {
 
+std::optional<std::uint32_t> NestedCallId(const CRdfVantorFunctionCallParameter& parameter)
+{
+    if (parameter.ParameterType != CRdfVantorFunctionCallParameterType::FUNCTION_ID ||
+        parameter.Value.GetType() != RdfFwDataType::SRef)
+        return std::nullopt;
+    const CRdfFwSRef reference = parameter.Value.SRef();
+    if (reference.Type != CRdfFwSRefType::Name)
+        return reference.Id.Get(CRdfFwVantorID::Element);
+    tagCFREF ref{};
+    Ignore(CfSplitRefName(ToCf(reference.Name).GetString(), &ref));
+    return ref.element;
+}
+
+void SetNestedCallId(CRdfVantorFunctionCallParameter& parameter, std::uint32_t callId)
+{
+    CRdfFwSRef reference = parameter.Value.SRef();
+    if (reference.Type == CRdfFwSRefType::Name) {
+        tagCFREF ref{};
+        Ignore(CfSplitRefName(ToCf(reference.Name).GetString(), &ref));
+        reference.Id = ToRdf(&ref);
+    }
+    reference.Type = CRdfFwSRefType::Id;
+    reference.Name = {};
+    reference.Id.Set(CRdfFwVantorID::Element, callId);
+    parameter.Value = CRdfFwVariant(std::move(reference));
+}
+
 CfResult CVantorFunctionCallParameter::GetParameterType(std::uint32_t* pParameterType) noexcept
 try {
     REQUIRE(nullptr != pParameterType, CF_R_INVALID_ARGUMENTS);

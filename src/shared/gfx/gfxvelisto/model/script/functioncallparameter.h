@@ -4,7 +4,14 @@
 #include "gfxvelisto/object.h"
 #include "rdf/entity/scripts.h"
 
+#include <optional>
+
 namespace HmiGfx {
+
+/// The id of the call that a parameter passes, as a host read finds it; none for a parameter that is no call.
+std::optional<std::uint32_t> NestedCallId(const CRdfVantorFunctionCallParameter& parameter);
+/// Has the parameter, which passes a call, name the call `callId` by id.
+void SetNestedCallId(CRdfVantorFunctionCallParameter& parameter, std::uint32_t callId);
 
 /// Has an entity of its own, which the call copies before a write.
 class CVantorFunctionCallParameter final
@@ -16,6 +23,12 @@ public:
     }
 
     const CRdfVantorFunctionCallParameter& GetEntity() const noexcept { return m_entity; }
+    /// For the read that brought it: when it passes a call, the call id that `repoint(id)` changes.
+    void RepointNestedCall(const auto& repoint)
+    {
+        if (std::optional<std::uint32_t> id = NestedCallId(m_entity); id && repoint(*id))
+            SetNestedCallId(m_entity, *id);
+    }
 
     CfResult GetParameterType(std::uint32_t* pParameterType) noexcept override;
     CfResult GetValue(tagCFVARIANT* pValue) noexcept override;

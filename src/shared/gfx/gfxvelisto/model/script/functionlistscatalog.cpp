@@ -15,6 +15,25 @@ void CTarv20FunctionListsCatalog::AddFunctionList(CRdfVantorFunctionList entity)
     File(Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity)));
 }
 
+void CTarv20FunctionListsCatalog::ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionList&& entity,
+                                            MovedIds& moved)
+{
+    const auto heldIds = [this](std::size_t count) {
+        std::vector<std::uint32_t> ids;
+        for (std::size_t index = 0; index < count; ++index)
+            ids.push_back(m_lists.At(index)->GetEntity().Id);
+        return ids;
+    };
+    const auto freeId = [this] { return FreeId(); };
+    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionList, entity.Id, heldIds, freeId))
+        AddFunctionList(std::move(entity));
+}
+
+std::uint32_t CTarv20FunctionListsCatalog::FreeId() const
+{
+    return FreeIdPast(m_ids.Highest(), [this](std::uint32_t id) { return Contains(id); });
+}
+
 CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionListId,
                                                       IGfxRdfBrenwickFunctionList** ppFunctionList)
 {

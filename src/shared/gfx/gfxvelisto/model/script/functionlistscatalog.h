@@ -2,6 +2,8 @@
 
 #include "model/script/functionlistentry.h"
 #include "model/script/repeatedids.h"
+#include "support/idindex.h"
+#include "support/movedids.h"
 #include "support/objectlist.h"
 
 namespace HmiGfx {
@@ -19,6 +21,16 @@ public:
     bool Contains(std::uint32_t functionListId) const noexcept { return m_ids.Find(functionListId) != nullptr; }
 
     void AddFunctionList(CRdfVantorFunctionList entity);
+    /// Of a read: files the list. One under an id that a list has takes a free id, with a record under
+    /// `operation`, when it is the first that the blob brings under that id (`MovedIds`); otherwise it is dropped,
+    /// with a record.
+    void ReadFunctionList(const Trace::Operation& operation, CRdfVantorFunctionList&& entity, MovedIds& moved)
+    {
+        if (!Contains(entity.Id))
+            AddFunctionList(std::move(entity));
+        else
+            ReadInUse(operation, std::move(entity), moved);
+    }
     CfResult AddFunctionList(std::uint32_t functionListId, IGfxRdfBrenwickFunctionList** ppFunctionList);
 
     /// Fails, with a record under `operation` for each id, when the new form has added a list beside another
@@ -26,6 +38,10 @@ public:
     CfResult CheckIds(const Trace::Operation& operation) const;
 
 private:
+    /// Of the read form, for a list whose id another has.
+    void ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionList&& entity, MovedIds& moved);
+    /// Past the highest that a list has.
+    std::uint32_t FreeId() const;
     void File(const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list);
 
     ObjectList<CBrenwickFunctionListEntry> m_lists;

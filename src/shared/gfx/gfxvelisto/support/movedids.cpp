@@ -1,0 +1,34 @@
+#include "support/movedids.h"
+
+namespace HmiGfx {
+
+MovedIds::MovedIds() noexcept = default;
+MovedIds::~MovedIds() = default;
+
+void MovedIds::Begin(const std::array<std::size_t, kKinds>& held) noexcept
+{
+    m_moves.clear();
+    m_targets.clear();
+    m_held = held;
+    m_counts = {};
+    m_heldIds = {};
+}
+
+void MovedIds::Note(Kind kind, std::uint32_t from, std::uint32_t to)
+{
+    if (!m_moves.try_emplace({kind, from}, to).second)
+        return;
+    m_targets.insert({kind, to});
+    ++m_counts[Index(kind)];
+}
+
+bool MovedIds::Repoint(Kind kind, std::uint32_t& id) const noexcept
+{
+    const auto move = m_moves.find({kind, id});
+    if (move == m_moves.end())
+        return false;
+    id = move->second;
+    return true;
+}
+
+} // namespace HmiGfx

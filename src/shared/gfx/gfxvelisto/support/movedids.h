@@ -1,0 +1,111 @@
+#pragma once
+
+#include "support/trace.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace HmiGfx {
+
+/// The ids that one read gave to what the blob brought of four kinds, by the ids that the blob gave them.
+///
+/// What arrives under an id that one of its kind has takes a free id when it is the first that the blob brings
+/// under that id: the root held the id, or the read gave it to another of the blob's. A later one under the same id
+/// repeats it, and the first counts, as in a read into a new root. At the end of the read, what the blob brought
+/// and names an old id is re-pointed to the new one; what the root held is not, nor what names an id that the blob
+/// did not bring. Until the read moves something, the re-pointing costs one test.
+class MovedIds {
+public:
+    enum class Kind : std::uint8_t { FunctionList, FunctionCall, TextList, GraphicList };
+    static constexpr std::size_t kKinds = 4;
+
+    // Out of line, so that what holds one does not grow by its maps.
+    MovedIds() noexcept;
+    ~MovedIds();
+    MovedIds(const MovedIds&) = delete;
+    MovedIds& operator=(const MovedIds&) = delete;
+
+    /// At the start of a read, with how many of each kind the root holds, in the order of `Kind`.
+    void Begin(const std::array<std::size_t, kKinds>& held) noexcept;
+    /// How many of the kind the root held before the read: what the read brought follows them.
+    std::size_t HeldBefore(Kind kind) const noexcept { return m_held[Index(kind)]; }
+
+    bool IsEmpty() const noexcept { return m_moves.empty(); }
+    bool Moved(Kind kind) const noexcept { return m_counts[Index(kind)] != 0; }
+
+    /// Of one that arrives under `id`, which one of its kind has already: whether it is the first that the blob
+    /// brings under `id`. `heldIds(count)` gives the ids of the first `count` of the kind, those that the root
+    /// held; it is asked once in a read at most.
+    template <class HeldIds>
+    bool IsFirst(Kind kind, std::uint32_t id, const HeldIds& heldIds)
+    {
+        if (m_moves.contains({kind, id}))
+            return false;
+        if (m_targets.contains({kind, id}))
+            return true;
+        std::optional<std::vector<std::uint32_t>>& held = m_heldIds[Index(kind)];
+        if (!held) {
+            held = heldIds(HeldBefore(kind));
+            std::ranges::sort(*held);
+        }
+        return std::ranges::binary_search(*held, id);
+    }
+
+    /// That what the blob names by `from` names `to` from now on. The first for each `from` counts.
+    void Note(Kind kind, std::uint32_t from, std::uint32_t to);
+
+    /// Sets `id` to the one that the read gave to what the blob brought under it, and is true; false, leaving
+    /// `id`, when the read moved nothing of the kind from it.
+    bool Repoint(Kind kind, std::uint32_t& id) const noexcept;
+
+private:
+    static constexpr std::size_t Index(Kind kind) noexcept { return static_cast<std::size_t>(kind); }
+
+    using Key = std::pair<Kind, std::uint32_t>;
+
+    std::map<Key, std::uint32_t> m_moves;
+    std::set<Key> m_targets;
+    std::array<std::size_t, kKinds> m_held{};
+    std::array<std::size_t, kKinds> m_counts{};
+    /// Sorted, once a read asks for them.
+    std::array<std::optional<std::vector<std::uint32_t>>, kKinds> m_heldIds;
+};
+
+/// Of a function list or call that a read brings under `id`, which one of its kind has: when it is the first that
+/// the blob brings under `id`, gives it `freeId()`, notes that in `moved`, writes a record and is true; otherwise
+/// writes the record of its drop and is false.
+[[gnu::cold]] bool TakeFreeId(const Trace::Operation& operation, MovedIds& moved, MovedIds::Kind kind,
+                              std::uint32_t& id, const auto& heldIds, const auto& freeId)
+{
+    const char* name = kind == MovedIds::Kind::FunctionList ? "list" : "call";
+    if (!moved.IsFirst(kind, id, heldIds)) {
+        Trace::Write(Trace::kFailure, "%1: Dropped a function %2 whose id %3 is in use", operation, name, id);
+        return false;
+    }
+    const std::uint32_t taken = freeId();
+    Trace::Write(Trace::kFailure, "%1: A function %2 read with the id %3, which another %2 has, takes the id %4",
+                 operation, name, id, taken);
+    moved.Note(kind, id, taken);
+    id = taken;
+    return true;
+}
+
+/// The first id past `highest`, or, when there is none, the first from 1 of which `taken` is false: there are fewer
+/// of a kind than ids.
+std::uint32_t FreeIdPast(std::uint32_t highest, const auto& taken)
+{
+    if (highest != UINT32_MAX)
+        return highest + 1;
+    std::uint32_t id = 1;
+    while (taken(id))
+        ++id;
+    return id;
+}
+
+} // namespace HmiGfx

@@ -1,0 +1,162 @@
+// Two screens read into one root: what each brings under an id that the other has takes a free one, and what each
+// brings that names it names the new one, through a write, a host read and a read into a new root.
+
+#include "tests/conversion/screenreading.h"
+#include "tests/support/allocations.h"
+#include "tests/support/screensamples.h"
+
+namespace test::reading {
+namespace {
+
+using namespace HmiGfx;
+using namespace host;
+using testing::ElementsAreArray;
+using SecondRead = ScreenReadingTest;
+
+constexpr std::uint32_t kTextLists = 210;
+/// Of a text list that neither screen holds.
+constexpr std::uint32_t kMissingList = 9;
+
+tagCFREF TextList(std::uint32_t elementId)
+{
+    return {0, kTextLists, elementId, 0, 0, 0};
+}
+
+/// One screen's pump, and what it owns under the ids that its screen gives them.
+struct Pump {
+    std::uint32_t elementId;
+    std::uint32_t functionList;
+    /// Of its screen's text list.
+    std::uint32_t textList;
+};
+
+/// On the item: a tapped event whose function list calls a function with the result of another, each its own, a
+/// property that names the text list, and one that names a list that the screen lacks.
+void AddPump(Screen& screen, const Pump& pump)
+{
+    Item& item = screen.AddItem(types::Button, pump.elementId);
+    item.Set(properties::Text, CCfREF(TextList(pump.textList)))
+        .Set(properties::Graphic, CCfREF(TextList(kMissingList)));
+    const std::wstring name = L"Start " + std::to_wstring(pump.elementId);
+    FunctionList& list = item.On(events::Tapped).AddFunctionList(pump.functionList, name);
+    list.AddCall({1, 50, pump.elementId, 0, 0, 0}).PassCall({1, 51, pump.elementId, 0, 0, 0});
+}
+
+/// As a host writes it, with what only the object model adds: the screen's text list, named for the pump, and a
+/// resource-list dynamic on the pump that names it.
+Bytes BlobOf(const Pump& pump)
+{
+    const auto source = Hmi::Make<Screen>(SampleTypes());
+    AddPump(*source, pump);
+    Bytes hostBlob;
+    Require(WriteScreen(*source, hostBlob));
+
+    const auto root = test::ReadScreen(hostBlob);
+    Ptr<IGfxRDFResourceListObject> list;
+    std::uint32_t index = 0;
+    const std::wstring name = L"Pump " + std::to_wstring(pump.elementId);
+    Require(root->AddTextList(CCfString(name.c_str()).GetString(), list.Put(), &index));
+    EXPECT_EQ(Get(list, &IGfxRDFResourceListObject::GetResourceListID), pump.textList);
+    const auto record = Get(root, &IGfxRDFScreen::AddScreenItemDynamic, pump.elementId, properties::Text);
+    const auto dynamic = Hmi::Query<IGfxRdfTarv20ResourceListDynamic2>(
+        Get(record, &IGfxRdfTarv20ScreenDynamicRecord::GetResourceListDynamic, std::uint8_t{1}));
+    const tagCFREF reference = TextList(pump.textList);
+    Require(dynamic->SetResourceList(&reference));
+    return Write(root);
+}
+
+/// The text lists of a root by their ids, with their names.
+std::map<std::uint32_t, std::string> TextListsOf(const Ptr<IGfxRDFScreen>& root)
+{
+    std::map<std::uint32_t, std::string> lists;
+    for (const auto& list : All(root, &IGfxRDFScreen::GetFirstResourceList, &IGfxRDFScreen::GetNextResourceList))
+        lists.emplace(Get(list, &IGfxRDFResourceListObject::GetResourceListID),
+                      Get(list, &IGfxRDFResourceListObject::GetResourceListName).GetUtf8String());
+    return lists;
+}
+
+/// Both host screens number their calls from 1, and each gives its text list the id 1. The second's calls and text
+/// list take free ids, and so does its function list when the first has that id. Its event runs its own list, the
+/// list its own calls, the nested call its own, and its property and dynamic name its own text list. The property
+/// that names a list that the blob lacks keeps its id.
+TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCallsTake)
+{
+    const struct {
+        const char* name;
+        std::uint32_t secondList;
+        /// What its list comes back as, and the records of the second read.
+        std::uint32_t secondListAfter;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"lists apart",
+         5,
+         5,
+         {"HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another call has, takes "
+          "the id 3",
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another call has, takes "
+          "the id 4"}},
+        {"lists of one id",
+         1,
+         2,
+         {"HmiGfx::CScreenCatalog::OnDataItem: A function list read with the id 1, which another list has, takes "
+          "the id 2",
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another call has, takes "
+          "the id 3",
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another call has, takes "
+          "the id 4"}},
+    };
+    for (const auto& [name, secondList, secondListAfter, moves] : cases) {
+        SCOPED_TRACE(name);
+        const Pump first{1, 1, 1};
+        const Pump second{2, secondList, 1};
+        const auto merged = test::ReadScreen(BlobOf(first));
+        TraceLog log(2);
+        ASSERT_OK(merged->ReadFromRDF(BlobOf(second).ToBlob().Get()));
+        std::vector<std::string> records = moves;
+        records.insert(records.begin(),
+                       "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item of type 20001 whose element id 0 is "
+                       "in use");
+        records.emplace_back(
+            "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, which another list carries, "
+            "takes the id 2");
+        EXPECT_THAT(log.Take(), ElementsAreArray(records));
+
+        const Bytes written = Write(merged);
+        EXPECT_THAT(log.Take(), testing::IsEmpty());
+        ASSERT_OK(Read(written));
+        const auto expected = Hmi::Make<Screen>(SampleTypes());
+        AddPump(*expected, first);
+        AddPump(*expected, {2, secondListAfter, 2});
+        for (const std::uint32_t elementId : {1U, 2U}) {
+            Dynamic& dynamic =
+                expected->FindItem(elementId)->At(properties::Text).AddDynamic(HmiDynamicType::ResourceList);
+            dynamic.resourceList = CCfSREF(TextList(elementId));
+            dynamic.tag = CCfSREF(tagCFREF{});
+        }
+        EXPECT_EQ(Describe(*screen), Describe(*expected));
+        EXPECT_EQ(TextListsOf(test::ReadScreen(written)),
+                  (std::map<std::uint32_t, std::string>{{1, "Pump 1"}, {2, "Pump 2"}}));
+    }
+}
+
+/// Memory that runs out anywhere in the second read, its re-pointing included, fails the read, and nothing leaks.
+TEST_F(SecondRead, ThatRepointsAnswersThatMemoryRanOut)
+{
+    const Bytes first = BlobOf({1, 1, 1});
+    const CCfBlob second = BlobOf({2, 1, 1}).ToBlob();
+    const auto whole = test::ReadScreen(first);
+    ASSERT_OK(whole->ReadFromRDF(second.Get()));
+    const TraceLog quiet(0);
+    Ptr<IGfxRDFScreen> merged;
+    EXPECT_TRUE(FailsWheneverMemoryRunsOut([&] {
+        {
+            const AllocationPause pause;
+            merged = test::ReadScreen(first);
+        }
+        return merged->ReadFromRDF(second.Get());
+    }));
+    EXPECT_EQ(Write(merged), Write(whole));
+}
+
+} // namespace
+} // namespace test::reading
