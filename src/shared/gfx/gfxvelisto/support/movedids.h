@@ -77,6 +77,18 @@ private:
     std::array<std::optional<std::vector<std::uint32_t>>, kKinds> m_heldIds;
 };
 
+/// For `IsFirst`: the ids of the first entities of `list`, a list of objects over entities that have an `Id`.
+auto HeldIdsOf(const auto& list)
+{
+    return [&list](std::size_t count) {
+        std::vector<std::uint32_t> ids;
+        ids.reserve(count);
+        for (std::size_t index = 0; index < count; ++index)
+            ids.push_back(list.At(index)->GetEntity().Id);
+        return ids;
+    };
+}
+
 /// Of a function list or call that a read brings under `id`, which one of its kind has: when it is the first that
 /// the blob brings under `id`, gives it `freeId()`, notes that in `moved`, writes a record and is true; otherwise
 /// writes the record of its drop and is false.

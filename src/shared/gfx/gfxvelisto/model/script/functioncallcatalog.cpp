@@ -35,16 +35,10 @@ void CTarv20FunctionCallCatalog::ReadFunctionCall(const Trace::Operation& operat
 void CTarv20FunctionCallCatalog::ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionCall&& entity,
                                            MovedIds& moved)
 {
-    const auto heldIds = [this](std::size_t count) {
-        std::vector<std::uint32_t> ids;
-        for (std::size_t index = 0; index < count; ++index)
-            ids.push_back(m_calls.At(index)->GetEntity().Id);
-        return ids;
-    };
     const auto freeId = [this] {
         return FreeIdPast(m_callsById.rbegin()->first, [this](std::uint32_t id) { return m_callsById.contains(id); });
     };
-    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionCall, entity.Id, heldIds, freeId))
+    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionCall, entity.Id, HeldIdsOf(m_calls), freeId))
         AddFunctionCall(std::move(entity));
 }
 

@@ -18,14 +18,8 @@ void CTarv20FunctionListsCatalog::AddFunctionList(CRdfVantorFunctionList entity)
 void CTarv20FunctionListsCatalog::ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionList&& entity,
                                             MovedIds& moved)
 {
-    const auto heldIds = [this](std::size_t count) {
-        std::vector<std::uint32_t> ids;
-        for (std::size_t index = 0; index < count; ++index)
-            ids.push_back(m_lists.At(index)->GetEntity().Id);
-        return ids;
-    };
     const auto freeId = [this] { return FreeId(); };
-    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionList, entity.Id, heldIds, freeId))
+    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionList, entity.Id, HeldIdsOf(m_lists), freeId))
         AddFunctionList(std::move(entity));
 }
 
