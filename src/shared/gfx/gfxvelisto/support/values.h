@@ -30,8 +30,8 @@ CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
 /// Stands for a conversion of host objects into what a file writes, which must fail rather than leave a
 /// text, a value, a number or anything else of the host's out or cut. While it lives it covers every one that
 /// `ToRdf`, `Narrow` and `Refuse` take on its thread, apart from those that a check made inside it covers; so
-/// it lives on the stack. The setters of the object model
-/// take values outside any, and store the empty one without a failure.
+/// it lives on the stack. The setters of the object model take values outside any, and store the empty one
+/// without a failure.
 class ValueCheck {
 public:
     /// `operation` is the conversion's, which its records name.
