@@ -133,8 +133,9 @@ Element* FindElement(Screen& screen, std::uint32_t id)
 // The exceptions: what comes back of a host object that was written is all that it held, apart from what the
 // README's "What it does not do" names. Each change below quotes its line there.
 
-/// "A script action without a script is written as one bound to script 0 of module 0, and comes back bound to
-/// that script when the screen has one."
+/// "A script action or a script dynamic without a script is written as one bound to script 0 of module 0, and comes
+/// back bound to that script when the screen has one. A script dynamic whose script the screen lacks comes back
+/// without its triggers."
 Script* ScriptZero(const Screen& screen)
 {
     const ScriptModule* module = Find(screen.modules, 0);
@@ -153,13 +154,13 @@ using Exported = std::map<const Script*, std::wstring>;
 void Carried(Screen& screen, const Exported& exported)
 {
     Script* const scriptZero = ScriptZero(screen);
-    ForEachElement(screen, [](Element& element) {
+    ForEachElement(screen, [scriptZero](Element& element) {
         for (const auto& property : element.properties) {
             // "A host property that holds parts is written without a value of its own."
             if (property->type.HoldsParts())
                 property->value = CCfVariant();
-            // "A screen does not carry resource-list dynamics, alarm and recurring triggers, or a dynamic's link to
-            // its value converter."
+            // "A screen does not carry resource-list dynamics (type 3), alarm triggers (type 5), recurring triggers
+            // (type 6), or a dynamic's link to its value converter: a write leaves them out and succeeds."
             std::erase_if(property->dynamics,
                           [](const Ptr<Dynamic>& dynamic) { return dynamic->type == HmiDynamicType::ResourceList; });
             for (const auto& dynamic : property->dynamics) {
@@ -168,6 +169,11 @@ void Carried(Screen& screen, const Exported& exported)
                 std::erase_if(dynamic->triggers, [](const Ptr<Trigger>& trigger) {
                     return trigger->type == HmiTriggerType::Alarm || trigger->type == HmiTriggerType::Recurring;
                 });
+                if (dynamic->type == HmiDynamicType::Script && !dynamic->script) {
+                    dynamic->script = scriptZero;
+                    if (!scriptZero)
+                        dynamic->triggers.clear();
+                }
                 // "A tag dynamic on the process value, property 199, is written as one in both directions that
                 // affects the current quality."
                 if (dynamic->type == HmiDynamicType::Tag && property->key == Key(properties::ProcessValue)) {
@@ -285,7 +291,6 @@ constexpr const char* kRepeatedModuleId = "two script modules with one id";
 constexpr const char* kDeepParts = "parts nested deeper than 100";
 constexpr const char* kUnknownDynamic = "a dynamic of an unknown type";
 constexpr const char* kWideDirection = "a tag dynamic's direction beyond a byte";
-constexpr const char* kScriptlessDynamic = "a script dynamic without a script";
 constexpr const char* kWideCondition = "a flashing condition beyond a byte";
 constexpr const char* kWideRate = "a flashing rate beyond a byte";
 constexpr const char* kUnknownTrigger = "a trigger of an unknown type";
@@ -302,10 +307,10 @@ constexpr const char* kOtherEntry = "a mapping entry of the other kind for its t
 
 constexpr const char* kStyleTroubles[] = {kMalformedText, kDeepValue, kSrefTemplate, kNamedTemplate, kOtherTemplate};
 constexpr const char* kScreenTroubles[] = {
-    kMalformedText,    kDeepValue,      kRepeatedElementId, kScreenTypedItem, kWideScriptType,    kRepeatedScriptId,
-    kRepeatedModuleId, kDeepParts,      kUnknownDynamic,    kWideDirection,   kScriptlessDynamic, kWideCondition,
-    kWideRate,         kUnknownTrigger, kUnknownAction,     kDifferentLists,  kDeepCalls,         kWideDataType,
-    kUnknownTag,       kUnknownMember,  kDeepMembers,       kOtherElement,    kWideConditionType, kOtherEntry};
+    kMalformedText,    kDeepValue,     kRepeatedElementId, kScreenTypedItem,   kWideScriptType, kRepeatedScriptId,
+    kRepeatedModuleId, kDeepParts,     kUnknownDynamic,    kWideDirection,     kWideCondition,  kWideRate,
+    kUnknownTrigger,   kUnknownAction, kDifferentLists,    kDeepCalls,         kWideDataType,   kUnknownTag,
+    kUnknownMember,    kDeepMembers,   kOtherElement,      kWideConditionType, kOtherEntry};
 
 /// A host object, and what in it a write may refuse.
 class Maker {
@@ -709,12 +714,9 @@ private:
         static constexpr std::uint32_t known[] = {HmiDynamicType::Tag, HmiDynamicType::Tag, HmiDynamicType::Script,
                                                   HmiDynamicType::Flashing, HmiDynamicType::PropertyLink};
         std::uint32_t type = Chance(0.05) ? HmiDynamicType::ResourceList : PickOf(known);
-        // Where the script dynamic finds no script, it is one of another kind, unless that is planted.
-        if (type == HmiDynamicType::Script && m_scripts.empty() && !Focus(kScriptlessDynamic))
-            type = HmiDynamicType::Tag;
         if (Focus(kWideCondition) || Focus(kWideRate))
             type = Chance(0.5) ? HmiDynamicType::Flashing : type;
-        else if (Focus(kUnknownTrigger) || Focus(kScriptlessDynamic))
+        else if (Focus(kUnknownTrigger))
             type = Chance(0.5) ? HmiDynamicType::Script : type;
         if (Rare(kUnknownDynamic, 0.4)) {
             static constexpr std::uint32_t unknown[] = {HmiDynamicType::BindingSource, 7, 0, 0x104};
@@ -731,9 +733,8 @@ private:
                 dynamic.direction += 0x100;
             break;
         case HmiDynamicType::Script:
-            dynamic.script = m_scripts.empty() || Rare(kScriptlessDynamic, 0.5) ? nullptr : PickOf(m_scripts);
-            if (!dynamic.script)
-                Trouble(kScriptlessDynamic);
+            // Without a script at times, which the README names.
+            dynamic.script = SomeScript();
             for (unsigned triggers = Pick(4); triggers > 0; --triggers)
                 AddTrigger(dynamic);
             break;

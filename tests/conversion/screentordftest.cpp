@@ -15,7 +15,6 @@ using namespace host;
 using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::uint32_t PUMP = 1;
@@ -152,7 +151,7 @@ TEST_F(ScreenToRdf, DynamicsAndEventsCarryTheNameOfTheirPropertyAndTheProcessVal
 {
     const auto screen = Hmi::Make<Screen>(SampleTypes());
     Item& item = screen->AddItem(types::Bar, 7);
-    item.At(L"Level").BindTo(L"A").direction = 0x102;
+    item.At(L"Level").BindTo(L"A").direction = HmiTagDirection::ToTag;
     item.At(properties::ProcessValue).AddDynamic(HmiDynamicType::Tag).tag = Named(L"B");
     Script& script = screen->AddModule(3, L"M").AddScript(4, L"F", L"");
     item.At(L"Level").On(L"Tripped").AddScript(script);
@@ -204,24 +203,22 @@ TEST_F(ScreenToRdf, WritesWhatAMappingEntryHolds)
 {
     const auto screen = Hmi::Make<Screen>();
     screen->AddConverter(1, HmiConditionType::Range).MapRange(3, CCfVariant(10), CCfVariant(20), CCfVariant(30));
-    // Only the whole number tells ranges, though the file keeps its low byte.
-    screen->AddConverter(2, 0x101).Map(CCfVariant(40), CCfVariant(50));
+    screen->AddConverter(2, HmiConditionType::Discrete).Map(CCfVariant(40), CCfVariant(50));
 
     const Bytes baseLength = U32(10);
     const Bytes range = baseLength + U8(2) + Number(30) + U8(3) + Number(10) + Number(20);
     const Bytes simple = baseLength + U8(1) + Number(40) + Number(50);
     EXPECT_THAT(Written(screen), Holds(Level(0x125, {Entity(U32(1) + U8(1) + U8(0) + U32(1) + range),
-                                                     Entity(U32(2) + U8(1) + U8(0) + U32(1) + simple)})));
+                                                     Entity(U32(2) + U8(2) + U8(0) + U32(1) + simple)})));
 }
 
 TEST_F(ScreenToRdf, WritesLocalTagsInTheKindsOfTheFile)
 {
     using namespace HmiLocalTagKind;
     const auto screen = Hmi::Make<Screen>();
-    screen->AddTag(Simple, 1, L"A", 0x1A5).flag = 2;
+    screen->AddTag(Simple, 1, L"A", 0xA5).flag = 2;
     screen->AddTag(Enumeration, 2, L"B", 4).enumerationId = {0, 9, 0, 0, 0, 0};
-    // The elements of an array member are simple, whatever kind they say they are.
-    screen->AddTag(Structure, 3, L"C", 30).Add(Array, 31, L"D", 4).Add(Structure, 32, L"D0", 5);
+    screen->AddTag(Structure, 3, L"C", 30).Add(Array, 31, L"D", 4).Add(Simple, 32, L"D0", 5);
     screen->AddTag(Array, 4, L"E", 4).Add(Simple, 41, L"E0", 6);
 
     const auto tag = [](std::uint8_t type, std::uint32_t id, std::string_view name, std::uint8_t dataType,
@@ -242,11 +239,11 @@ TEST_F(ScreenToRdf, WritesLocalTagsInTheKindsOfTheFile)
     EXPECT_THAT(Written(screen), Holds(Level(0x150, {Entity(tags)})));
 }
 
-TEST_F(ScreenToRdf, WritesAModuleOfTheLowByteOfItsTypeAndWithoutScriptsOnlyItsId)
+TEST_F(ScreenToRdf, WritesAModuleOfItsTypeAndWithoutScriptsOnlyItsId)
 {
     const auto screen = Hmi::Make<Screen>();
     ScriptModule& typed = screen->AddModule(1, L"Typed");
-    typed.scriptType = 0x101;
+    typed.scriptType = 1;
     typed.globalSection = L"let a;";
     typed.libraries = {CCfVariant(Named(L"Library")), CCfVariant(CCfSREF(tagCFREF{0, 40, 0, 0, 0, 0}))};
     typed.AddScript(2, L"Run", L"a++;");
@@ -638,10 +635,6 @@ TEST_F(ScreenToRdf, WritesTheRestAsIfWhatItPassesOverWereNotThere)
         return screen.FindItem(PUMP)->On(events::Tapped).actions;
     };
     const auto dropFirst = [](auto& objects) { objects.erase(objects.begin()); };
-    const auto leftOut = [](const char* what) {
-        return std::vector{"CHmiScreenToRdf::ProcessPropertyDynamic: Left out an empty dynamic of type " +
-                           std::string(what)};
-    };
     const struct {
         Mishap mishap;
         unsigned nth;
@@ -663,16 +656,7 @@ TEST_F(ScreenToRdf, WritesTheRestAsIfWhatItPassesOverWereNotThere)
          4,
          [](Screen& s) { s.At(properties::BackColor).dynamics.clear(); },
          {"hmiProperty->GetPropertyDynamics returned 0x80000000."}},
-        {IHmiTagDynamic::IID, 1, [](Screen& s) { s.At(properties::BackColor).dynamics.clear(); }},
-        {IHmiScriptDynamic::IID, 1, [&](Screen& s) { dynamics(s, PUMP, properties::Text).clear(); },
-         leftOut("2. Screen item 1, property 205.")},
-        {"Dynamic::GetScript", 1, [&](Screen& s) { dynamics(s, PUMP, properties::Text).clear(); },
-         leftOut("2. Screen item 1, property 205.")},
-        {IHmiFlashingDynamic::IID, 1, [&](Screen& s) { dynamics(s, LAMP, properties::BackColor).clear(); },
-         leftOut("6. Screen item 3, property 101.")},
-        {IHmiPropertyLinkDynamic::IID, 1, [&](Screen& s) { dynamics(s, LAMP, properties::Width).clear(); },
-         leftOut("4. Screen item 3, property 4.")},
-        {IHmiAcyclicTrigger::IID, 1, [&](Screen& s) { dropFirst(dynamics(s, PUMP, properties::Text)[0]->triggers); }},
+        {"Dynamic::GetScript", 1, [&](Screen& s) { dynamics(s, PUMP, properties::Text)[0]->script = nullptr; }},
         {IHmiCyclicTrigger::IID, 1,
          [&](Screen& s) { dynamics(s, PUMP, properties::Text)[0]->triggers[1]->cycleId = {}; }},
         {"GetLocalTags", 1, [](Screen& s) { s.localTags.clear(); }},
@@ -682,7 +666,6 @@ TEST_F(ScreenToRdf, WritesTheRestAsIfWhatItPassesOverWereNotThere)
         {"GetRange", 1, [](Screen& s) { s.localTags[1]->range.reset(); }},
         {"GetValueConverters", 1, [](Screen& s) { s.valueConverters.clear(); }},
         {"GetMappingTable", 1, [](Screen& s) { s.valueConverters.erase(1); }},
-        {IHmiRangeMappingEntry::IID, 1, [&](Screen& s) { dropFirst(s.valueConverters[2]->table->entries); }},
         {"GetTexts", 1, [](Screen& s) { s.resources->texts.erase(1); }},
         {{"GetGraphics", CF_SUCCESS}, 1, [](Screen& s) { s.resources->graphics.clear(); }},
         {"ResourceLibrary::GetEntries",
@@ -713,22 +696,12 @@ TEST_F(ScreenToRdf, LeavesOutTheKindsThatItDoesNotCarry)
     text.dynamics[0]->AddTrigger(HmiTriggerType::Alarm, 5);
     text.dynamics[0]->AddTrigger(HmiTriggerType::Recurring, 6);
     text.AddDynamic(HmiDynamicType::ResourceList);
-    text.AddDynamic(HmiDynamicType::BindingSource);
-    screen->localTags[3]->Add(HmiLocalTagKind::Structure, 32, L"[2]");
-    screen->localTags[4]->Add(8, 45, L"Odd");
-    screen->AddTag(9, 5, L"Odd");
 
     TraceLog log;
     EXPECT_EQ(Written(screen), expected);
 
-    EXPECT_THAT(
-        log.Take(),
-        ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Failed. Not yet implemented (in dynamic "
-                    "of type 3 of property 205 of screen item 1)",
-                    "CHmiScreenToRdf::ProcessPropertyDynamic: Failed. Unknown dynamic type. (in dynamic of type 5 "
-                    "of property 205 of screen item 1)",
-                    "Unexpected member type.", HasSubstr("member of the unknown kind 8"),
-                    HasSubstr("tag of the unknown kind 9")));
+    EXPECT_THAT(log.Take(), ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Failed. Not yet "
+                                        "implemented (in dynamic of type 3 of property 205 of screen item 1)"));
 }
 
 TEST_F(ScreenToRdf, SurvivesWhateverOneCallDoesAndNeverSkipsALackOfMemory)

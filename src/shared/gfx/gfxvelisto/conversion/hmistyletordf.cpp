@@ -28,6 +28,9 @@ void AddRenderingTemplates(const Hmi::CSimpleHmiPtr<IHmiStyle>& hmiStyle, CRdfTa
     for (const auto& [index, result, value] : templates) {
         if (value.vt == CF_VT_REF)
             style.RenderingTemplates.push_back(ToRdf(value.ref));
+        else if (Succeeded(result))
+            ValueCheck::Refuse("%1: Rendering template %2 is a value of kind 0x%3:X, not a REF", index,
+                               std::uint32_t{value.vt});
     }
 }
 

@@ -73,12 +73,9 @@ ValueCheck::~ValueCheck()
     t_innermostCheck = m_outer;
 }
 
-void ValueCheck::Refuse(const char* format, const auto&... parameters) noexcept
+ValueCheck* ValueCheck::Innermost() noexcept
 {
-    if (t_innermostCheck == nullptr)
-        return;
-    Trace::Write(Trace::kFailure, format, t_innermostCheck->m_operation, parameters...);
-    t_innermostCheck->m_hasFailed = true;
+    return t_innermostCheck;
 }
 
 CCfString ToCf(const CRdfFwString& string)

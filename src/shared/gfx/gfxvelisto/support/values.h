@@ -8,6 +8,9 @@
 #include "support/trace.h"
 #include "zandelbasics/variant.h"
 
+#include <limits>
+#include <type_traits>
+
 // In. The caller keeps what it passes; null counts as the empty text, or an id whose fields are all 0.
 
 /// Empty for a malformed text, which fails the innermost `ValueCheck` of this thread, if there is one,
@@ -25,8 +28,9 @@ CRdfFwSRef ToRdf(const CCfSREF& sref);
 CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
 
 /// Stands for a conversion of host objects into what a file writes, which must fail rather than leave a
-/// text or a value out. While it lives it covers every one that `ToRdf` takes on its thread, apart from
-/// those that a check made inside it covers; so it lives on the stack. The setters of the object model
+/// text, a value, a number or anything else of the host's out or cut. While it lives it covers every one that
+/// `ToRdf`, `Narrow` and `Refuse` take on its thread, apart from those that a check made inside it covers; so
+/// it lives on the stack. The setters of the object model
 /// take values outside any, and store the empty one without a failure.
 class ValueCheck {
 public:
@@ -36,20 +40,44 @@ public:
     ValueCheck(const ValueCheck&) = delete;
     ValueCheck& operator=(const ValueCheck&) = delete;
 
-    /// Whether `ToRdf` has refused a value.
+    /// Whether a value has been refused.
     bool HasFailed() const noexcept { return m_hasFailed; }
 
-private:
-    friend CRdfFwString ToRdf(CFSTR string);
-    friend CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
+    /// Refuses what the conversion cannot write, whatever it is: fails the innermost check of this thread, if
+    /// there is one, with a record in `format` whose first parameter is the check's operation. The conversion may
+    /// go on, and leave out what it refused.
+    [[gnu::cold]] static void Refuse(const char* format, const auto&... parameters) noexcept
+    {
+        if (ValueCheck* check = Innermost()) {
+            Trace::Write(Trace::kFailure, format, check->m_operation, parameters...);
+            check->m_hasFailed = true;
+        }
+    }
 
-    /// Fails the innermost check, with a record in `format` whose first parameter is the check's operation.
-    static void Refuse(const char* format, const auto&... parameters) noexcept;
+private:
+    static ValueCheck* Innermost() noexcept;
 
     Trace::Operation m_operation;
     ValueCheck* m_outer;
     bool m_hasFailed = false;
 };
+
+/// A number of the host's into a field of a file, which may be an enumeration: `value` when the field holds it;
+/// otherwise 0, and the innermost `ValueCheck` fails with a record that names `what`. A conversion never cuts a
+/// number in any other way.
+template <class Field>
+void Narrow(Field& field, std::uint32_t value, const char* what) noexcept
+{
+    static_assert(sizeof(Field) == 1 || sizeof(Field) == 2, "a field of one or two bytes, or an enumeration of them");
+    using Number = std::conditional_t<sizeof(Field) == 1, std::uint8_t, std::uint16_t>;
+    if (value <= std::numeric_limits<Number>::max()) [[likely]] {
+        field = Field{static_cast<Number>(value)};
+        return;
+    }
+    ValueCheck::Refuse("%1: The %2 0x%3:X does not fit in %4 bits", what, value,
+                       std::uint32_t{std::numeric_limits<Number>::digits});
+    field = Field{};
+}
 
 // Out
 

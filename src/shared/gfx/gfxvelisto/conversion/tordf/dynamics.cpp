@@ -7,12 +7,21 @@ using Hmi::CSimpleHmiPtr;
 
 namespace {
 
-// These take null for a host object that lacks the interface of its type, and give null for what is left out.
+// These take null for a host object that lacks the interface of its type, and give null for what is left out:
+// whatever the file cannot carry is refused, but for the kinds that the README names.
+
+/// Refuses a dynamic or a trigger that says it is of a type but lacks that type's interface.
+void RefuseLacking(const char* what, std::uint32_t type)
+{
+    ValueCheck::Refuse("%1: A %2 of type %3 lacks the interface of its type", what, type);
+}
 
 CSimpleHmiPtr<CRdfVantorTrigger> GetAcyclicTrigger(const CSimpleHmiPtr<IHmiAcyclicTrigger>& hmiTrigger)
 {
-    if (!hmiTrigger)
+    if (!hmiTrigger) {
+        RefuseLacking("trigger", HmiTriggerType::Acyclic);
         return nullptr;
+    }
     auto trigger = Hmi::Make<CRdfVantorAcyclicTrigger>();
     trigger->TimeStamp = static_cast<std::int64_t>(Hmi::Get(hmiTrigger, &IHmiAcyclicTrigger::GetTimeStamp));
     return trigger;
@@ -57,7 +66,11 @@ CSimpleHmiPtr<CRdfVantorTrigger> GetTriggerOfType(std::uint32_t type, const CSim
         return GetSystemEventTrigger(Hmi::Query<IHmiSystemEventTrigger>(hmiTrigger));
     case HmiTriggerType::Tag:
         return GetTagTrigger(Hmi::Query<IHmiTagTrigger>(hmiTrigger));
+    case HmiTriggerType::Alarm:
+    case HmiTriggerType::Recurring:
+        return nullptr; // not carried, as the README says
     default:
+        ValueCheck::Refuse("%1: A trigger of the unknown type %2 cannot be written", type);
         return nullptr;
     }
 }
@@ -77,13 +90,15 @@ CSimpleHmiPtr<CRdfVantorTrigger> GetTrigger(const CSimpleHmiPtr<IHmiTrigger>& hm
 CSimpleHmiPtr<CRdfTarv20TagDynamic> ProcessPropertyTagDynamic(const CSimpleHmiPtr<IHmiTagDynamic>& hmiDynamic,
                                                               std::uint32_t propertyId)
 {
-    if (!hmiDynamic)
+    if (!hmiDynamic) {
+        RefuseLacking("dynamic", HmiDynamicType::Tag);
         return nullptr;
+    }
     auto dynamic = Hmi::Make<CRdfTarv20TagDynamic>();
     dynamic->Tag = ToRdf(Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetTag));
     dynamic->IsDirect = Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetIsDirect);
     dynamic->AffectsCurrentQuality = Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetAffectsCurrentQuality);
-    dynamic->Direction = static_cast<std::uint8_t>(Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetDirection));
+    Narrow(dynamic->Direction, Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetDirection), "direction");
     if (propertyId == CRdfTarv20ScreenItemPropertyID::PROCESS_VALUE) {
         dynamic->AffectsCurrentQuality = true;
         dynamic->Direction = CRdfTarv20TagDynamicDirection::bi_DIRECTIONAL;
@@ -94,22 +109,26 @@ CSimpleHmiPtr<CRdfTarv20TagDynamic> ProcessPropertyTagDynamic(const CSimpleHmiPt
 CSimpleHmiPtr<CRdfTarv20FlashingDynamic>
 ProcessPropertyFlashingDynamic(const CSimpleHmiPtr<IHmiFlashingDynamic>& hmiDynamic)
 {
-    if (!hmiDynamic)
+    if (!hmiDynamic) {
+        RefuseLacking("dynamic", HmiDynamicType::Flashing);
         return nullptr;
+    }
     auto dynamic = Hmi::Make<CRdfTarv20FlashingDynamic>();
     dynamic->Value = ToRdf(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetValue));
     dynamic->AlternateValue = ToRdf(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetAlternateValue));
-    dynamic->FlashingCondition =
-        static_cast<std::uint8_t>(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingCondition));
-    dynamic->FlashingRate = static_cast<std::uint8_t>(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingRate));
+    Narrow(dynamic->FlashingCondition, Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingCondition),
+           "flashing condition");
+    Narrow(dynamic->FlashingRate, Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingRate), "flashing rate");
     return dynamic;
 }
 
 CSimpleHmiPtr<CRdfTarv20PropertyLinkDynamic>
 ProcessPropertyLinkDynamic(const CSimpleHmiPtr<IHmiPropertyLinkDynamic>& hmiDynamic)
 {
-    if (!hmiDynamic)
+    if (!hmiDynamic) {
+        RefuseLacking("dynamic", HmiDynamicType::PropertyLink);
         return nullptr;
+    }
     auto dynamic = Hmi::Make<CRdfTarv20PropertyLinkDynamic>();
     dynamic->SourceScreenElementId = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourceScreenElementId);
     if (const CCfString name = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourcePropertyName); !name.IsEmpty())
@@ -140,8 +159,6 @@ void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiD
     switch (type) {
     case HmiDynamicType::Tag:
         record.TagDynamic = ProcessPropertyTagDynamic(Hmi::Query<IHmiTagDynamic>(hmiDynamic), owner.propertyId);
-        if (!record.TagDynamic)
-            return;
         break;
     case HmiDynamicType::Script:
         record.ScriptDynamic = ProcessPropertyScriptDynamic(Hmi::Query<IHmiScriptDynamic>(hmiDynamic));
@@ -155,12 +172,11 @@ void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiD
     case HmiDynamicType::ResourceList:
         return ProcessPropertyResourceListDynamic();
     default:
-        return Trace::Write(Trace::kFailure, "%1: Failed. Unknown dynamic type.", THIS_OPERATION);
+        return ValueCheck::Refuse("%1: A dynamic of the unknown type %2 cannot be written", type);
     }
-    // A record without its dynamic could not be written, and the screen with it.
+    // A record without its dynamic could not be written; the kind's operation has refused it.
     if (!record.TagDynamic && !record.ScriptDynamic && !record.FlashingDynamic && !record.PropertyLinkDynamic)
-        return Trace::Write(Trace::kHandled, "%1: Left out an empty dynamic of type %2. Screen item %3, property %4.",
-                            THIS_OPERATION, type, owner.elementId, owner.propertyId);
+        return;
 
     record.ScreenElementId = owner.elementId;
     record.PropertyId = owner.propertyId;
@@ -172,11 +188,13 @@ void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiD
 CSimpleHmiPtr<CRdfTarv20ScriptDynamic>
 CHmiScreenToRdf::ProcessPropertyScriptDynamic(const Ptr<IHmiScriptDynamic>& hmiDynamic)
 {
-    const auto script = hmiDynamic ? Hmi::Get(hmiDynamic, &IHmiScriptDynamic::GetScript) : nullptr;
-    if (!script)
+    if (!hmiDynamic) {
+        RefuseLacking("dynamic", HmiDynamicType::Script);
         return nullptr;
+    }
     auto dynamic = Hmi::Make<CRdfTarv20ScriptDynamic>();
-    dynamic->ScriptId = GetScriptId(script);
+    // Without a script, it is bound to script 0 of module 0, as a script action is.
+    dynamic->ScriptId = GetScriptId(Hmi::Get(hmiDynamic, &IHmiScriptDynamic::GetScript));
     for (const auto& element : Hmi::Items(Hmi::Get(hmiDynamic, &IHmiScriptDynamic::GetTriggers))) {
         if (auto trigger = GetTrigger(Hmi::Query<IHmiTrigger>(element.item)))
             dynamic->Triggers.push_back(std::move(trigger));

@@ -2,7 +2,48 @@
 
 #include "support/values.h"
 
+#include <algorithm>
+
 using namespace HmiGfx;
+
+namespace {
+
+// Two copies of a function list are the same when they differ at most in the ids of their calls.
+
+bool IsSameValue(const CRdfFwVariant& a, const CRdfFwVariant& b) noexcept
+{
+    const RdfFwDataType type = a.GetType();
+    if (type != b.GetType())
+        return false;
+    if (IsNumber(type))
+        return a.Bits() == b.Bits();
+    if (IsArray(type))
+        return std::ranges::equal(a.Elements(), b.Elements(), IsSameValue);
+    if (type == RdfFwDataType::VantorID)
+        return a.Id() == b.Id();
+    if (type == RdfFwDataType::SRef)
+        return a.SRef() == b.SRef();
+    return a.View() == b.View();
+}
+
+/// A parameter that passes a call names it by its id. The calls of a list follow their order of finishing, each
+/// behind those that it passes: so when two lists have calls with equal parameter types in one order, the calls
+/// that they pass stand in the same places.
+bool IsSameParameter(const CRdfVantorFunctionCallParameter& a, const CRdfVantorFunctionCallParameter& b) noexcept
+{
+    return a.ParameterType == b.ParameterType &&
+           (a.ParameterType == CRdfVantorFunctionCallParameterType::FUNCTION_ID || IsSameValue(a.Value, b.Value));
+}
+
+bool IsSameCall(const CBrenwickFunctionCall& a, const CBrenwickFunctionCall& b) noexcept
+{
+    const CRdfVantorFunctionCall& first = a.GetEntity();
+    const CRdfVantorFunctionCall& second = b.GetEntity();
+    return first.FunctionToCall == second.FunctionToCall && first.ReturnValueTag == second.ReturnValueTag &&
+           std::ranges::equal(first.Parameters, second.Parameters, IsSameParameter);
+}
+
+} // namespace
 
 CfResult CHmiScreenToRdf::ProcessEvents(const Collection& screenItemEvents, std::uint32_t elementId)
 {
@@ -97,7 +138,9 @@ CfResult CHmiScreenToRdf::ProcessFunctionListAction(CRdfTarv20ScreenEventRecord 
     list.Id = Hmi::Get(hmiList, &IHmiFunctionList::GetId);
     const Where here(Kind::FunctionList, list.Id);
     list.Name = ToRdf(Hmi::Get(hmiList, &IHmiFunctionList::GetName));
+    const std::size_t firstCall = m_screenCatalog.FunctionCalls.GetCalls().size();
     RETURN_IF_FAILED(ProcessFunctionCalls(list, hmiList));
+    NoteFunctionList(list, firstCall);
 
     const tagCFREF handler{0, list.Id, 0, 0, 0, 0};
     record.ScreenEventType = CRdfTarv20ScreenEventType::FUNCTION_LIST;
@@ -105,4 +148,24 @@ CfResult CHmiScreenToRdf::ProcessFunctionListAction(CRdfTarv20ScreenEventRecord 
     m_screenCatalog.FunctionLists.AddFunctionList(std::move(list));
     m_screenCatalog.Events.AddScreenItemEvent(std::move(record));
     return CF_SUCCESS;
+}
+
+void CHmiScreenToRdf::NoteFunctionList(const CRdfVantorFunctionList& list, std::size_t firstCall)
+{
+    const auto& lists = m_screenCatalog.FunctionLists.GetLists();
+    const auto& calls = m_screenCatalog.FunctionCalls.GetCalls();
+    const FirstList* first = m_firstLists.Find(list.Id);
+    if (first == nullptr) {
+        m_firstLists.Place(list.Id) = {static_cast<std::uint32_t>(lists.size()), static_cast<std::uint32_t>(firstCall),
+                                       true};
+        return;
+    }
+    // Equal copies stay, as the host holds them; a read gives each action the first.
+    const CRdfVantorFunctionList& earlier = lists.begin()[first->list]->GetEntity();
+    const std::size_t count = list.FunctionCallIds.size();
+    bool isSame = earlier.Name == list.Name && earlier.FunctionCallIds.size() == count;
+    for (std::size_t i = 0; isSame && i < count; ++i)
+        isSame = IsSameCall(*calls.begin()[first->firstCall + i], *calls.begin()[firstCall + i]);
+    if (!isSame)
+        Essential(Fail("Two different function lists have the id %1", list.Id));
 }

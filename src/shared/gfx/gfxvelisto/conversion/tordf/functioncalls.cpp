@@ -77,6 +77,8 @@ CfResult CHmiScreenToRdf::ProcessParameters(CRdfVantorFunctionList& list, CRdfVa
         case HmiParameterKind::Call:
             if (const auto hmiCallParameter = Hmi::Query<IHmiCallParameter>(item))
                 last = Essential(ProcessCallParameter(list, call, hmiCallParameter, depth));
+            else
+                ValueCheck::Refuse("%1: A parameter of kind 2 lacks the interface of its kind");
             break;
         default:
             last = Essential(CF_R_FAILED);

@@ -2,6 +2,7 @@
 
 #include "conversion/hostcalls.h"
 #include "model/screen/screencatalog.h"
+#include "support/idindex.h"
 #include "support/trace.h"
 #include "support/where.h"
 
@@ -14,9 +15,10 @@ class CHmiScreenToRdf {
 public:
     explicit CHmiScreenToRdf(HmiGfx::CScreenCatalog& screenCatalog) noexcept : m_screenCatalog(screenCatalog) {}
 
-    /// `CF_R_FAILED` when the catalog lacks something that the screen cannot do without, or a text or
-    /// value of the screen that cannot be written; what was added stays. Dynamics, local tags, value
-    /// converters and single resources may be left out. `screen` must not be null.
+    /// `CF_R_FAILED` when the catalog lacks something that the screen cannot do without, or a text,
+    /// value or kind of the screen that cannot be written; what was added stays. Dynamics, local tags,
+    /// value converters and single resources whose host getters fail may be left out, and so may what
+    /// the README names as not carried. `screen` must not be null.
     CfResult GetRdfScreen(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiScreen>& screen);
 
 private:
@@ -49,6 +51,16 @@ private:
         std::uint32_t elementId;
         unsigned depth; ///< of a part; 0 for an item and for the screen
         Mode mode;
+    };
+
+    /// Where the first function list of an id stands in the catalog: its place among the lists, and that of the
+    /// first of its calls, which follow one another.
+    struct FirstList {
+        std::uint32_t list = 0;
+        std::uint32_t firstCall = 0;
+        bool isSet = false;
+
+        explicit operator bool() const noexcept { return isSet; }
     };
 
     [[nodiscard]] static CfResult Fail(const char* format, const auto&... parameters) noexcept
@@ -100,7 +112,7 @@ private:
 
     void ProcessPropertyDynamics(const Owner& owner, const Ptr<HmiGfx::IHmiProperty>& hmiProperty);
     void ProcessPropertyDynamic(const Owner& owner, const Ptr<HmiGfx::IHmiDynamic>& hmiDynamic);
-    /// Null when there is no script.
+    /// Null, and refused, when the dynamic lacks the interface of its type.
     static Ptr<CRdfTarv20ScriptDynamic> ProcessPropertyScriptDynamic(const Ptr<HmiGfx::IHmiScriptDynamic>& hmiDynamic);
     static void ProcessPropertyResourceListDynamic();
 
@@ -115,6 +127,9 @@ private:
                                  const Ptr<HmiGfx::IHmiScriptAction>& hmiScriptAction);
     CfResult ProcessFunctionListAction(CRdfTarv20ScreenEventRecord record,
                                        const Ptr<HmiGfx::IHmiFunctionListAction>& hmiFunctionListAction);
+    /// Notes a list that is about to be added, whose calls the catalog holds from `firstCall` on; fails the
+    /// conversion when an earlier list of its id differs from it in more than the ids of their calls.
+    void NoteFunctionList(const CRdfVantorFunctionList& list, std::size_t firstCall);
 
     // functioncalls.cpp. A call that succeeds is the last in the ids of `list`, behind those nested in it.
 
@@ -166,6 +181,7 @@ private:
     /// Each element's id in the high half, and in the low the index of its `Element` in the other.
     std::vector<std::uint64_t> m_elementIds;
     std::vector<Element> m_elements;
+    HmiGfx::IdIndex<FirstList> m_firstLists;
     std::uint32_t m_uiNextFunctionCallId = 1;
     bool m_hasFailed = false;
     bool m_isTooDeep = false;

@@ -13,9 +13,10 @@ template <class Tag>
 CSimpleHmiPtr<Tag> NewTag(const CSimpleHmiPtr<IHmiLocalTag>& hmiTag, Where& here)
 {
     auto tag = Hmi::Make<Tag>();
-    tag->DataType = static_cast<std::uint8_t>(Hmi::Get(hmiTag, &IHmiLocalTag::GetDataType));
+    const std::uint32_t dataType = Hmi::Get(hmiTag, &IHmiLocalTag::GetDataType);
     tag->LocalTagId = Hmi::Get(hmiTag, &IHmiLocalTag::GetId);
     here.Renumber(tag->LocalTagId);
+    Narrow(tag->DataType, dataType, "data type");
     tag->LocalTagFlag = Hmi::Get(hmiTag, &IHmiLocalTag::GetFlag) != 0;
     tag->Name = ToRdf(Hmi::Get(hmiTag, &IHmiLocalTag::GetName));
     return tag;
@@ -37,6 +38,23 @@ void SetEnumeration(const CSimpleHmiPtr<Interface>& hmiEnumeration, auto& enumer
         enumeration.EnumerationId = ToRdf(Hmi::Get(hmiEnumeration, &Interface::GetEnumerationId));
         SetLocalTagAspects(*hmiEnumeration, enumeration);
     }
+}
+
+// An array holds simple elements only.
+
+void RefuseElement()
+{
+    ValueCheck::Refuse("%1: An element of an array is not simple");
+}
+
+/// One that lacks the member interface is taken for simple.
+bool IsSimpleElement(const CSimpleHmiPtr<IHmiLocalTagMember>& hmiElement)
+{
+    if (!hmiElement || Hmi::Get(hmiElement, &IHmiLocalTagMember::GetKind) == HmiLocalTagKind::Simple)
+        return true;
+    const Where here(Place::Kind::Member, Hmi::Get(hmiElement, &IHmiLocalTagMember::GetId));
+    RefuseElement();
+    return false;
 }
 
 template <class Interface>
@@ -86,7 +104,8 @@ CSimpleHmiPtr<CRdfTarv20LocalTag> CHmiScreenToRdf::GetRdfLocalTag(const Ptr<IHmi
         return tag;
     }
     default:
-        Trace::Write(Trace::kHandled, "%1: Skipped a tag of the unknown kind %2", THIS_OPERATION, kind);
+        here.Renumber(Hmi::Get(hmiTag, &IHmiLocalTag::GetId));
+        ValueCheck::Refuse("%1: A local tag of the unknown kind %2 cannot be written", kind);
         return nullptr;
     }
 }
@@ -123,7 +142,8 @@ CSimpleHmiPtr<CRdfTarv20LocalTagMember> CHmiScreenToRdf::GetRdfLocalTagMember(co
         return member;
     }
     default:
-        Trace::Write(Trace::kHandled, "%1: Skipped a member of the unknown kind %2", THIS_OPERATION, kind);
+        here.Renumber(Hmi::Get(hmiMember, &IHmiLocalTagMember::GetId));
+        ValueCheck::Refuse("%1: A member of the unknown kind %2 cannot be written", kind);
         return nullptr;
     }
 }
@@ -144,10 +164,12 @@ void CHmiScreenToRdf::SetElements(const Ptr<IHmiLocalArrayTag>& hmiArray, CRdfTa
         if (Failed(result))
             continue;
         const auto member = GetRdfLocalTagMember(Hmi::Query<IHmiLocalTagMember>(hmiElement), 1);
-        if (auto* element = dynamic_cast<CRdfTarv20LocalSimpleTagMember*>(member.Get()))
+        if (auto* element = dynamic_cast<CRdfTarv20LocalSimpleTagMember*>(member.Get())) {
             array.Members.push_back(std::move(*element));
-        else
-            Trace::Write(Trace::kHandled, "Unexpected member type.");
+        } else if (member) {
+            const Where here(Kind::Member, member->MemberId);
+            RefuseElement();
+        }
     }
 }
 
@@ -155,7 +177,8 @@ void CHmiScreenToRdf::SetElements(const Ptr<IHmiLocalArrayTagMember>& hmiArray, 
                                   unsigned depth)
 {
     for (const auto& [index, result, hmiElement] : MembersOf(hmiArray)) {
-        if (Failed(result) || !hmiElement || !MayNest(depth))
+        if (Failed(result) || !hmiElement || !MayNest(depth) ||
+            !IsSimpleElement(Hmi::Query<IHmiLocalTagMember>(hmiElement)))
             continue;
         CRdfTarv20LocalSimpleTagMember& element = array.Members.emplace_back();
         element.MemberId = Hmi::Get(hmiElement, &IHmiLocalTagMember::GetId);
@@ -169,8 +192,9 @@ void CHmiScreenToRdf::SetLocalTagMemberBaseProperties(const Ptr<IHmiLocalTagMemb
                                                       CRdfTarv20LocalTagMember& member, Where& here)
 {
     CALLCHECK_REQUIRE(nullptr != ptrHmiLocalTag);
-    member.DataType = static_cast<std::uint8_t>(Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetDataType));
+    const std::uint32_t dataType = Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetDataType);
     member.MemberId = Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetId);
     here.Renumber(member.MemberId);
+    Narrow(member.DataType, dataType, "data type");
     member.Name = ToRdf(Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetName));
 }

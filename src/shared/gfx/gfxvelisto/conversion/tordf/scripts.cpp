@@ -12,8 +12,8 @@ void SetModuleProperties(const Hmi::CSimpleHmiPtr<IHmiScriptModule>& hmiModule, 
     module.Name = ToRdf(Hmi::Get(hmiModule, &IHmiScriptModule::GetName));
     for (const auto& library : Hmi::Items(Hmi::Get(hmiModule, &IHmiScriptModule::GetReferencedScriptLibraries)))
         module.ReferencedScriptLibraries.push_back(ToRdf(CCfSREF::SRefFromVariant(library.item)));
-    module.ScriptType =
-        static_cast<std::uint8_t>(Hmi::GetOr(HmiScriptType::VbScript, hmiModule, &IHmiScriptModule::GetScriptType));
+    Narrow(module.ScriptType, Hmi::GetOr(HmiScriptType::VbScript, hmiModule, &IHmiScriptModule::GetScriptType),
+           "script type");
 }
 
 } // namespace
@@ -48,7 +48,7 @@ CfResult CHmiScreenToRdf::ProcessScript(CRdfVantorScriptModule& module, const Pt
     CRdfVantorScript& script = module.Scripts.emplace_back();
     script.ScriptId = Hmi::Get(hmiScript, &IHmiScript::GetScriptId);
     const Where here(Kind::Script, script.ScriptId);
-    script.ScriptType = static_cast<std::uint8_t>(Hmi::Get(hmiScript, &IHmiScript::GetScriptType));
+    Narrow(script.ScriptType, Hmi::Get(hmiScript, &IHmiScript::GetScriptType), "script type");
     script.FunctionName = ToRdf(Hmi::Get(hmiScript, &IHmiScript::GetFunctionName));
     script.Code = ToRdf(Hmi::Get(hmiScript, &IHmiScript::GetCode));
     return CF_SUCCESS;

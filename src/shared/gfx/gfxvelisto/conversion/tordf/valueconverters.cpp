@@ -33,14 +33,16 @@ CRdfTarv20MappingTable GetMappingTable(const CSimpleHmiPtr<IHmiMappingTable>& hm
 {
     CRdfTarv20MappingTable table;
     const std::uint32_t conditionType = Hmi::Get(hmiTable, &IHmiMappingTable::GetConditionType);
-    table.ConditionType = static_cast<std::uint8_t>(conditionType);
+    Narrow(table.ConditionType, conditionType, "condition type");
     table.DefaultValue = ToRdf(Hmi::Get(hmiTable, &IHmiMappingTable::GetDefaultValue));
+    const bool isRange = conditionType == HmiConditionType::Range;
     for (const auto& [index, result, item] : Hmi::Items(Hmi::Get(hmiTable, &IHmiMappingTable::GetEntries))) {
         const Where here(Place::Kind::MappingEntry, index);
-        if (auto entry = conditionType == HmiConditionType::Range
-                             ? GetRangeEntry(Hmi::Query<IHmiRangeMappingEntry>(item))
-                             : GetSimpleEntry(Hmi::Query<IHmiSimpleMappingEntry>(item)))
+        if (auto entry = isRange ? GetRangeEntry(Hmi::Query<IHmiRangeMappingEntry>(item))
+                                 : GetSimpleEntry(Hmi::Query<IHmiSimpleMappingEntry>(item)))
             table.Entries.push_back(std::move(entry));
+        else if (item)
+            ValueCheck::Refuse("%1: An entry that is not of the kind of its table cannot be written");
     }
     return table;
 }

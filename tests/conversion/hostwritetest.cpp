@@ -1,0 +1,309 @@
+#include "tests/support/hostdescription.h"
+#include "tests/support/hostfiles.h"
+#include "tests/support/hostsamples.h"
+#include "tests/support/library.h"
+#include "tests/support/tracelog.h"
+
+#include <functional>
+#include <optional>
+
+// A host write carries what it is given or fails: no number cut to its field, nothing that the host holds left
+// out while the write succeeds, and no two different function lists under one id.
+
+namespace test {
+namespace {
+
+using namespace host;
+using testing::Contains;
+
+/// What a record of a refused screen begins with, but for one of a function list.
+const std::string kScreen = "CHmiScreenToRdf::GetRdfScreen: ";
+
+/// A host object with something that a write cannot carry, and the record of the write's refusal.
+struct Refusal {
+    std::string record;
+    std::function<CfResult(Bytes&)> write;
+    /// Hidden during the write, on every object.
+    std::optional<CfUUID> lacking{};
+};
+
+Refusal OnScreen(const std::string& record, std::function<void(Screen&)> change,
+                 std::optional<CfUUID> lacking = std::nullopt)
+{
+    const auto write = [change](Bytes& bytes) {
+        const auto screen = Hmi::Make<Screen>(SampleTypes());
+        change(*screen);
+        return WriteScreen(*screen, bytes);
+    };
+    return {record, write, lacking};
+}
+
+/// The same as the content of a faceplate type.
+Refusal OnFaceplate(const std::string& record, std::function<void(Screen&)> change)
+{
+    const auto write = [change](Bytes& bytes) {
+        const auto screen = Hmi::Make<Screen>(SampleTypes());
+        change(*screen);
+        return WriteFaceplateType(*SampleFaceplateType(), *screen, bytes);
+    };
+    return {record, write};
+}
+
+Refusal OnStyle(const std::string& record, std::function<void(Style&)> change)
+{
+    const auto write = [change](Bytes& bytes) {
+        const auto style = SampleStyle();
+        change(*style);
+        return WriteStyle(*style, bytes);
+    };
+    return {"CHmiStyleToRdf::GetRdfStyle: " + record, write};
+}
+
+Dynamic& DynamicOf(Screen& screen, std::uint32_t type)
+{
+    return screen.AddItem(types::Circle, 7).At(properties::Width).AddDynamic(type);
+}
+
+FunctionList& ListOf(Screen& screen, std::uint32_t item, std::uint32_t listId, std::wstring name)
+{
+    return screen.AddItem(types::Circle, item).On(events::Tapped).AddFunctionList(listId, std::move(name));
+}
+
+/// A list of an action that the host has made through `CreateAction`, and so has not numbered.
+FunctionList& UnnumberedListOf(Screen& screen, std::uint32_t item)
+{
+    Event& event = screen.AddItem(types::Circle, item).On(events::Tapped);
+    Ptr<HmiGfx::IHmiEventAction> action;
+    Require(event.CreateAction(HmiActionType::FunctionList, action.Put()));
+    return *event.actions.back()->functionList;
+}
+
+constexpr tagCFREF Function(std::uint32_t element)
+{
+    return {1, 50, element, 0, 0, 0};
+}
+
+/// Two lists of the id 5 that differ in what `change` does to the second; "Start" calls f(1, g(2)), then h().
+Refusal TwoListsWhere(std::function<void(FunctionList&)> change)
+{
+    const auto fill = [](FunctionList& list) {
+        FunctionCall& outer = list.AddCall(Function(1)).Pass(1);
+        outer.PassCall(Function(2)).Pass(2);
+        list.AddCall(Function(3)).returnValueTag = Named(L"Result");
+    };
+    return OnScreen("Two different function lists have the id 5 (in function list 5 of event 1003 of screen item 3)",
+                    [=](Screen& s) {
+                        fill(ListOf(s, 1, 5, L"Start"));
+                        FunctionList& second = ListOf(s, 3, 5, L"Start");
+                        fill(second);
+                        change(second);
+                    });
+}
+
+FunctionCall& Nested(FunctionList& list)
+{
+    return *list.calls[0]->parameters[1]->call;
+}
+
+TEST(HostWrite, FailsOnWhatItCannotCarryLeavesTheBlobAndSaysWhere)
+{
+    using namespace HmiLocalTagKind;
+    const Refusal refusals[] = {
+        // A number beyond its field
+        OnScreen(kScreen +
+                     "The direction 0x102 does not fit in 8 bits (in dynamic of type 1 of property 4 of screen item 7)",
+                 [](Screen& s) { s.AddItem(types::Circle, 7).At(properties::Width).BindTo(L"A").direction = 0x102; }),
+        OnScreen(
+            kScreen +
+                "The flashing rate 0x101 does not fit in 8 bits (in dynamic of type 6 of property 4 of screen item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::Flashing).flashingRate = 0x101; }),
+        OnScreen(
+            kScreen +
+                "The flashing condition 0x101 does not fit in 8 bits (in dynamic of type 6 of property 4 of screen "
+                "item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::Flashing).flashingCondition = 0x101; }),
+        OnScreen(kScreen + "The condition type 0x101 does not fit in 8 bits (in value converter 1)",
+                 [](Screen& s) { s.AddConverter(1, 0x101).Map(CCfVariant(1), CCfVariant(2)); }),
+        OnScreen(kScreen + "The script type 0x102 does not fit in 8 bits (in script module 1)",
+                 [](Screen& s) { s.AddModule(1, L"Module").scriptType = 0x102; }),
+        OnScreen(kScreen + "The script type 0x102 does not fit in 8 bits (in script 2 of script module 1)",
+                 [](Screen& s) {
+                     ScriptModule& module = s.AddModule(1, L"Module");
+                     module.scriptType = 0x102;
+                     module.AddScript(2, L"Run", L"");
+                 }),
+        OnScreen(kScreen + "The data type 0x1A5 does not fit in 8 bits (in local tag 1)",
+                 [](Screen& s) { s.AddTag(Simple, 1, L"Level", 0x1A5); }),
+        OnScreen(kScreen + "The data type 0x1A5 does not fit in 8 bits (in member 5 of local tag 1)",
+                 [](Screen& s) { s.AddTag(Structure, 1, L"Motor").Add(Simple, 5, L"Current", 0x1A5); }),
+        // A type or kind that the write does not know
+        OnScreen(kScreen +
+                     "A dynamic of the unknown type 5 cannot be written (in dynamic of type 5 of property 4 of screen "
+                     "item 7)",
+                 [](Screen& s) { DynamicOf(s, HmiDynamicType::BindingSource); }),
+        OnScreen(kScreen +
+                     "A dynamic of the unknown type 7 cannot be written (in dynamic of type 7 of property 4 of screen "
+                     "item 7)",
+                 [](Screen& s) { DynamicOf(s, 7); }),
+        OnScreen(kScreen +
+                     "A trigger of the unknown type 7 cannot be written (in dynamic of type 2 of property 4 of screen "
+                     "item 7)",
+                 [](Screen& s) { DynamicOf(s, HmiDynamicType::Script).AddTrigger(7, 1); }),
+        OnScreen(kScreen +
+                     "A trigger of the unknown type 0 cannot be written (in dynamic of type 2 of property 4 of screen "
+                     "item 7)",
+                 [](Screen& s) { DynamicOf(s, HmiDynamicType::Script).AddTrigger(0, 1); }),
+        OnScreen(kScreen + "A local tag of the unknown kind 9 cannot be written (in local tag 5)",
+                 [](Screen& s) { s.AddTag(9, 5, L"Odd"); }),
+        OnScreen(kScreen + "A member of the unknown kind 8 cannot be written (in member 45 of local tag 1)",
+                 [](Screen& s) { s.AddTag(Structure, 1, L"Motor").Add(8, 45, L"Odd"); }),
+        OnScreen(kScreen + "An element of an array is not simple (in member 32 of local tag 1)",
+                 [](Screen& s) { s.AddTag(Array, 1, L"History").Add(Structure, 32, L"[0]"); }),
+        OnScreen(
+            kScreen + "An element of an array is not simple (in member 32 of member 31 of local tag 1)",
+            [](Screen& s) { s.AddTag(Structure, 1, L"Motor").Add(Array, 31, L"Faults").Add(Structure, 32, L"[0]"); }),
+        OnScreen(
+            kScreen +
+                "An entry that is not of the kind of its table cannot be written (in entry 1 of value converter 1)",
+            [](Screen& s) {
+                MappingTable& table = s.AddConverter(1, HmiConditionType::Range);
+                table.MapRange(3, CCfVariant(1), CCfVariant(2), CCfVariant(3));
+                table.Map(CCfVariant(4), CCfVariant(5));
+            }),
+        OnScreen(
+            kScreen +
+                "An entry that is not of the kind of its table cannot be written (in entry 0 of value converter 1)",
+            [](Screen& s) {
+                s.AddConverter(1, HmiConditionType::Discrete).MapRange(3, CCfVariant(1), CCfVariant(2), CCfVariant(3));
+            }),
+        // An object that says it is of a kind but lacks the interface of that kind
+        OnScreen(
+            kScreen +
+                "A dynamic of type 1 lacks the interface of its type (in dynamic of type 1 of property 4 of screen "
+                "item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::Tag); }, HmiGfx::IHmiTagDynamic::IID),
+        OnScreen(
+            kScreen +
+                "A dynamic of type 2 lacks the interface of its type (in dynamic of type 2 of property 4 of screen "
+                "item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::Script); }, HmiGfx::IHmiScriptDynamic::IID),
+        OnScreen(
+            kScreen +
+                "A dynamic of type 4 lacks the interface of its type (in dynamic of type 4 of property 4 of screen "
+                "item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::PropertyLink); }, HmiGfx::IHmiPropertyLinkDynamic::IID),
+        OnScreen(
+            kScreen +
+                "A dynamic of type 6 lacks the interface of its type (in dynamic of type 6 of property 4 of screen "
+                "item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::Flashing); }, HmiGfx::IHmiFlashingDynamic::IID),
+        OnScreen(
+            kScreen +
+                "A trigger of type 1 lacks the interface of its type (in dynamic of type 2 of property 4 of screen "
+                "item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::Script).AddTrigger(HmiTriggerType::Acyclic, 1); },
+            HmiGfx::IHmiAcyclicTrigger::IID),
+        OnScreen(
+            kScreen +
+                "A parameter of kind 2 lacks the interface of its kind (in parameter 0 of call 0 of function list 1 "
+                "of event 1018 of the screen)",
+            [](Screen& s) { s.On(events::Loaded).AddFunctionList(1, L"Set").AddCall({}).PassCall({}).Pass(1); },
+            HmiGfx::IHmiCallParameter::IID),
+        // Two different function lists of one id
+        OnScreen("Two different function lists have the id 5 (in function list 5 of event 1003 of screen item 3)",
+                 [](Screen& s) {
+                     s.AddItem(types::Button, 1).On(events::Tapped).AddFunctionList(5, L"Start").AddCall(Function(1));
+                     s.AddItem(types::Circle, 3).On(events::Tapped).AddFunctionList(5, L"Stop").AddCall(Function(9));
+                 }),
+        TwoListsWhere([](FunctionList& list) { list.name = L"Stop"; }),
+        TwoListsWhere([](FunctionList& list) { list.calls[1]->function = Function(4); }),
+        TwoListsWhere([](FunctionList& list) { list.calls[1]->returnValueTag = Named(L"Other"); }),
+        TwoListsWhere([](FunctionList& list) { list.calls[1]->returnValueTag = {}; }),
+        TwoListsWhere([](FunctionList& list) { list.calls[0]->parameters[0]->value = CCfVariant(1U); }),
+        TwoListsWhere([](FunctionList& list) { Nested(list).function = Function(4); }),
+        TwoListsWhere([](FunctionList& list) { Nested(list).Pass(3); }),
+        TwoListsWhere([](FunctionList& list) { Nested(list).PassCall(Function(2)).Pass(2); }),
+        TwoListsWhere([](FunctionList& list) { list.calls[0]->parameters[1] = Hmi::Make<Parameter>(CCfVariant(2)); }),
+        TwoListsWhere([](FunctionList& list) { list.calls.pop_back(); }),
+        TwoListsWhere([](FunctionList& list) { list.AddCall(Function(3)); }),
+        OnScreen("Two different function lists have the id 0 (in function list 0 of event 1003 of screen item 2)",
+                 [](Screen& s) {
+                     UnnumberedListOf(s, 1).AddCall(Function(1));
+                     UnnumberedListOf(s, 2).AddCall(Function(2));
+                 }),
+        OnFaceplate("Two different function lists have the id 5 (in function list 5 of event 1003 of screen item 3)",
+                    [](Screen& s) {
+                        ListOf(s, 1, 5, L"Start").AddCall(Function(1));
+                        ListOf(s, 3, 5, L"Start").AddCall(Function(2));
+                    }),
+        OnFaceplate(
+            kScreen + "A dynamic of the unknown type 5 cannot be written (in dynamic of type 5 of property 4 of screen "
+                      "item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::BindingSource); }),
+        // A rendering template that is no REF
+        OnStyle("Rendering template 2 is a value of kind 0x34, not a REF",
+                [](Style& s) { s.renderingTemplates.emplace_back(Named(L"Template")); }),
+        OnStyle("Rendering template 0 is a value of kind 0x32, not a REF",
+                [](Style& s) { s.renderingTemplates = {CCfVariant(std::wstring_view(L"Template"))}; }),
+    };
+    const Classes classes;
+    for (const auto& [record, write, lacking] : refusals) {
+        SCOPED_TRACE(record);
+        std::optional<Fault> fault;
+        if (lacking)
+            fault.emplace(*lacking);
+        const Bytes before = Text("before");
+        Bytes bytes = before;
+        TraceLog log(2);
+        EXPECT_EQ(write(bytes), CF_R_FAILED);
+        EXPECT_EQ(bytes, before);
+        EXPECT_THAT(log.Take(), Contains(record));
+    }
+}
+
+TEST(HostWrite, KeepsEqualCopiesOfAListAndWhatItBindsToAScriptThatReadBackWhole)
+{
+    const std::function<void(Screen&)> screens[] = {
+        // The copies' calls have ids of their own, and so have the calls that they pass.
+        [](Screen& s) {
+            for (const std::uint32_t item : {1, 3}) {
+                FunctionList& list = ListOf(s, item, 5, L"Start");
+                FunctionCall& outer = list.AddCall(Function(1)).Pass(1);
+                outer.PassCall(Function(2)).Pass(L"two").PassCall(Function(3));
+                outer.returnValueTag = Named(L"Result");
+                list.AddCall(Function(4));
+            }
+            ListOf(s, 4, 6, L"Other").AddCall(Function(1)).Pass(1);
+        },
+        [](Screen& s) {
+            UnnumberedListOf(s, 1).AddCall(Function(1)).Pass(1);
+            UnnumberedListOf(s, 2).AddCall(Function(1)).Pass(1);
+        },
+        // A script dynamic without a script, as a script action without one, is bound to script 0 of module 0,
+        // and comes back bound to it.
+        [](Screen& s) {
+            Dynamic& dynamic = DynamicOf(s, HmiDynamicType::Script);
+            dynamic.AddTrigger(HmiTriggerType::Cyclic, 1).cycleId = {0, 20, 0, 0, 0, 0};
+            dynamic.AddTrigger(HmiTriggerType::Tag, 2).tag = Named(L"Level");
+            s.AddModule(0, L"Module").AddScript(0, L"Run", L"export function Run() {}");
+        },
+    };
+    const Classes classes;
+    for (const auto& fill : screens) {
+        const auto screen = Hmi::Make<Screen>(SampleTypes());
+        fill(*screen);
+        TraceLog log(2);
+        Bytes bytes;
+        EXPECT_OK(WriteScreen(*screen, bytes));
+        EXPECT_THAT(log.Take(), testing::IsEmpty());
+        // The read drops the copies, with a record, and gives each action the first.
+        const auto read = Hmi::Make<Screen>(SampleTypes());
+        EXPECT_OK(ReadScreen(bytes, *read));
+        if (Item* item = screen->FindItem(7))
+            item->At(properties::Width).dynamics.at(0)->script = &*screen->modules.at(0)->scripts.at(0);
+        EXPECT_EQ(Describe(*read), Describe(*screen));
+    }
+}
+
+} // namespace
+} // namespace test
