@@ -66,7 +66,7 @@ private:
 /// otherwise 0, and the innermost `ValueCheck` fails with a record that names `what`. A conversion never cuts a
 /// number in any other way.
 template <class Field>
-void Narrow(Field& field, std::uint32_t value, const char* what) noexcept
+void Narrow(Field& field, std::uint32_t value, const char* what)
 {
     static_assert(sizeof(Field) == 1 || sizeof(Field) == 2, "a field of one or two bytes, or an enumeration of them");
     using Number = std::conditional_t<sizeof(Field) == 1, std::uint8_t, std::uint16_t>;

@@ -10,7 +10,7 @@ namespace {
 
 // Two copies of a function list are the same when they differ at most in the ids of their calls.
 
-bool IsSameValue(const CRdfFwVariant& a, const CRdfFwVariant& b) noexcept
+bool IsSameValue(const CRdfFwVariant& a, const CRdfFwVariant& b)
 {
     const RdfFwDataType type = a.GetType();
     if (type != b.GetType())
@@ -29,13 +29,13 @@ bool IsSameValue(const CRdfFwVariant& a, const CRdfFwVariant& b) noexcept
 /// A parameter that passes a call names it by its id. The calls of a list follow their order of finishing, each
 /// behind those that it passes: so when two lists have calls with equal parameter types in one order, the calls
 /// that they pass stand in the same places.
-bool IsSameParameter(const CRdfVantorFunctionCallParameter& a, const CRdfVantorFunctionCallParameter& b) noexcept
+bool IsSameParameter(const CRdfVantorFunctionCallParameter& a, const CRdfVantorFunctionCallParameter& b)
 {
     return a.ParameterType == b.ParameterType &&
            (a.ParameterType == CRdfVantorFunctionCallParameterType::FUNCTION_ID || IsSameValue(a.Value, b.Value));
 }
 
-bool IsSameCall(const CBrenwickFunctionCall& a, const CBrenwickFunctionCall& b) noexcept
+bool IsSameCall(const CBrenwickFunctionCall& a, const CBrenwickFunctionCall& b)
 {
     const CRdfVantorFunctionCall& first = a.GetEntity();
     const CRdfVantorFunctionCall& second = b.GetEntity();
