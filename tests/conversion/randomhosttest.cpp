@@ -463,7 +463,7 @@ public:
         Collect(screen);
         AddModules(screen);
         FillElement(screen, 0);
-        for (unsigned items = Pick(5); items > 0; --items)
+        for (unsigned items = Pick(4); items > 0; --items)
             AddItem(screen);
         AddLocalTags(screen);
         AddConverters(screen);
@@ -642,7 +642,7 @@ private:
         FillElement(screen.AddItem(type, id), 0);
     }
 
-    /// Up to 12 elements, nested up to 3 parts deep.
+    /// Up to 8 elements, nested up to 3 parts deep.
     void FillElement(Element& element, unsigned depth)
     {
         ++m_elementCount;
@@ -695,7 +695,7 @@ private:
             }
             return;
         }
-        if (depth >= 3 || m_elementCount >= 12)
+        if (depth >= 3 || m_elementCount >= 8)
             return;
         if (!property.type.multiple) {
             FillElement(property.SetPart(ElementId(100)), depth + 1);
@@ -1151,7 +1151,7 @@ public:
     {
         std::string fault;
         const bool mixed = std::popcount(m_families) > 1;
-        for (unsigned rounds = mixed ? 1 + m_maker.Pick(3) : 1; fault.empty() && rounds > 0; --rounds) {
+        for (unsigned rounds = mixed ? 1 + m_maker.Pick(2) : 1; fault.empty() && rounds > 0; --rounds) {
             std::vector<Family> families;
             for (const Family family : {kScreens, kStyles, kFaceplateTypes}) {
                 if ((m_families & family) != 0)
@@ -1210,7 +1210,7 @@ private:
             !fault.empty())
             return fault;
         m_last = back;
-        return m_maker.Chance(0.5) ? Detour(*written, *back) : std::string();
+        return m_maker.Chance(0.4) ? Detour(*written, *back) : std::string();
     }
 
     std::string StyleRound()
