@@ -1111,9 +1111,7 @@ std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::
         if (records.empty())
             return "a write failed with " + Hex(result) + " and no record";
         if (troubles.empty())
-            return "a write failed with " + Hex(result) +
-                   ", though the host object holds nothing that it may "
-                   "refuse:\n" +
+            return "a write failed with " + Hex(result) + ", though nothing in the host object calls for it:\n" +
                    Join(records);
         return {};
     }
@@ -1306,7 +1304,7 @@ private:
     }
 
     /// `written` is what a host screen wrote, and `back` what the host read gave back, all that the screen held.
-    /// Empty when the edit holds the invariant; `step` tells what it was.
+    /// Empty when the edit holds the invariant.
     std::string Detour(const Bytes& written, Screen& back)
     {
         const auto root = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFScreenInstance);
