@@ -332,6 +332,234 @@ TEST(ScreenCatalog, RefusesToWriteAFacePlateLinkToTheIdThatARenumberedItemLeft)
                                      "property 40 to 50"));
 }
 
+/// The faceplate type writes its items alone, so its parts neither carry nor leave an id that its links name.
+TEST(ScreenCatalog, HoldsAFacePlateTypesLinksToItsItemsAlone)
+{
+    // Item 1 of the sample, its part 3, and a property whose links name 1 and 2.
+    const std::string leftBy = "HmiGfx::CFacePlateTypeCatalog::WriteData: The screen item of type 30 that had the "
+                               "element id ";
+    const struct {
+        const char* name;
+        std::function<void(const Ptr<IGfxRDFFacePlateType>&)> edit;
+        const char* record; ///< none when the write succeeds
+    } cases[] = {
+        {"the part passed through 1 before the item left it",
+         [](const auto& type) {
+             Renumber(type, 3, 1);
+             Renumber(type, 3, 3);
+             Renumber(type, 1, 50);
+         },
+         "1 now has 50, but faceplate property 10000 still links its property 40 to 1"},
+        {"the part passed through 50 before the item left it",
+         [](const auto& type) {
+             Renumber(type, 3, 50);
+             Renumber(type, 3, 3);
+             Renumber(type, 1, 50);
+             RelinkFirstProperty(type, 50);
+             Renumber(type, 1, 60);
+         },
+         "50 now has 60, but faceplate property 10000 still links its property 40 to 50"},
+        {"only the part carries the id that the item left",
+         [](const auto& type) {
+             Renumber(type, 3, 1);
+             Renumber(type, 1, 50);
+         },
+         "1 now has 50, but faceplate property 10000 still links its property 40 to 1"},
+        {"an item carries the part's id",
+         [](const auto& type) {
+             AddItem(type);
+             Renumber(type, 4, 3);
+         },
+         nullptr},
+    };
+    for (const auto& [name, edit, record] : cases) {
+        const auto type = SampleFacePlateType();
+        EXPECT_EQ(AddPart(type, 0, 1), Answer(CF_SUCCESS, 3));
+        edit(type);
+        TraceLog log;
+        if (record == nullptr) {
+            EXPECT_OK(TryWrite(type)) << name;
+            continue;
+        }
+        EXPECT_EQ(TryWrite(type), CF_R_FAILED) << name;
+        EXPECT_THAT(log.Take(), Contains(leftBy + record)) << name;
+    }
+
+    // In a screen a part carries an id as an item does.
+    const auto screen = NewScreen();
+    AddItem(screen);
+    AddItem(screen);
+    AddPart(screen, 0, 2);
+    Get(screen, &Screen::AddScreenItemEvent, 1U, 5U);
+    Renumber(screen, 3, 1);
+    Renumber(screen, 1, 50);
+    EXPECT_OK(TryWrite(screen));
+    AddItem(screen);
+    Renumber(screen, 4, 1);
+    TraceLog log;
+    EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CScreenCatalog::WriteData: Two elements have the element id 1: a screen "
+                                     "item of type 10011 and a screen item part of type 20034"));
+}
+
+TEST(ScreenCatalog, ReadsIntoAFacePlateTypeNoLinkToAnIdThatOnlyAPartCarries)
+{
+    const auto source = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
+    AddSampleInterface(source);
+    const auto type = Get(Accessor(), &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
+    AddItem(type);
+    AddPart(type, 0, 1);
+    Renumber(type, 2, 1);
+    Renumber(type, 1, 50);
+    TraceLog log;
+    ASSERT_OK(type->ReadFromRDF(Write(source).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CScreenCatalog::OnDataItem: Dropped a faceplate property link that "
+                                     "names the element id 1, which a renumbered element has left"));
+    EXPECT_OK(TryWrite(type));
+}
+
+/// The record names the first element that left the id, of those that the root writes.
+TEST(ScreenCatalog, NamesTheFirstElementThatLeftAnId)
+{
+    // Item 1 leaves 1, then item 2 passes through it.
+    const auto renumber = [](const Ptr<Hoster>& root) {
+        Renumber(root, 1, 50);
+        Renumber(root, 2, 1);
+        Renumber(root, 2, 60);
+    };
+    const auto screen = NewScreen();
+    AddItem(screen);
+    AddItem(screen, 10012);
+    Get(screen, &Screen::AddScreenItemEvent, 1U, 5U);
+    renumber(screen);
+    TraceLog log;
+    EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CScreenCatalog::WriteData: The screen item of type 10011 that had the "
+                                     "element id 1 now has 50, but the event record of event 0 on property 5 still "
+                                     "names 1"));
+
+    const auto type = SampleFacePlateType();
+    renumber(type);
+    EXPECT_EQ(TryWrite(type), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CFacePlateTypeCatalog::WriteData: The screen item of type 30 that had "
+                                     "the element id 1 now has 50, but faceplate property 10000 still links its "
+                                     "property 40 to 1"));
+}
+
+/// A write that fails says all that it would have to mend.
+TEST(ScreenCatalog, RunsEveryCheckOfAWrite)
+{
+    const auto screen = NewScreen();
+    AddItem(screen);
+    AddItem(screen);
+    Get(screen, &Screen::AddScreenItemEvent, 1U, 5U);
+    Get(screen, &Screen::AddFunctionCall, 4U);
+    Get(screen, &Screen::AddFunctionCall, 4U);
+    Renumber(screen, 1, 50);
+    Renumber(screen, 2, 50);
+    TraceLog log;
+    EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+    const std::string write = "HmiGfx::CScreenCatalog::WriteData: ";
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({
+                                write + "Two elements have the element id 50: a screen item of type 10011 and a "
+                                        "screen item of type 10011",
+                                write + "The screen item of type 10011 that had the element id 1 now has 50, but the "
+                                        "event record of event 0 on property 5 still names 1",
+                                write + "Two function calls have the id 4",
+                            }));
+}
+
+/// A host's screen is element 0.
+TEST(ScreenCatalog, GivesTheScreenNoIdButZeroAndNoOtherElementZero)
+{
+    const auto screen = NewScreen();
+    AddItem(screen, kScreenTypeId);
+    AddItem(screen);
+    AddPart(screen, 0);
+    const Bytes bytes = Write(screen);
+    const auto renumber = [&](std::uint32_t from, std::uint32_t to) {
+        return Hmi::Query<IGfxRDFScreenItem2>(Find(screen, from, 1))->SetElementId(to);
+    };
+    EXPECT_EQ(renumber(0, 7), CF_R_INVALID_ARGUMENTS);
+    EXPECT_EQ(renumber(1, 0), CF_R_ALREADY_EXISTING);
+    EXPECT_EQ(renumber(2, 0), CF_R_ALREADY_EXISTING);
+    EXPECT_OK(renumber(0, 0));
+    EXPECT_EQ(Write(screen), bytes);
+}
+
+/// A host takes no chain of parts deeper than 100, so neither a write nor a read leaves one.
+TEST(ScreenCatalog, NestsPartsAHundredDeepAndNoDeeper)
+{
+    const auto screen = NewScreen();
+    AddItem(screen);
+    std::vector<Bytes> chain;
+    for (std::uint32_t part = 2; part <= 101; ++part) {
+        AddPart(screen, 0, part - 1);
+        chain.push_back(PartBytes(20034, part, part - 1));
+    }
+    const Bytes deep = Write(screen);
+    EXPECT_EQ(deep, ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, chain}}));
+    AddPart(screen, 0, 101);
+    AddPart(screen, 0, 102);
+    TraceLog log;
+    EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+    const auto records = log.Take();
+    EXPECT_THAT(records, Contains("HmiGfx::CScreenCatalog::WriteData: The screen item part 102 of type 20034 hangs on "
+                                  "101, and the chain of its parent items is deeper than 100"));
+    EXPECT_THAT(records, testing::Not(Contains(HasSubstr("part 103"))));
+
+    chain.push_back(PartBytes(20034, 102, 101));
+    chain.push_back(PartBytes(20034, 103, 102));
+    const auto read = ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, chain}}));
+    const std::string dropped = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item part ";
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({dropped + "of type 20034 whose element id 102 hangs on 101, and a "
+                                                             "chain of parts through it is deeper than 100",
+                                                   dropped + "that names the element id 102, whose element the read "
+                                                             "dropped"}));
+    EXPECT_EQ(Write(read), deep);
+
+    // A part that a read brings above a chain that the root holds goes when the chain would be too deep.
+    const auto held =
+        ReadScreen(ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {chain.begin() + 1, chain.end() - 1}}}));
+    ASSERT_OK(held->ReadFromRDF(ScreenStream({{288, 6, {PartBytes(20035, 2, 1)}}}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), Contains(dropped + "of type 20035 whose element id 2 hangs on 1, and a chain of parts "
+                                               "through it is deeper than 100"));
+    EXPECT_OK(TryWrite(held));
+}
+
+/// Parts that come before the part that they hang on follow it in their own order.
+TEST(ScreenCatalog, WritesThePartsThatWaitForOneParentInTheirOrder)
+{
+    const auto screen = ReadScreen(ScreenStream(
+        {{274, 6, {ItemBytes(10011, 1)}},
+         {288,
+          6,
+          {PartBytes(20034, 10, 12), PartBytes(20035, 11, 12), PartBytes(20036, 12, 1), PartBytes(20037, 13, 10)}}}));
+    EXPECT_EQ(Write(screen), ScreenStream({{274, 6, {ItemBytes(10011, 1)}},
+                                           {288,
+                                            6,
+                                            {PartBytes(20036, 12, 1), PartBytes(20034, 10, 12),
+                                             PartBytes(20035, 11, 12), PartBytes(20037, 13, 10)}}}));
+}
+
+/// Of two parts that carry one id, a part hangs on the first, as a host read of the blob would keep it.
+TEST(ScreenCatalog, HangsAPartOnTheFirstOfTwoPartsWithItsParentsId)
+{
+    // Part 9 and part 5, which hangs on 7 and is renumbered to 9 until after the read of part 7 on 9.
+    const auto screen = NewScreen();
+    AddItem(screen);
+    EXPECT_OK(screen->AddScreenItemPartWithNames(20034, nullptr, 1, 154, nullptr, 9));
+    EXPECT_OK(screen->AddScreenItemPartWithNames(20035, nullptr, 7, 154, nullptr, 5));
+    Renumber(screen, 5, 9);
+    TraceLog log;
+    ASSERT_OK(screen->ReadFromRDF(ScreenStream({{288, 6, {PartBytes(20036, 7, 9)}}}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+    Renumber(screen, 5, 5);
+    EXPECT_EQ(Write(screen),
+              ScreenStream({{274, 6, {ItemBytes(10011, 1)}},
+                            {288, 6, {PartBytes(20034, 9, 1), PartBytes(20036, 7, 9), PartBytes(20035, 5, 7)}}}));
+}
+
 TEST(ScreenCatalog, NeverAssignsTheIdOfTheScreen)
 {
     const auto screen = NewScreen();

@@ -21,6 +21,8 @@ protected:
     void OnReadBegin() noexcept override { m_catalog.BeginRead(); }
     void OnReadEnd() override { m_catalog.EndRead(); }
 
+    CfResult BeginWrite() override { return m_catalog.BeginWrite(); }
+    void EndWrite() noexcept override { m_catalog.EndWrite(); }
     bool NeedToWrite() const override { return m_catalog.HasData(); }
     void OnRegisterCatalogs() override { m_catalog.RegisterCatalogs(*this); }
     CfResult WriteData() override { return m_catalog.WriteData(*this); }

@@ -12,8 +12,8 @@ namespace HmiGfx {
 template <class Entry>
 class IdIndex {
 public:
-    /// Null when there is none.
-    const Entry* Find(std::uint32_t id) const noexcept
+    /// Null when there is none. Inlined wherever it stands, since a read looks up each element and its parent.
+    [[gnu::always_inline]] const Entry* Find(std::uint32_t id) const noexcept
     {
         if (IsBeyondAll(id))
             return nullptr;

@@ -5,7 +5,8 @@
 namespace HmiGfx {
 namespace {
 
-constexpr const char* kLink = "faceplate property link";
+/// A write's checks run before its passes, but belong to the write.
+constexpr auto kWriteData = Trace::Operation::Named("HmiGfx::CFacePlateTypeCatalog::WriteData");
 
 } // namespace
 
@@ -23,32 +24,38 @@ void CFacePlateTypeCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
     }
 }
 
-CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
+CfResult CFacePlateTypeCatalog::BeginWrite()
 {
     for (const auto& property : Interfaces.GetProperties())
         property->PrepareWrite();
-    RETURN_IF_FAILED(CheckElementIds(THIS_OPERATION));
-    RETURN_IF_FAILED(CheckScreenType(THIS_OPERATION));
+    // Every check runs, so that a write that fails says all that it would have to mend.
+    return Trace::Report(
+        kWriteData, FirstFailure({CheckSharedIds(kWriteData), CheckLeftIds(kWriteData), CheckScreenType(kWriteData)}));
+}
+
+CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
+{
     RETURN_IF_FAILED(WriteItems(file));
     return file.WriteDataPtrCollectionToRdf<CRdfTarv20DcsFaceplateInterfacesWriter>(
         Interfaces.GetProperties().Entities());
 }
 
-CfResult CFacePlateTypeCatalog::CheckElementIds(const Trace::Operation& operation) const
+CfResult CFacePlateTypeCatalog::CheckLeftIds(const Trace::Operation& operation) const
 {
-    ElementIdCheck check(operation, Items, Parts, Renumbered(), ElementIdCheck::Written::Items);
-    if (!check.HasLeftIds())
-        return check.Result();
+    if (Ledger().IsUntouched())
+        return CF_SUCCESS;
+    bool refused = false;
     using Type = CRdfTarv20DcsFaceplatePropertyType;
     for (const CRdfTarv20DcsFaceplateProperty* property : Interfaces.GetProperties().Entities()) {
         if (property->FacePlatePropertyType != Type::HMI_DCS_FACEPLATE_SIMPLE_INTERFACE_PROPERTY ||
             !property->SimpleInterfaceProperty)
             continue;
         for (const auto& link : property->SimpleInterfaceProperty->InterfacePropertyLinks)
-            check.Names(link.LinkedObject, LEFT_ID_RECORD("faceplate property %6 still links its property %7 to %4"),
-                        property->PropertyID, link.LinkedProperty);
+            refused = AnyName(link, property->PropertyID,
+                              [&](const ElementName& name) { return RefusesLeftId(operation, name); }) ||
+                      refused;
     }
-    return check.Result();
+    return refused ? CF_R_FAILED : CF_SUCCESS;
 }
 
 bool CFacePlateTypeCatalog::HasData() const noexcept
@@ -75,12 +82,13 @@ void CFacePlateTypeCatalog::BeginRead() noexcept
 void CFacePlateTypeCatalog::EndRead()
 {
     CScreenCatalog::EndRead();
+    const auto drops = [this](const ElementName& name) {
+        return (!Ledger().IsUntouched() && DropsLeftId(name)) || DropsWithDropped(name);
+    };
     for (CRdfTarv20DcsFaceplateProperty& property : m_arrivingProperties) {
         if (const auto& part = property.SimpleInterfaceProperty)
-            std::erase_if(part->InterfacePropertyLinks, [this](const auto& link) {
-                return DropsLeftId(link.LinkedObject, kLink) ||
-                       (NamesDropped(link.LinkedObject) && DroppedWith(link.LinkedObject, kLink));
-            });
+            std::erase_if(part->InterfacePropertyLinks,
+                          [&](const auto& link) { return AnyName(link, property.PropertyID, drops); });
         Interfaces.AddFacePlateProperty(std::move(property));
     }
     m_arrivingProperties.clear();

@@ -8,7 +8,11 @@ namespace HmiGfx {
 /// All that one faceplate type holds, of which it writes the items and the properties.
 class CFacePlateTypeCatalog final : public CScreenCatalog {
 public:
+    CFacePlateTypeCatalog() : CScreenCatalog(ElementLedger::Written::Items) {}
+
     void RegisterCatalogs(CRdfFwFileBase& file) const override;
+    /// Holds to the checks only what it writes: its items, and the links of its properties to them.
+    CfResult BeginWrite() override;
     CfResult WriteData(CRdfFwFileBase& file) override;
     bool HasData() const noexcept override;
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
@@ -20,8 +24,8 @@ public:
     CFacePlateInterfacesCatalog Interfaces;
 
 private:
-    /// The check of what the faceplate type writes: its items, and the links of its properties to them.
-    CfResult CheckElementIds(const Trace::Operation& operation) const;
+    /// Fails, with a record for each, when a link of a property that is written names a left id.
+    CfResult CheckLeftIds(const Trace::Operation& operation) const;
     bool HasItems() const noexcept { return !Items.empty(); }
     bool HasProperties() const noexcept { return !Interfaces.GetProperties().empty(); }
 

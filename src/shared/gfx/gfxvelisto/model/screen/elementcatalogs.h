@@ -47,6 +47,16 @@ inline std::uint32_t ElementIdOf(const CRdfTarv20ScreenItemPart& part) noexcept
     return part.Description.ElementId;
 }
 
+inline const CRdfTarv20ScreenItem& DescriptionOf(const CRdfTarv20ScreenItem& item) noexcept
+{
+    return item;
+}
+
+inline const CRdfTarv20ScreenItem& DescriptionOf(const CRdfTarv20ScreenItemPart& part) noexcept
+{
+    return part.Description;
+}
+
 /// Items or parts, in the order of their arrival and by the element id that they had then.
 ///
 /// Reading a screen files many entities, and a host asks for few of their objects: the object for an
@@ -58,10 +68,8 @@ class ElementCatalog {
 public:
     using Pointer = Hmi::CSimpleHmiPtr<Object>;
 
-    /// The objects note their new ids in `renumbered`, which must not be null.
-    explicit ElementCatalog(Hmi::CSimpleHmiPtr<RenumberedIds> renumbered) noexcept : m_renumbered(std::move(renumbered))
-    {
-    }
+    /// The objects note what they change in `notes`, which must not be null.
+    explicit ElementCatalog(Hmi::CSimpleHmiPtr<ElementNotes> notes) noexcept : m_notes(std::move(notes)) {}
 
     std::size_t size() const noexcept { return m_elements.size(); }
     bool empty() const noexcept { return m_elements.empty(); }
@@ -117,6 +125,7 @@ public:
             Indexed& indexed = *m_index.Find(element->filedId);
             if (element->object == nullptr && drops(std::as_const(*element->entity))) {
                 indexed = Indexed();
+                m_screenTyped -= HasScreenType(*element->entity) ? 1 : 0;
                 continue;
             }
             indexed.position = static_cast<std::size_t>(kept - m_elements.begin());
@@ -182,7 +191,7 @@ private:
     {
         Element& element = m_elements[position];
         if (element.object == nullptr) {
-            Pointer object = Hmi::Make<Object>(element.entity, m_renumbered);
+            Pointer object = Hmi::Make<Object>(element.entity, m_notes);
             m_index.Find(element.filedId)->object = object;
             element.object = std::move(object);
         }
@@ -205,7 +214,7 @@ private:
         return object;
     }
 
-    Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered;
+    Hmi::CSimpleHmiPtr<ElementNotes> m_notes;
     EntityBlocks<Entity> m_entities;
     std::vector<Element> m_elements;
     IdIndex<Indexed> m_index;

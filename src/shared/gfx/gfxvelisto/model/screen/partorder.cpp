@@ -1,5 +1,7 @@
 #include "model/screen/partorder.h"
 
+#include "zandelbasics/persistence.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -7,7 +9,7 @@
 namespace HmiGfx {
 namespace {
 
-constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNone = PartOrder::kNone;
 
 } // namespace
 
@@ -20,7 +22,8 @@ void PartOrder::Arrange(const std::vector<Link>& links)
     for (std::size_t part = 0; part < count; ++part)
         byId[part] = {links[part].elementId, part};
     std::ranges::sort(byId);
-    std::vector<std::size_t> parent(count, kNone);
+    std::vector<std::size_t>& parent = m_parent;
+    parent.assign(count, kNone);
     for (std::size_t part = 0; part < count; ++part) {
         const std::uint32_t parentItem = links[part].parentItem;
         const auto found =
@@ -50,7 +53,9 @@ void PartOrder::Arrange(const std::vector<Link>& links)
         if (inLoop[part])
             m_loops.push_back(part);
 
-    // A part that comes before its parent waits for it; the parts that wait for one parent keep their order.
+    // A part that comes before its parent waits for it; the parts that wait for one parent keep their order. A
+    // part is placed after its parent, whose depth is known by then.
+    std::vector<std::uint32_t> depth(count);
     std::vector<std::size_t> firstWaiting(count, kNone);
     std::vector<std::size_t> lastWaiting(count, kNone);
     std::vector<std::size_t> nextWaiting(count, kNone);
@@ -72,12 +77,17 @@ void PartOrder::Arrange(const std::vector<Link>& links)
             pending.pop_back();
             isPlaced[placed] = true;
             m_order.push_back(placed);
+            const std::size_t on = parent[placed];
+            depth[placed] = on != kNone && !inLoop[on] ? depth[on] + 1 : 1;
+            if (depth[placed] == kRdfMaxNesting + 1)
+                m_tooDeep.push_back(placed);
             const auto waiting = static_cast<std::ptrdiff_t>(pending.size());
             for (std::size_t next = firstWaiting[placed]; next != kNone; next = nextWaiting[next])
                 pending.push_back(next);
             std::reverse(pending.begin() + waiting, pending.end());
         }
     }
+    std::ranges::sort(m_tooDeep);
 }
 
 } // namespace HmiGfx

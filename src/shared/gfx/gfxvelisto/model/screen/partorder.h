@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace HmiGfx {
@@ -17,8 +18,14 @@ namespace HmiGfx {
 /// nothing can build. Parts are named by their position in the order of their arrival, which the order keeps
 /// wherever their parents allow it: a part that came before its parent waits for it, and then follows it with
 /// what waited for the part itself. Parts in the order of their parents therefore keep their own order.
+///
+/// A part that starts a chain stands at depth 1, and each part at one more than the part that it hangs on. A host
+/// takes no chain deeper than `kRdfMaxNesting`.
 class PartOrder {
 public:
+    /// No part.
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
     /// Of `parts`, a range of pointers to parts, in their order of arrival.
     template <std::ranges::input_range Parts>
     explicit PartOrder(const Parts& parts)
@@ -33,6 +40,11 @@ public:
     const std::vector<std::size_t>& Order() const noexcept { return m_order; }
     /// The parts of loops, in their order of arrival.
     const std::vector<std::size_t>& Loops() const noexcept { return m_loops; }
+    /// The parts that stand one deeper than a host takes, the first of each chain below them, in their order of
+    /// arrival.
+    const std::vector<std::size_t>& TooDeep() const noexcept { return m_tooDeep; }
+    /// The part that the part hangs on, or `kNone`.
+    std::size_t ParentOf(std::size_t part) const noexcept { return m_parent[part]; }
 
 private:
     struct Link {
@@ -42,8 +54,10 @@ private:
 
     void Arrange(const std::vector<Link>& links);
 
+    std::vector<std::size_t> m_parent;
     std::vector<std::size_t> m_order;
     std::vector<std::size_t> m_loops;
+    std::vector<std::size_t> m_tooDeep;
 };
 
 } // namespace HmiGfx

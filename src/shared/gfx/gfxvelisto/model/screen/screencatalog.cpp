@@ -5,6 +5,7 @@
 #include "rdf/catalog/writers.h"
 #include "support/values.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace HmiGfx {
@@ -12,6 +13,8 @@ namespace {
 
 /// What a read drops is the file's business, which reaches the catalog through this.
 constexpr auto kOnDataItem = Trace::Operation::Named("HmiGfx::CScreenCatalog::OnDataItem");
+/// A write's checks run before its passes, but belong to the write.
+constexpr auto kWriteData = Trace::Operation::Named("HmiGfx::CScreenCatalog::WriteData");
 
 template <class Catalog>
 void RegisterUnlessEmpty(CRdfFwFileBase& file, const auto& content)
@@ -35,6 +38,10 @@ CfResult ItemNotFound(const Trace::Operation& operation) noexcept
 
 } // namespace
 
+CScreenCatalog::CScreenCatalog(ElementLedger::Written written) : m_ledger(Items, Parts, *m_notes, written) {}
+
+CScreenCatalog::~CScreenCatalog() = default;
+
 // Reading
 
 void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
@@ -44,13 +51,10 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
     else if (auto* part = EntityOf<CRdfTarv20ScreenItemPartsCatalog>(id, entity))
         FileRead(std::move(*part));
     else if (auto* event = EntityOf<CRdfTarv20ScreenEventsCatalog>(id, entity)) {
-        if (!DropsLeftId(event->ScreenElementId, "screen event record"))
+        if (!DropsForLeftId(*event))
             Events.AddScreenItemEvent(std::move(*event));
     } else if (auto* dynamic = EntityOf<CRdfTarv20ScreenDynamicsCatalog>(id, entity)) {
-        const auto& link = dynamic->PropertyLinkDynamic;
-        const bool isLink = link && dynamic->DynamicType == CRdfTarv20ScreenDynamicType::PROPERTY_LINK_DYNAMIC;
-        if (!DropsLeftId(dynamic->ScreenElementId, "screen dynamic record") &&
-            !(isLink && DropsLeftId(link->SourceScreenElementId, "screen dynamic record")))
+        if (!DropsForLeftId(*dynamic))
             Dynamics.AddScreenItemDynamic(std::move(*dynamic));
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
@@ -77,8 +81,7 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
     const std::uint32_t elementId = item.ElementId;
     if (DropsScreenType(item))
         return NoteDropped(elementId);
-    if (Parts.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
-        Items.Add(std::move(item)) == CF_SUCCESS)
+    if (!m_ledger.IsTakenOutsideItems(elementId) && Items.Add(std::move(item)) == CF_SUCCESS)
         return;
     DroppedInUse("item", item.Type, elementId);
 }
@@ -86,13 +89,27 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItem&& item)
 void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
 {
     const std::uint32_t elementId = part.Description.ElementId;
-    if (DropsLeftId(part.ParentItem, "screen item part"))
+    if (DropsForLeftId(part))
         return NoteDropped(elementId);
     NoteParentOf(part);
-    if (Items.FindEntity(elementId) == nullptr && !m_renumbered->Holds(elementId) &&
-        Parts.Add(std::move(part)) == CF_SUCCESS)
+    if (!m_ledger.IsTakenOutsideParts(elementId) && Parts.Add(std::move(part)) == CF_SUCCESS)
         return;
     DroppedInUse("item part", part.Description.Type, elementId);
+}
+
+bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenItemPart& part) const noexcept
+{
+    return AnyName(part, [this](const ElementName& name) { return DropsLeftId(name); });
+}
+
+bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenEventRecord& event) const noexcept
+{
+    return AnyName(event, [this](const ElementName& name) { return DropsLeftId(name); });
+}
+
+bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord& dynamic) const noexcept
+{
+    return AnyName(dynamic, [this](const ElementName& name) { return DropsLeftId(name); });
 }
 
 void CScreenCatalog::NoteDropped(std::uint32_t elementId)
@@ -109,7 +126,7 @@ void CScreenCatalog::DroppedInUse(const char* kind, std::uint32_t type, std::uin
 
 bool CScreenCatalog::DropsSecondScreen(const CRdfTarv20ScreenItem& item) const noexcept
 {
-    if (Items.ScreenTypedCount() == 0 || IsInUse(item.ElementId))
+    if (Items.ScreenTypedCount() == 0 || m_ledger.IsTaken(item.ElementId))
         return false;
     static constexpr const char* kDropped =
         "%1: Dropped a screen item of the screen's type %2 with the element id %3, beside the screen";
@@ -122,17 +139,17 @@ void CScreenCatalog::DroppedUsedId(const char* kind, std::uint32_t id) noexcept
     Trace::Write(Trace::kFailure, "%1: Dropped a function %2 whose id %3 is in use", kOnDataItem, kind, id);
 }
 
-bool CScreenCatalog::Dropped(std::uint32_t elementId, const char* kind) noexcept
+bool CScreenCatalog::DroppedLeft(const ElementName& name) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, which a renumbered element has left",
-                 kOnDataItem, kind, elementId);
+                 kOnDataItem, name.kind.what, name.elementId);
     return true;
 }
 
-bool CScreenCatalog::DroppedWith(std::uint32_t elementId, const char* kind) noexcept
+bool CScreenCatalog::DroppedWith(const ElementName& name) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, whose element the read dropped",
-                 kOnDataItem, kind, elementId);
+                 kOnDataItem, name.kind.what, name.elementId);
     return true;
 }
 
@@ -147,9 +164,9 @@ void CScreenCatalog::BeginRead() noexcept
 
 void CScreenCatalog::EndRead()
 {
-    std::vector<std::size_t> loops = ArrivedInLoops();
+    const auto [loops, tooDeep] = ArrivedOutOfOrder();
     auto& dropped = m_arrivals.dropped;
-    if (dropped.empty() && loops.empty())
+    if (dropped.empty() && loops.empty() && tooDeep.empty())
         return;
     // What the blob names by an id under which the read filed one of its own elements names that one. These
     // have no objects yet, so they carry the ids that they were filed under.
@@ -162,35 +179,41 @@ void CScreenCatalog::EndRead()
     std::erase_if(dropped, [&filed](std::uint32_t elementId) { return std::ranges::binary_search(filed, elementId); });
     std::ranges::sort(dropped);
     dropped.erase(std::ranges::unique(dropped).begin(), dropped.end());
-    DropArrivedParts(loops);
+    DropArrivedParts(loops, tooDeep);
     std::ranges::sort(dropped);
-    Events.GetRecords().DropSince(m_arrivals.events, [this](const CRdfTarv20ScreenEventRecord& event) {
-        return NamesDropped(event.ScreenElementId) && DroppedWith(event.ScreenElementId, "screen event record");
-    });
-    Dynamics.GetRecords().DropSince(m_arrivals.dynamics, [this](const CRdfTarv20ScreenDynamicRecord& dynamic) {
-        const auto& link = dynamic.PropertyLinkDynamic;
-        const bool isLink = link && dynamic.DynamicType == CRdfTarv20ScreenDynamicType::PROPERTY_LINK_DYNAMIC;
-        return (NamesDropped(dynamic.ScreenElementId) &&
-                DroppedWith(dynamic.ScreenElementId, "screen dynamic record")) ||
-               (isLink && NamesDropped(link->SourceScreenElementId) &&
-                DroppedWith(link->SourceScreenElementId, "screen dynamic record"));
+    const auto dropsWithDropped = [this](const ElementName& name) { return DropsWithDropped(name); };
+    Events.GetRecords().DropSince(
+        m_arrivals.events, [&](const CRdfTarv20ScreenEventRecord& event) { return AnyName(event, dropsWithDropped); });
+    Dynamics.GetRecords().DropSince(m_arrivals.dynamics, [&](const CRdfTarv20ScreenDynamicRecord& dynamic) {
+        return AnyName(dynamic, dropsWithDropped);
     });
 }
 
-std::vector<std::size_t> CScreenCatalog::ArrivedInLoops() const
+CScreenCatalog::Misplaced CScreenCatalog::ArrivedOutOfOrder() const
 {
-    // Until a part may have come before its parent, every part hangs on one that came before it.
-    std::vector<std::size_t> loops;
-    if (!m_renumbered->PartsMayBeOutOfOrder())
-        return loops;
+    // Until then every part hangs on one that came before it, and no chain is too deep.
+    Misplaced misplaced;
+    if (!NeedsPartOrder())
+        return misplaced;
     const PartOrder order(Parts.Entities());
+    const std::size_t first = m_arrivals.parts;
     for (const std::size_t position : order.Loops())
-        if (position >= m_arrivals.parts)
-            loops.push_back(position - m_arrivals.parts);
-    return loops;
+        if (position >= first)
+            misplaced.loops.push_back(position - first);
+    // Only a part that the read brought can have made a chain too deep: the nearest of them on the way up goes.
+    // The way up passes as many parts as lie above the first of the chain, whose parent may be of a loop.
+    for (std::size_t position : order.TooDeep()) {
+        for (std::size_t above = kRdfMaxNesting; position < first && above > 0; --above)
+            position = order.ParentOf(position);
+        if (position >= first)
+            misplaced.tooDeep.push_back(position - first);
+    }
+    std::ranges::sort(misplaced.tooDeep);
+    misplaced.tooDeep.erase(std::ranges::unique(misplaced.tooDeep).begin(), misplaced.tooDeep.end());
+    return misplaced;
 }
 
-void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops)
+void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, const std::vector<std::size_t>& tooDeep)
 {
     const auto arrived = Parts.Entities() | std::views::drop(m_arrivals.parts);
     std::vector<const CRdfTarv20ScreenItemPart*> parts(arrived.begin(), arrived.end());
@@ -200,15 +223,18 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops)
         drops[index] = true;
         dropped.push_back(parts[index]->Description.ElementId);
     };
-    for (const std::size_t index : loops) {
-        const CRdfTarv20ScreenItemPart& part = *parts[index];
-        Trace::Write(Trace::kFailure,
-                     "%1: Dropped a screen item part of type %2 whose element id %3 hangs on %4, and the chain of its "
-                     "parent items comes back to it",
-                     kOnDataItem, static_cast<std::uint32_t>(part.Description.Type), part.Description.ElementId,
-                     part.ParentItem);
-        drop(index);
-    }
+    const auto dropAll = [&](const std::vector<std::size_t>& indices, const char* format) {
+        for (const std::size_t index : indices) {
+            const CRdfTarv20ScreenItemPart& part = *parts[index];
+            Trace::Write(Trace::kFailure, format, kOnDataItem, static_cast<std::uint32_t>(part.Description.Type),
+                         part.Description.ElementId, part.ParentItem, kRdfMaxNesting);
+            drop(index);
+        }
+    };
+    dropAll(loops, "%1: Dropped a screen item part of type %2 whose element id %3 hangs on %4, and the chain of its "
+                   "parent items comes back to it");
+    dropAll(tooDeep, "%1: Dropped a screen item part of type %2 whose element id %3 hangs on %4, and a chain of parts "
+                     "through it is deeper than %5");
 
     // What hangs on a dropped element of the blob goes too, wherever it stands in the blob; and so on down.
     std::vector<std::pair<std::uint32_t, std::size_t>> children;
@@ -221,7 +247,7 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops)
              child != children.end() && child->first == parent; ++child) {
             if (drops[child->second])
                 continue;
-            DroppedWith(parent, "screen item part");
+            DroppedWith({kPartParent, parent});
             drop(child->second);
         }
     }
@@ -273,31 +299,40 @@ void CScreenCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
     Resources.RegisterCatalogs(file);
 }
 
-ElementIdCheck CScreenCatalog::CheckElementIds(const Trace::Operation& operation) const
+CfResult CScreenCatalog::CheckSharedIds(const Trace::Operation& operation) const
 {
-    ElementIdCheck check(operation, Items, Parts, *m_renumbered);
-    if (!check.HasLeftIds())
-        return check;
-    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities())
-        check.Names(part->ParentItem, LEFT_ID_RECORD("screen item part %6 still names %4 as its parent item"),
-                    part->Description.ElementId);
-    for (const CRdfTarv20ScreenEventRecord* event : Events.GetRecords().Entities())
-        check.Names(event->ScreenElementId,
-                    LEFT_ID_RECORD("the event record of event %6 on property %7 still names %4"), event->ScreenEventId,
-                    event->PropertyId);
-    for (const CRdfTarv20ScreenDynamicRecord* dynamic : Dynamics.GetRecords().Entities()) {
-        check.Names(dynamic->ScreenElementId, LEFT_ID_RECORD("a dynamic record on property %6 still names %4"),
-                    dynamic->PropertyId);
-        if (const auto& link = dynamic->PropertyLinkDynamic;
-            link && dynamic->DynamicType == CRdfTarv20ScreenDynamicType::PROPERTY_LINK_DYNAMIC)
-            check.Names(link->SourceScreenElementId,
-                        LEFT_ID_RECORD("the property link on element %6, property %7 still names %4 as its source"),
-                        dynamic->ScreenElementId, dynamic->PropertyId);
-    }
-    return check;
+    return m_ledger.ReportsSharedIds(operation) ? CF_R_FAILED : CF_SUCCESS;
 }
 
-CfResult CScreenCatalog::CheckLoops(const Trace::Operation& operation, const PartOrder& order) const
+bool CScreenCatalog::RefusesLeftId(const Trace::Operation& operation, const ElementName& name) const
+{
+    const auto [leaver, kind] = m_ledger.LeftBy(name.elementId);
+    if (leaver == nullptr)
+        return false;
+    Trace::Write(Trace::kFailure, name.kind.leftRecord, operation, kind == ElementKind::Item ? "item" : "item part",
+                 static_cast<std::uint32_t>(leaver->Type), name.elementId, leaver->ElementId, name.first, name.second);
+    return true;
+}
+
+CfResult CScreenCatalog::CheckLeftIds(const Trace::Operation& operation) const
+{
+    if (m_ledger.IsUntouched())
+        return CF_SUCCESS;
+    bool refused = false;
+    const auto refuses = [&](const ElementName& name) {
+        refused = RefusesLeftId(operation, name) || refused;
+        return false; // so that each name of the entity is held to it
+    };
+    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities())
+        AnyName(*part, refuses);
+    for (const CRdfTarv20ScreenEventRecord* event : Events.GetRecords().Entities())
+        AnyName(*event, refuses);
+    for (const CRdfTarv20ScreenDynamicRecord* dynamic : Dynamics.GetRecords().Entities())
+        AnyName(*dynamic, refuses);
+    return refused ? CF_R_FAILED : CF_SUCCESS;
+}
+
+CfResult CScreenCatalog::CheckPartOrder(const Trace::Operation& operation, const PartOrder& order) const
 {
     const auto parts = Parts.Entities();
     for (const std::size_t position : order.Loops()) {
@@ -308,7 +343,15 @@ CfResult CScreenCatalog::CheckLoops(const Trace::Operation& operation, const Par
                      operation, part.Description.ElementId, static_cast<std::uint32_t>(part.Description.Type),
                      part.ParentItem);
     }
-    return order.Loops().empty() ? CF_SUCCESS : CF_R_FAILED;
+    for (const std::size_t position : order.TooDeep()) {
+        const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(position)];
+        Trace::Write(Trace::kFailure,
+                     "%1: The screen item part %2 of type %3 hangs on %4, and the chain of its parent items is deeper "
+                     "than %5",
+                     operation, part.Description.ElementId, static_cast<std::uint32_t>(part.Description.Type),
+                     part.ParentItem, kRdfMaxNesting);
+    }
+    return order.Loops().empty() && order.TooDeep().empty() ? CF_SUCCESS : CF_R_FAILED;
 }
 
 CfResult CScreenCatalog::CheckScreenType(const Trace::Operation& operation) const
@@ -335,18 +378,31 @@ CfResult CScreenCatalog::CheckFunctionIds(const Trace::Operation& operation) con
     return Failed(lists) ? lists : calls;
 }
 
+CfResult CScreenCatalog::BeginWrite()
+{
+    const Trace::Operation& operation = kWriteData;
+    // Until something may have upset it, the order of arrival has each part after the part that it hangs on.
+    m_writeOrder.reset();
+    if (NeedsPartOrder())
+        m_writeOrder = std::make_unique<PartOrder>(Parts.Entities());
+    // Every check runs, so that a write that fails says all that it would have to mend. A braced list is
+    // evaluated in order.
+    return Trace::Report(operation, FirstFailure({
+                                        CheckSharedIds(operation), CheckLeftIds(operation),
+                                        m_writeOrder ? CheckPartOrder(operation, *m_writeOrder) : CF_SUCCESS,
+                                        CheckScreenType(operation), CheckFunctionIds(operation),
+                                        // The checks of other ids that a host read would find twice go here.
+                                    }));
+}
+
+void CScreenCatalog::EndWrite() noexcept
+{
+    m_writeOrder.reset();
+}
+
 CfResult CScreenCatalog::WriteData(CRdfFwFileBase& file)
 {
-    const CfResult elementIds = CheckElementIds(THIS_OPERATION).Result();
-    // Until something may have upset it, the order of arrival has each part after the part that it hangs on.
-    std::optional<PartOrder> order;
-    if (m_renumbered->PartsMayBeOutOfOrder())
-        order.emplace(Parts.Entities());
-    const CfResult loops = order ? CheckLoops(THIS_OPERATION, *order) : CF_SUCCESS;
-    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, Failed(elementIds) ? elementIds : loops));
-    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckScreenType(THIS_OPERATION)));
-    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, CheckFunctionIds(THIS_OPERATION)));
-    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file, order ? &*order : nullptr)));
+    RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteObjects(file, m_writeOrder.get())));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteResources(file)));
     RETURN_IF_FAILED(Trace::Report(THIS_OPERATION, WriteLocalTags(file)));
     return Trace::Report(THIS_OPERATION, WriteValueConverters(file));
@@ -403,26 +459,10 @@ CfResult CScreenCatalog::WriteValueConverters(CRdfFwFileBase& file) const
 
 // Items and parts
 
-bool CScreenCatalog::IsInUse(std::uint32_t elementId) const noexcept
-{
-    return Items.FindEntity(elementId) != nullptr || Parts.FindEntity(elementId) != nullptr ||
-           m_renumbered->Holds(elementId);
-}
-
-bool CScreenCatalog::IsCarried(std::uint32_t elementId) const noexcept
-{
-    return m_renumbered->Contains(elementId) || Items.Carries(elementId) || Parts.Carries(elementId);
-}
-
-bool CScreenCatalog::IsLeft(std::uint32_t elementId) const noexcept
-{
-    return m_renumbered->HasLeft(elementId) && !IsCarried(elementId);
-}
-
 std::uint32_t CScreenCatalog::NextFreeId() const noexcept
 {
     std::uint32_t elementId = m_elementIdCounter + 1;
-    while (elementId == 0 || IsInUse(elementId))
+    while (elementId == 0 || m_ledger.IsTaken(elementId))
         ++elementId;
     return elementId;
 }
@@ -434,7 +474,8 @@ CfResult CScreenCatalog::AddScreenItem(std::uint32_t typeId, std::uint32_t& elem
     CRdfTarv20ScreenItem entity;
     entity.Type = typeId;
     entity.ElementId = assigned;
-    const CfResult result = IsInUse(assigned) ? CF_R_ALREADY_EXISTING : Items.Add(std::move(entity));
+    const CfResult result =
+        m_ledger.IsTakenOutsideItems(assigned) ? CF_R_ALREADY_EXISTING : Items.Add(std::move(entity));
     if (!isScreen)
         m_elementIdCounter = assigned;
     elementId = assigned;
@@ -454,7 +495,7 @@ CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, CFSTR typeName,
                                            std::uint32_t parentProperty, CFSTR parentPropertyName,
                                            std::uint32_t elementId)
 {
-    if (IsInUse(elementId))
+    if (m_ledger.IsTakenOutsideParts(elementId) || Parts.Contains(elementId))
         return CF_R_ALREADY_EXISTING;
     CRdfTarv20ScreenItemPart entity;
     entity.ParentItem = parentItem;

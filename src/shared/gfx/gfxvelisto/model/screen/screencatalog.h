@@ -2,7 +2,8 @@
 
 #include "model/resource/resourcelibrarycatalog.h"
 #include "model/screen/elementcatalogs.h"
-#include "model/screen/elementidcheck.h"
+#include "model/screen/elementledger.h"
+#include "model/screen/elementnames.h"
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
@@ -10,24 +11,43 @@
 #include "rdf/entity/localtags.h"
 #include "rdf/entity/valueconverters.h"
 #include "rdf/stream/rdffwfilebase.h"
+#include "zandelbasics/persistence.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
 
 namespace HmiGfx {
 
 class PartOrder;
 
+/// Of checks that have all run: the first that failed, or success.
+inline CfResult FirstFailure(std::initializer_list<CfResult> results) noexcept
+{
+    const auto failed = std::ranges::find_if(results, [](CfResult result) { return Failed(result); });
+    return failed != results.end() ? *failed : CF_SUCCESS;
+}
+
 /// All that one screen holds. Nothing is removed from it, but what a read drops at its end of what it brought.
 class CScreenCatalog {
     /// Before the catalogs that share it.
-    Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered = Hmi::Make<RenumberedIds>();
+    Hmi::CSimpleHmiPtr<ElementNotes> m_notes = Hmi::Make<ElementNotes>();
 
 public:
-    virtual ~CScreenCatalog() = default;
+    CScreenCatalog() : CScreenCatalog(ElementLedger::Written::ItemsAndParts) {}
+    CScreenCatalog(const CScreenCatalog&) = delete;
+    CScreenCatalog& operator=(const CScreenCatalog&) = delete;
+    virtual ~CScreenCatalog();
 
     // For the file object.
 
     virtual void RegisterCatalogs(CRdfFwFileBase& file) const;
-    /// Fails, writing nothing, when the element ids do not hold together or a part's chain of parent items
-    /// comes back to it. Writes each part after the part that it hangs on, so that a read places it in one pass.
+    /// Once before the two passes of a write: runs every check of what the write would hold, and fails, with a
+    /// record for each fault, when one fails. It then finds the order of the parts for both passes.
+    virtual CfResult BeginWrite();
+    /// After the passes, however they ended.
+    void EndWrite() noexcept;
+    /// Writes each part after the part that it hangs on, so that a read places it in one pass.
     virtual CfResult WriteData(CRdfFwFileBase& file);
     virtual bool HasData() const noexcept;
     /// Moves the entity into its sub-catalog. An item or a part whose element id is in use is dropped with a
@@ -63,8 +83,8 @@ public:
     void AddValueConverter(CRdfTarv20ValueConverter converter) { m_valueConverters.push_back(std::move(converter)); }
     const std::vector<CRdfTarv20ValueConverter>& GetValueConverters() const noexcept { return m_valueConverters; }
 
-    CScreenItemsCatalog Items{m_renumbered};
-    CScreenItemPartsCatalog Parts{m_renumbered};
+    CScreenItemsCatalog Items{m_notes};
+    CScreenItemPartsCatalog Parts{m_notes};
     CTarv20ScreenEventsCatalog Events;
     CTarv20ScreenDynamicsCatalog Dynamics;
     CTarv20ScriptModulesCatalog ScriptModules{/*normaliseExport=*/true};
@@ -73,49 +93,58 @@ public:
     CResourceLibraryCatalog Resources;
 
 protected:
-    /// Before a write: fails, with a record for each, when an item besides the first of the screen's type has it,
+    explicit CScreenCatalog(ElementLedger::Written written);
+
+    /// Of a write: fails, with a record for each, when an item besides the first of the screen's type has it,
     /// which a host read would merge into the screen. Until there are two, this costs one test.
     CfResult CheckScreenType(const Trace::Operation& operation) const;
+    /// Of a write: fails, with a record for each id, when two written elements carry one.
+    CfResult CheckSharedIds(const Trace::Operation& operation) const;
+    /// Of a write: writes a record, under `operation`, when `name` names a left id, and is whether it does.
+    bool RefusesLeftId(const Trace::Operation& operation, const ElementName& name) const;
     /// Of what a read brings: whether it is an item of the screen's type beside one that the screen holds. It is
-    /// then dropped, with a record, unless its element id is in use, which `FileRead` records.
+    /// then dropped, with a record, unless its element id is taken, which `FileRead` records.
     bool DropsScreenType(const CRdfTarv20ScreenItem& item) const noexcept
     {
         return item.Type == kScreenTypeId && DropsSecondScreen(item);
     }
     bool DropsSecondScreen(const CRdfTarv20ScreenItem& item) const noexcept;
-    /// Of what a read brings: files the item or the part unless its element id is in use, the item is of the
-    /// screen's type beside the screen, or the part's parent item is an id that a renumbered element has left.
+    /// Of what a read brings: files the item or the part unless its element id is taken, the item is of the
+    /// screen's type beside the screen, or the part's parent item is a left id.
     void FileRead(CRdfTarv20ScreenItem&& item);
     void FileRead(CRdfTarv20ScreenItemPart&& part);
-    /// Of what the read brought: whether it names an element of the blob that the read dropped.
-    bool NamesDropped(std::uint32_t elementId) const noexcept
+    /// Of what a read brings: whether the name, as the record of its kind says, is of a left id. What holds it
+    /// is then dropped, so that what a read leaves can always be written.
+    bool DropsLeftId(const ElementName& name) const noexcept
     {
-        return std::ranges::binary_search(m_arrivals.dropped, elementId);
+        return m_ledger.LeftBy(name.elementId).element != nullptr && DroppedLeft(name);
     }
-    /// Writes the record of a drop for `NamesDropped`, and is true.
-    static bool DroppedWith(std::uint32_t elementId, const char* kind) noexcept;
-    /// Of what a read brings that names an element: whether it names, as the `kind` that the record gives, an id
-    /// that a renumbered element has left and no element carries now. It is then dropped, so that what a read
-    /// leaves can always be written.
-    bool DropsLeftId(std::uint32_t elementId, const char* kind) const noexcept
+    /// Whether any name that the entity holds `DropsLeftId`. Until something is renumbered, this costs one test.
+    bool DropsForLeftId(const auto& entity) const noexcept
     {
-        return !m_renumbered->IsEmpty() && IsLeft(elementId) && Dropped(elementId, kind);
+        return !m_ledger.IsUntouched() && DropsForLeftIdAfterAll(entity);
+    }
+    /// Of what the read brought, at its end: whether the name is of an element of the blob that the read dropped.
+    /// What holds it then goes too, with a record.
+    bool DropsWithDropped(const ElementName& name) const noexcept
+    {
+        return std::ranges::binary_search(m_arrivals.dropped, name.elementId) && DroppedWith(name);
     }
     CfResult WriteItems(CRdfFwFileBase& file) const;
-    const RenumberedIds& Renumbered() const noexcept { return *m_renumbered; }
+    const ElementLedger& Ledger() const noexcept { return m_ledger; }
 
 private:
-    /// Before a write: fails, with a record for each id, when two function lists or two function calls have one.
+    /// Of a write: fails, with a record for each id, when two function lists or two function calls have one.
     CfResult CheckFunctionIds(const Trace::Operation& operation) const;
+    /// Of a write: fails, with a record for each, when a part, an event or a dynamic names a left id.
+    CfResult CheckLeftIds(const Trace::Operation& operation) const;
+    /// Of a write: fails, with a record for each, when a part's chain of parent items comes back to it or is
+    /// deeper than a host takes.
+    CfResult CheckPartOrder(const Trace::Operation& operation, const PartOrder& order) const;
     /// The record of a function list or call that a read drops, since one of its kind has its id already.
     static void DroppedUsedId(const char* kind, std::uint32_t id) noexcept;
-    /// Before a write: fails, with a record for each fault, when two items or parts carry one element id, or
-    /// when a part, an event or a dynamic names an id that a renumbered element has left.
-    ElementIdCheck CheckElementIds(const Trace::Operation& operation) const;
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
-    /// Fails, with a record for each, when a part's chain of parent items comes back to it.
-    CfResult CheckLoops(const Trace::Operation& operation, const PartOrder& order) const;
     /// Writes the parts in `order`, or in their order of arrival when it is null.
     CfResult WriteObjects(CRdfFwFileBase& file, const PartOrder* order);
     CfResult WriteItemParts(CRdfFwFileBase& file, const PartOrder* order) const;
@@ -123,31 +152,40 @@ private:
     CfResult WriteLocalTags(CRdfFwFileBase& file) const;
     CfResult WriteValueConverters(CRdfFwFileBase& file) const;
 
-    /// The positions, among those that the read brought, of the parts whose chain of parent items comes back
-    /// to them.
-    std::vector<std::size_t> ArrivedInLoops() const;
+    /// Whether the parts may stand out of the order of their parents, hang on a loop, or nest deeper than a host
+    /// takes, so that a write or the end of a read must find their order.
+    bool NeedsPartOrder() const noexcept { return m_notes->PartOrder.IsRaised() || m_partsOnParts >= kRdfMaxNesting; }
+    /// Positions among the parts that a read brought.
+    struct Misplaced {
+        std::vector<std::size_t> loops;   ///< of parts whose chain of parent items comes back to them
+        std::vector<std::size_t> tooDeep; ///< of parts through which a chain is deeper than a host takes
+    };
+    Misplaced ArrivedOutOfOrder() const;
     /// That the read dropped the element of the blob that has the id, so that what the blob hangs on it goes too.
     [[gnu::noinline]] void NoteDropped(std::uint32_t elementId);
-    /// Writes the record of an element that the read drops since its id is in use, and notes the drop.
+    /// Writes the record of an element that the read drops since its id is taken, and notes the drop.
     [[gnu::cold]] void DroppedInUse(const char* kind, std::uint32_t type, std::uint32_t elementId);
-    /// Drops, with a record, each part that the read brought that is in `loops`, or that hangs on an element of
-    /// the blob that it dropped, directly or through other parts.
-    void DropArrivedParts(const std::vector<std::size_t>& loops);
+    /// Drops, with a record, each part that the read brought that is in `loops` or `tooDeep`, or that hangs on an
+    /// element of the blob that it dropped, directly or through other parts.
+    void DropArrivedParts(const std::vector<std::size_t>& loops, const std::vector<std::size_t>& tooDeep);
 
-    /// Whether an item or a part carries the id, or was filed under it, or a renumbered element has left it.
-    bool IsInUse(std::uint32_t elementId) const noexcept;
-    /// Whether an item or a part carries the id.
-    bool IsCarried(std::uint32_t elementId) const noexcept;
-    /// Whether a renumbered element has carried the id, and no element carries it now.
-    bool IsLeft(std::uint32_t elementId) const noexcept;
-    /// Writes the record of `DropsLeftId`, and is true.
-    static bool Dropped(std::uint32_t elementId, const char* kind) noexcept;
-    /// Before the part is filed: notes that the parts may be out of order when its parent item is no element
-    /// yet, since its parent may come later.
+    /// Out of line, since a read asks `DropsForLeftId` of each part and record and seldom gets this far.
+    [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenItemPart& part) const noexcept;
+    [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenEventRecord& event) const noexcept;
+    [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord& dynamic) const noexcept;
+    /// Write the records of `DropsLeftId` and `DropsWithDropped`, and are true.
+    [[gnu::cold]] static bool DroppedLeft(const ElementName& name) noexcept;
+    [[gnu::cold]] static bool DroppedWith(const ElementName& name) noexcept;
+    /// Before the part is filed: raises the part order's alarm when its parent item is no element yet, since its
+    /// parent may come later, and counts it when it hangs on a part.
     void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept
     {
-        if (!Items.Contains(part.ParentItem) && !Parts.Contains(part.ParentItem))
-            m_renumbered->NotePartsMayBeOutOfOrder();
+        if (Items.Contains(part.ParentItem))
+            return;
+        if (Parts.Contains(part.ParentItem))
+            ++m_partsOnParts;
+        else
+            m_notes->PartOrder.Raise();
     }
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
@@ -162,10 +200,15 @@ private:
         std::vector<std::uint32_t> dropped;
     };
 
+    ElementLedger m_ledger;
     CRdfTarv20LocalTagsData m_localTags;
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
     std::uint32_t m_elementIdCounter = 0;
     Arrivals m_arrivals;
+    /// How many parts were filed on a part that was filed before them; a chain too deep for a host needs as many.
+    std::size_t m_partsOnParts = 0;
+    /// The order in which the passes of a write put the parts, when it is not that of their arrival.
+    std::unique_ptr<PartOrder> m_writeOrder;
 };
 
 } // namespace HmiGfx

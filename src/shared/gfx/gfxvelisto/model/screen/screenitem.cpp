@@ -129,8 +129,14 @@ CATCH_RETURN
 
 CfResult CRDFScreenItem::SetElementId(std::uint32_t elementId) noexcept
 try {
-    m_renumbered->Move(m_entity.get(), m_entity->ElementId, elementId, m_isRenumbered);
+    // A host's screen is element 0, so a host read would give what names the screen by another id to nothing,
+    // and what names another element by 0 to the screen.
+    const bool isScreen = m_entity->Type == kScreenTypeId;
+    REQUIRE(isScreen || elementId != 0, CF_R_ALREADY_EXISTING);
+    REQUIRE(!isScreen || elementId == 0, CF_R_INVALID_ARGUMENTS);
+    m_notes->Renumbered.Move(m_entity.get(), m_kind, m_entity->ElementId, elementId, m_isRenumbered);
     m_isRenumbered = true;
+    m_notes->PartOrder.Raise();
     m_entity->ElementId = elementId;
     return CF_SUCCESS;
 }

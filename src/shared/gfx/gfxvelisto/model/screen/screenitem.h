@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/screen/elementnotes.h"
 #include "model/screen/property.h"
-#include "model/screen/renumberedids.h"
 
 #include <optional>
 #include <vector>
@@ -11,16 +11,17 @@ namespace HmiGfx {
 /// The entity is the one copy of the properties; an object for one is made when it is first asked for.
 class CRDFScreenItem final : public CCfObject<IGfxRDFScreenItem2, IGfxRDFScreenItem> {
 public:
-    /// `renumbered` is the screen's, and not null.
-    CRDFScreenItem(std::shared_ptr<CRdfTarv20ScreenItem> entity, Hmi::CSimpleHmiPtr<RenumberedIds> renumbered) noexcept
-        : m_entity(std::move(entity)), m_renumbered(std::move(renumbered))
+    /// `notes` are the screen's, and not null. `kind` says whether the entity is an item or a part's description.
+    CRDFScreenItem(std::shared_ptr<CRdfTarv20ScreenItem> entity, Hmi::CSimpleHmiPtr<ElementNotes> notes,
+                   ElementKind kind = ElementKind::Item) noexcept
+        : m_kind(kind), m_entity(std::move(entity)), m_notes(std::move(notes))
     {
     }
 
     const CRdfTarv20ScreenItem& GetEntity() const noexcept { return *m_entity; }
     std::uint32_t ElementId() const noexcept { return m_entity->ElementId; }
     /// The screen's, which it shares.
-    RenumberedIds& Renumbered() const noexcept { return *m_renumbered; }
+    ElementNotes& Notes() const noexcept { return *m_notes; }
 
     /// Appends a property or, with `replace`, changes the first that has the id. Without a `name`, it keeps its own.
     CfResult SetProperty(std::uint32_t propertyId, CRdfFwVariant value, std::optional<CRdfFwString> name, bool replace);
@@ -45,8 +46,9 @@ private:
     void MoveToProperty(std::ptrdiff_t index, IGfxRDFProperty** ppProperty);
 
     bool m_isRenumbered = false; ///< first, in the room that the base leaves
+    ElementKind m_kind;
     std::shared_ptr<CRdfTarv20ScreenItem> m_entity;
-    Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered; ///< holds the element id once `SetElementId` has been called
+    Hmi::CSimpleHmiPtr<ElementNotes> m_notes; ///< hold the element id once `SetElementId` has been called
     std::vector<Hmi::CSimpleHmiPtr<CRDFProperty>> m_rdfPropertyList; ///< by index; null until asked for
     std::ptrdiff_t m_nPropertyEnumeratorIndex = -1;
 };

@@ -17,15 +17,15 @@ CRDFScreenItemPart::~CRDFScreenItemPart()
     if (m_hasDescription)
         std::destroy_at(&m_description);
     else
-        std::destroy_at(&m_renumbered);
+        std::destroy_at(&m_notes);
 }
 
 Hmi::CSimpleHmiPtr<CRDFScreenItem> CRDFScreenItemPart::GetDescription()
 {
     if (!m_hasDescription) {
         auto description = Hmi::Make<CRDFScreenItem>(
-            std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description), m_renumbered);
-        std::destroy_at(&m_renumbered);
+            std::shared_ptr<CRdfTarv20ScreenItem>(m_entity, &m_entity->Description), m_notes, ElementKind::Part);
+        std::destroy_at(&m_notes);
         std::construct_at(&m_description, std::move(description));
         m_hasDescription = true;
     }
@@ -63,7 +63,7 @@ CATCH_RETURN
 CfResult CRDFScreenItemPart::SetParentItem(std::uint32_t parentElementId) noexcept
 try {
     if (parentElementId != m_entity->ParentItem)
-        (m_hasDescription ? m_description->Renumbered() : *m_renumbered).NotePartsMayBeOutOfOrder();
+        (m_hasDescription ? m_description->Notes() : *m_notes).PartOrder.Raise();
     return Assign(m_entity->ParentItem, parentElementId);
 }
 CATCH_RETURN

@@ -6,10 +6,10 @@ namespace HmiGfx {
 
 class CRDFScreenItemPart final : public CCfObject<IGfxRDFScreenItemPart2, IGfxRDFScreenItemPart> {
 public:
-    /// `renumbered` is the screen's, and not null.
+    /// `notes` are the screen's, and not null.
     CRDFScreenItemPart(std::shared_ptr<CRdfTarv20ScreenItemPart> entity,
-                       Hmi::CSimpleHmiPtr<RenumberedIds> renumbered) noexcept
-        : m_entity(std::move(entity)), m_renumbered(std::move(renumbered))
+                       Hmi::CSimpleHmiPtr<ElementNotes> notes) noexcept
+        : m_entity(std::move(entity)), m_notes(std::move(notes))
     {
     }
     CRDFScreenItemPart(const CRDFScreenItemPart&) = delete;
@@ -34,10 +34,10 @@ private:
 
     bool m_hasDescription = false; ///< first, in the room that the base leaves
     std::shared_ptr<CRdfTarv20ScreenItemPart> m_entity;
-    /// The screen's renumbered ids until the description is made, which keeps them from then on. The two
-    /// share one word, so that a part takes no more memory than it did before ids could be renumbered.
+    /// The screen's notes until the description is made, which keeps them from then on. The two share one word,
+    /// so that a part takes no more memory than it did before ids could be renumbered.
     union {
-        Hmi::CSimpleHmiPtr<RenumberedIds> m_renumbered;
+        Hmi::CSimpleHmiPtr<ElementNotes> m_notes;
         Hmi::CSimpleHmiPtr<CRDFScreenItem> m_description;
     };
 };

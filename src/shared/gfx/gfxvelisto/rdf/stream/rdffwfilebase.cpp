@@ -177,6 +177,16 @@ CfResult CRdfFwFileBase::ReplaceBlob(CfBlob* pBlob)
 
 CfResult CRdfFwFileBase::WriteRdf(CCfBlob& blob)
 {
+    if (NeedToWrite()) {
+        if (const CfResult checked = BeginWrite(); Failed(checked))
+            return Trace::Failure(THIS_OPERATION, "Checking the data failed", checked);
+    }
+    // However the passes end.
+    const struct Ending {
+        CRdfFwFileBase& file;
+        ~Ending() { file.EndWrite(); }
+    } ending{*this};
+
     std::uint32_t size = 0;
     CfResult result = InternalWriteRdf(size, blob);
     if (Failed(result))

@@ -95,6 +95,12 @@ protected:
     virtual void OnReadBegin() noexcept {}
     virtual void OnReadEnd() {}
 
+    /// Once before the two passes of a write that has something to write: fails, writing nothing, when what the
+    /// file kind holds cannot be written. What it finds here serves both passes.
+    virtual CfResult BeginWrite() { return CF_SUCCESS; }
+    /// Once after the passes, however they end.
+    virtual void EndWrite() noexcept {}
+
     // These are called in each of the two passes, and must come to the same bytes in both.
     virtual bool NeedToWrite() const = 0;
     virtual void OnRegisterCatalogs() = 0;
