@@ -257,8 +257,8 @@ void Carried(Type& type)
             // "A tag property of unknown kind comes back as a simple one."
             info->tagKind = HmiTagPropertyKind::Simple;
         }
-        // A faceplate type's property ids are not carried: its properties come back in the order of their ids,
-        // numbered from 10000, as the file has no place for an id.
+        // "A faceplate type's property ids are not carried, since the file has no place for them: a read numbers
+        // the properties from 10000 in their order".
         renumbered.emplace(id++, info);
     }
     type.properties = std::move(renumbered);
