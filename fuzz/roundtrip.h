@@ -27,6 +27,10 @@ HmiGfx::IGfxVelisto& Accessor();
 /// Nothing when a getter refuses, which is its own business with content that it was given.
 std::optional<std::string> Walk(const std::function<std::string()>& describe);
 
+/// Whether a record since the last call said that a write refused two objects of one kind with one id, such as two
+/// script modules, which a host read would merge. A read keeps them, so a root cannot write every blob it reads.
+bool RefusedARepeat() noexcept;
+
 bool Same(const CCfBlob& first, const CCfBlob& second);
 
 template <class Root>
@@ -62,8 +66,9 @@ CCfBlob Rewritten(const test::Ptr<Root>& root)
 }
 
 /// Reads the input's origin and the input into a new root made by `create`, walks the root and writes
-/// it. A root that has read a blob must be able to write it, the root that reads that write presents
-/// what the first one did, and from the second write on the blob no longer changes.
+/// it. A root that has read a blob must be able to write it, unless the blob holds two objects of one kind
+/// with one id that a host read would merge, the root that reads that write presents what the first one
+/// did, and from the second write on the blob no longer changes.
 template <class Root>
 int ReadWalkWrite(Creator<Root> create, Describer<Root> describe, const std::uint8_t* data, std::size_t size)
 {
@@ -76,8 +81,9 @@ int ReadWalkWrite(Creator<Root> create, Describer<Root> describe, const std::uin
     const std::optional<std::string> content = Walk([&] { return describe(root); });
 
     CCfBlob first;
+    static_cast<void>(RefusedARepeat());
     if (Failed(root->WriteToRDF(first.Put()))) {
-        if (read)
+        if (read && !RefusedARepeat())
             Fail("a root cannot write what it has read");
         return 0; // what a failed read left behind need not be whole
     }

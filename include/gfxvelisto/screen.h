@@ -81,7 +81,8 @@ struct IGfxRDFScreenItemHoster : IGfxRdfScriptModuleFile {
     virtual CfResult AddFunctionCall(std::uint32_t functionCallId,
                                      IGfxRdfBrenwickFunctionCall** ppFunctionCall) noexcept = 0;
 
-    // A library comes into being with its first entry.
+    // A library comes into being with its first entry. Each refuses an entry of an id that the library has with
+    // `CF_R_ALREADY_EXISTING`; a font or a graphic that is handed in keeps its own id.
     virtual CfResult AddTextResource(std::uint32_t entryId, CFSTR text, std::uint32_t libraryId) noexcept = 0;
     virtual CfResult AddFontResource(std::uint32_t entryId, IGfxRdfFontDescription** ppEntry,
                                      std::uint32_t libraryId) noexcept = 0;

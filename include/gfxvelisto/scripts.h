@@ -73,7 +73,8 @@ protected:
 struct IGfxRdfScriptModuleFile : IGfxRdfBase {
     static constexpr CfUUID IID = CfUUIDFromString("{0F5448ED-ADD3-BF43-3CAF-2204B24B5739}");
 
-    /// Ids may repeat. A module that is handed in keeps its own.
+    /// Ids may repeat, but a screen fails its write, with a record, while two modules, or two scripts of one
+    /// module, have one. A module that is handed in keeps its own.
     virtual CfResult AddScriptModule(std::uint32_t moduleId, IGfxRdfBrenwickScriptModule** ppScriptModule) noexcept = 0;
     /// Adds to the first module that has the id. Unlike other children, a script that is handed in is
     /// also handed out again, with one more reference for the caller; it keeps its own id.

@@ -75,6 +75,10 @@ TEST_F(HostFaceplateType, LosesOnlyWhatTheReadmeNames)
     single.multiplicity = HmiMultiplicity::Single;
     host::PropertyInfo& unknown = original->AddTagProperty(10006, L"Unknown");
     unknown.tagKind = HmiTagPropertyKind::Unknown;
+    host::PropertyInfo& setpoint = *original->properties.at(10000);
+    setpoint.rangeType = HmiRangeType::Interval;
+    setpoint.range = L"0..100";
+    original->properties.erase(10001);
 
     ASSERT_OK(Read(Written()));
 
@@ -82,6 +86,14 @@ TEST_F(HostFaceplateType, LosesOnlyWhatTheReadmeNames)
     caption.multiplicity = HmiMultiplicity::Single;
     single.multiplicity = HmiMultiplicity::None;
     unknown.tagKind = HmiTagPropertyKind::Simple;
+    setpoint.rangeType = HmiRangeType::None;
+    setpoint.range.clear();
+    // The file has no place for a property's id: a read numbers them from 10000 in their order.
+    std::uint32_t next = 10000;
+    host::Table<host::PropertyInfo> renumbered;
+    for (const auto& [id, info] : original->properties)
+        renumbered.emplace(next++, info);
+    original->properties = std::move(renumbered);
     EXPECT_EQ(Describe(*type), Describe(*original));
 }
 
@@ -113,6 +125,11 @@ TEST_F(HostFaceplateType, NumbersItsPropertiesAcrossInterfacesAndPassesOverCusto
         info->tagNumber = 5;
     }
     EXPECT_EQ(Describe(*type), Describe(*expected));
+
+    // No host object has a place for them, so a write has none to give.
+    const Bytes withCustomTypes = Written();
+    ASSERT_OK(Read(Stream(Interface(TagProperty("b")) + Interface(TagProperty("a"), 1))));
+    EXPECT_EQ(Written(), withCustomTypes);
 }
 
 TEST_F(HostFaceplateType, ReadsTheEntriesOfItsLists)

@@ -84,6 +84,8 @@ TEST_F(ScreenRoundTrip, AScriptComesBackExportingItsFunction)
 TEST_F(ScreenRoundTrip, LosesOnlyWhatTheReadmeNames)
 {
     const auto sample = SampleScreen();
+    Dynamic& converted = *sample->FindItem(3)->At(properties::BackColor).dynamics.at(0);
+    converted.valueConverterId = tagCFREF{1, 1, 0, 0, 0, 0};
     Script& first = sample->AddModule(0, L"First").AddScript(0, L"First", L"export function First() {}");
     Item& pump = *sample->FindItem(1);
     Property& font = pump.At(properties::Font);
@@ -109,6 +111,7 @@ TEST_F(ScreenRoundTrip, LosesOnlyWhatTheReadmeNames)
     sample->resources->At(HmiResourceKind::Font, 5).texts = {{1033, L",12,0,0,0,400"}};
     pressure.direction = HmiTagDirection::Both;
     pressure.affectsCurrentQuality = true;
+    converted.valueConverterId = tagCFREF{};
     EXPECT_EQ(Describe(*screen), Describe(*sample));
 }
 
@@ -144,13 +147,16 @@ TEST_F(ScreenRoundTrip, SkipsAnEventOrADynamicOfAMissingElementWithARecord)
     const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
     Get(objects, &IGfxRDFScreen::AddScreenItemEvent, 77U, 5U);
     Get(objects, &IGfxRDFScreen::AddScreenItemDynamic, 78U, 6U);
+    AddPart(objects, types::FontPart, 79, properties::Font, 150);
 
     TraceLog log;
     ASSERT_OK(Read(Write(objects)));
     EXPECT_THAT(log.Take(),
                 testing::IsSupersetOf({"Could not find the screen object of a screen event. Element Id 77, Property 5",
                                        "Could not find the screen object of a screen dynamic. Element Id 78, "
-                                       "Property 6"}));
+                                       "Property 6",
+                                       "Could not obtain the property of the parent object of screen model part. "
+                                       "Parent Id 79, Parent Property 154"}));
     EXPECT_EQ(Describe(*screen), Describe(*SampleScreen()));
 }
 
@@ -253,6 +259,26 @@ TEST_F(ScreenRoundTrip, TwoSwappedItemsStillWrite)
 
     CCfBlob blob;
     EXPECT_OK(objects->WriteToRDF(blob.Put()));
+}
+
+/// No add or read gives an element an id that a renumbered element has left, but `SetElementId` can, and what
+/// names the id then names that element.
+TEST_F(ScreenRoundTrip, AnItemRenumberedOntoALeftIdTakesWhatNamesIt)
+{
+    const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
+    Renumber(objects, 1, 50);
+    std::uint32_t added = 0;
+    Require(objects->AddScreenItem(types::Button, &added));
+    EXPECT_NE(added, 1U);
+    Renumber(objects, added, 1);
+
+    ASSERT_OK(Read(Write(objects)));
+    Item& button = ItemOf(1);
+    EXPECT_EQ(button.ValueOf(properties::Name).vt, CF_VT_EMPTY);
+    ASSERT_EQ(button.At(properties::Font).parts.size(), 1U);
+    EXPECT_EQ(button.At(properties::Font).parts[0]->elementId, 100U);
+    EXPECT_EQ(ItemOf(50).ValueOf(properties::Width).u32, 120U);
+    EXPECT_TRUE(ItemOf(50).At(properties::Font).parts.empty());
 }
 
 /// A host read would merge an item of the screen's type into the screen: its properties over the screen's, and

@@ -69,6 +69,17 @@ TEST(Style, LosesTheValueOfAPropertyThatHasParts)
     EXPECT_EQ(Describe(*copy), Describe(*style));
 }
 
+/// A host's property is complex when it has parts, so a complex one that a file gives without any has no value.
+TEST(Style, AComplexPropertyWithoutPartsComesBackAsASimpleOneWithoutAValue)
+{
+    const auto style = Hmi::Make<Style>();
+    ASSERT_OK(ReadStyle(Stream(StyleWith(1, Property(2, 4) + U32(0))), *style));
+    const host::StyleProperty& property = *style->commonParts.at(0)->properties.at(4);
+    EXPECT_TRUE(property.value.IsEmpty());
+    EXPECT_TRUE(property.parts.empty());
+    EXPECT_EQ(Describe(*Copy(*style)), Describe(*style));
+}
+
 TEST(Style, HasItsLayoutAndItsRenderingTemplates)
 {
     const auto style = Hmi::Make<Style>();

@@ -72,11 +72,41 @@ TEST(ResourceLibrary, KeepsTheBytesOfWhatItOnlyReads)
 {
     const Bytes bytes =
         Stream(LibraryParent() + Leaf(513, 1, 512) + Leaf(520, 1, 512) + Leaf(517, 1, 512) +
-               Level(513, {TextEntry(1, "\xFF", 0)}) + Level(520, {TextEntry(1, "\xC3", 7), TextEntry(1, "")}) +
+               Level(513, {TextEntry(1, "\xFF", 0)}) + Level(520, {TextEntry(1, "\xC3", 7), TextEntry(2, "")}) +
                Level(517, {Entity(U32(1) + U32(2) + U64(3) + U8(14) + Text("\xFE"))}));
     const auto screen = ReadScreen(bytes);
     EXPECT_THAT(DescribeResources(screen), testing::HasSubstr(R"([""/50 ""/50 ])"));
     EXPECT_EQ(Write(screen), bytes);
+}
+
+/// A host read keeps one of two entries of one id, so a screen that read them both cannot write them, though it
+/// keeps them; and no add makes such a pair.
+TEST(ResourceLibrary, KeepsTwoEntriesOfOneIdThatItReadsButWritesNeither)
+{
+    const Bytes bytes = Stream(LibraryParent() + Leaf(513, 1, 512, 1033) + Leaf(520, 1, 512) + Leaf(517, 1, 512) +
+                               Level(513, {TextEntry(1, "a"), TextEntry(2, "b"), TextEntry(1, "c")}, 1033) +
+                               Level(520, {TextEntry(3, "Sans"), TextEntry(3, "Serif")}) +
+                               Level(517, {Entity(U32(4) + U32(0) + U64(0) + U8(7) + U16(1)),
+                                           Entity(U32(4) + U32(0) + U64(0) + U8(7) + U16(2))}));
+    const auto screen = ReadScreen(bytes);
+    EXPECT_THAT(DescribeResources(screen), testing::HasSubstr(R"(["a"/50 "b"/50 "c"/50 ])"));
+    TraceLog log;
+    CCfBlob blob;
+    EXPECT_EQ(screen->WriteToRDF(blob.Put()), CF_R_FAILED);
+    const std::string write = "HmiGfx::CScreenCatalog::WriteData: Two ";
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({write + "text resources of the library 1033 have the id 1",
+                                                   write + "font resources of the library 0 have the id 3",
+                                                   write + "graphic resources of the library 0 have the id 4"}));
+
+    const auto built = NewScreen();
+    ASSERT_OK(built->AddTextResource(1, nullptr, 1033));
+    EXPECT_EQ(built->AddTextResource(1, nullptr, 1033), CF_R_ALREADY_EXISTING);
+    ASSERT_OK(built->AddTextResource(1, nullptr, 1031));
+    EXPECT_EQ(built->AddFontResource(1, Ptr<Font>().Put(), 0), CF_SUCCESS);
+    EXPECT_EQ(built->AddFontResource(1, Ptr<Font>().Put(), 0), CF_R_ALREADY_EXISTING);
+    EXPECT_EQ(built->AddGraphicResource(1, Ptr<Graphic>().Put(), 0), CF_SUCCESS);
+    EXPECT_EQ(built->AddGraphicResource(1, Ptr<Graphic>().Put(), 0), CF_R_ALREADY_EXISTING);
+    EXPECT_OK(built->WriteToRDF(blob.Put()));
 }
 
 TEST(ResourceLibrary, WalkGoesByPositionWhileLibrariesAreAdded)

@@ -1,4 +1,5 @@
 #include "tests/support/refusals.h"
+#include "tests/support/screensamples.h"
 #include "tests/support/scriptdescription.h"
 #include "tests/support/scriptsamples.h"
 
@@ -71,6 +72,12 @@ TEST_F(ScriptModules, ChangesAreWrittenButForAConstantsValueAndCodeStaysAsItIs)
 script 9 "Start" 2 "function f() {}"
 object Level 2 3 "level" empty/0
 )"));
+
+    // Nor does a screen have a place for it.
+    const auto screen = NewScreen();
+    EXPECT_OK(HandIn(Get(file, &File::GetFirstScriptModule), screen, &File::AddScriptModule, 99U));
+    const auto read = Get(Get(ReadScreen(Write(screen)), &File::GetFirstScriptModule), &Module::GetFirstScript);
+    EXPECT_EQ(Describe(Get(read, &Script::GetFirstReferencedObject)), "object Level 2 3 \"level\" empty/0\n");
 }
 
 TEST_F(ScriptModules, ASecondReadAppendsAndOtherCatalogsAreSkipped)

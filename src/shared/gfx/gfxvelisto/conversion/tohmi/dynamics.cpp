@@ -123,9 +123,21 @@ Hmi::CSimpleHmiPtr<IHmiDynamic> CRdfScreenToHmi::CreateDynamic(const CRdfTarv20S
                      record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
         return nullptr;
     }
-    const auto property = Hmi::Query<IHmiProperty2>(
-        GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, ToCf(record.Name.Text)));
-    return property ? Hmi::Get(property, &IHmiProperty2::CreateDynamic, record.DynamicType) : nullptr;
+    const CCfString name = ToCf(record.Name.Text);
+    const auto property =
+        Hmi::Query<IHmiProperty2>(GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, name));
+    if (!property) {
+        // Such as the property 0 without a name, which no host has.
+        if (name.IsEmpty())
+            Trace::Write(Trace::kFailure, "Could not find the property of a screen dynamic. Element Id %1, Property %2",
+                         record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
+        else
+            Trace::Write(Trace::kFailure,
+                         "Could not find the property of a screen dynamic. Element Id %1, Property %2, Name %3",
+                         record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId), name);
+        return nullptr;
+    }
+    return Hmi::Get(property, &IHmiProperty2::CreateDynamic, record.DynamicType);
 }
 
 void CRdfScreenToHmi::ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, IHmiScriptDynamic2& dynamic,

@@ -1,16 +1,45 @@
 #include "conversion/tohmi/rdfscreentohmi.h"
 #include "support/values.h"
 
+#include <algorithm>
+#include <span>
+
 using namespace HmiGfx;
+
+namespace {
+
+/// The host sets a property by its name when it has one, else by its id. Of the properties that it would set
+/// more than once, the object model's look-up finds the first, and so a host read takes that one alone: whether
+/// `property` has the name or the id of one of the `earlier` properties.
+[[gnu::noinline]] bool RepeatsAnEarlier(std::span<const CRdfTarv20Property> earlier,
+                                        const CRdfTarv20Property& property) noexcept
+{
+    const bool named = !property.Name.Text.IsEmpty();
+    return std::ranges::any_of(earlier, [&](const CRdfTarv20Property& other) {
+        return named ? other.Name.Text == property.Name.Text
+                     : other.Name.Text.IsEmpty() && other.PropertyId == property.PropertyId;
+    });
+}
+
+} // namespace
 
 CfResult CRdfScreenToHmi::ProcessProperties(const CRdfTarv20ScreenItem& item, IHmiScreenObject* pScreenObjectBase2)
 {
     CALLCHECK_REQUIRE(pScreenObjectBase2 != nullptr, CF_R_INVALID_POINTER);
-    for (const CRdfTarv20Property& property : CRdfTarv20ScreenItem::PropertyEnumerator(item)) {
+    const CRdfTarv20ScreenItem::PropertyEnumerator properties(item);
+    std::uint32_t highestId = 0;
+    for (const CRdfTarv20Property& property : properties) {
+        const bool unnamed = property.Name.Text.IsEmpty();
+        // A host gives its properties in ascending order of their ids, so that each costs a test.
+        if (unnamed && property.PropertyId > highestId)
+            highestId = property.PropertyId;
+        else if (RepeatsAnEarlier(properties.first(static_cast<std::size_t>(&property - properties.data())), property))
+            continue;
         const CCfVariant value = ToCf(property.Value);
         if (value.IsEmpty())
             continue;
-        if (const CCfString name = ToCf(property.Name.Text); name.IsEmpty()) {
+        // Most properties have no name, which needs no conversion.
+        if (const CCfString name = unnamed ? CCfString() : ToCf(property.Name.Text); unnamed || name.IsEmpty()) {
             Ignore(pScreenObjectBase2->SetPropertyValue(property.PropertyId, &value, 0));
         } else {
             StoreNamedProperty(item.ElementId, property.PropertyId, name);
@@ -24,7 +53,21 @@ void CRdfScreenToHmi::StoreNamedProperty(std::uint32_t uiElementId, std::uint32_
                                          const CCfString& strPropertyName)
 {
     CALLCHECK_REQUIRE((0 != uiElementId) && (0 != uiPropertyId) && !strPropertyName.IsEmpty());
-    m_mapNamedProperties[{uiElementId, uiPropertyId}] = strPropertyName;
+    // The object model's look-up by id finds the first property of the id, so its name stands for the id.
+    m_mapNamedProperties.try_emplace({uiElementId, uiPropertyId}, strPropertyName);
+}
+
+CRdfScreenToHmi::PropertyKey CRdfScreenToHmi::KeyOf(std::uint32_t elementId, std::uint32_t propertyId,
+                                                    const CCfString& name) const
+{
+    if (!name.IsEmpty())
+        return {elementId, 0, name};
+    if (propertyId >= CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN) {
+        if (const auto stored = m_mapNamedProperties.find({elementId, propertyId});
+            stored != m_mapNamedProperties.end())
+            return {elementId, 0, stored->second};
+    }
+    return {elementId, propertyId, {}};
 }
 
 Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::GetPropertyInstance(const ScreenObject& object,

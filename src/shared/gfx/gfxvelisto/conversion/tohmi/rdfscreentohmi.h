@@ -6,6 +6,7 @@
 #include "support/trace.h"
 
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,12 +56,42 @@ private:
     /// Succeeds without an object when the part has no place to go.
     CfResult ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& part, const ScreenObject* parent,
                                    ScreenObject& object);
+    /// Writes a record for each part built on a property that holds one part, on which one was built before;
+    /// the host keeps one of them. Succeeds. Parts that were built in the order of their parents and properties, as
+    /// a host's blob holds them, cost a test each.
+    CfResult ReportSharedSingleParts();
     Ptr<HmiGfx::IHmiTypeProcessor> GetTypeProcessor(std::uint32_t typeId) const;
     /// True when the type has a processor, and that succeeded.
     bool ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item) const;
     void PostProcessScreenItems(const TypeContext& context);
 
+    /// A property of a host object as `GetPropertyInstance` finds it: by name when it has one, else by id.
+    struct PropertyKey {
+        std::uint32_t element;
+        std::uint32_t id;
+        CCfString name;
+
+        /// The names count only between keys that are equal otherwise, which is rare.
+        bool operator==(const PropertyKey& other) const noexcept
+        {
+            return element == other.element && id == other.id && name.View() == other.name.View();
+        }
+        bool operator<(const PropertyKey& other) const noexcept
+        {
+            if (element != other.element || id != other.id)
+                return element != other.element ? element < other.element : id < other.id;
+            return name.View() < other.name.View();
+        }
+    };
+    /// A part built on a property that holds one part.
+    struct SinglePart {
+        PropertyKey property;
+        std::size_t built;
+        std::uint32_t elementId;
+    };
+
     // properties.cpp
+    PropertyKey KeyOf(std::uint32_t elementId, std::uint32_t propertyId, const CCfString& name) const;
     CfResult ProcessProperties(const CRdfTarv20ScreenItem& item, HmiGfx::IHmiScreenObject* pScreenObjectBase2);
     void StoreNamedProperty(std::uint32_t uiElementId, std::uint32_t uiPropertyId, const CCfString& strPropertyName);
     /// By `name` unless that is empty, else by the name stored for a faceplate's property, else by id.
@@ -100,4 +131,7 @@ private:
     /// By element id and property id.
     std::map<std::pair<std::uint32_t, std::uint32_t>, CCfString> m_mapNamedProperties;
     std::vector<ScreenObject> m_vecPostProcessObjects;
+    std::vector<SinglePart> m_singleParts;
+    /// Whether each of those came after the one before it in the order of their properties.
+    bool m_singlePartsAscend = true;
 };

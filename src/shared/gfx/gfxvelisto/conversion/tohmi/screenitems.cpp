@@ -52,8 +52,9 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& pro
     return Hmi::Get(parts, &Collection::CreatePartByTypeName, typeName.GetString(), 0U, item.ElementId);
 }
 
-/// Null when the property holds no parts, or the host makes none.
-Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item)
+/// Null when the property holds no parts, or the host makes none. `holdsOne` tells whether the property holds one.
+Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item,
+                                                  bool& holdsOne)
 {
     const std::uint32_t typeSpecifier = Hmi::Get(&property, &IHmiProperty::GetTypeSpecifier);
     const bool holdsSeveral = Hmi::Get(&property, &IHmiProperty::GetMultiplicity);
@@ -61,6 +62,7 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const
         return nullptr;
     if (holdsSeveral)
         return CreateOneOfSeveralParts(property, item);
+    holdsOne = true;
     return Hmi::Query<IHmiScreenItemPart>(Hmi::Get(&property, &IHmiProperty2::CreatePart, item.ElementId));
 }
 
@@ -109,7 +111,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItemParts(const TypeContext& context, con
         RETURN_IF_FAILED(BuildScreenItemPart(context, *parts[position], &parent->second));
     }
     if (position == count)
-        return CF_SUCCESS;
+        return ReportSharedSingleParts();
 
     // The read of the blob has dropped the parts of loops, with their records, so the order holds every part.
     const HmiGfx::PartOrder order(parts);
@@ -120,6 +122,31 @@ CfResult CRdfScreenToHmi::ProcessScreenItemParts(const TypeContext& context, con
         const auto parent = m_mapScreenObjects.find(part.ParentItem);
         RETURN_IF_FAILED(
             BuildScreenItemPart(context, part, parent != m_mapScreenObjects.end() ? &parent->second : nullptr));
+    }
+    return ReportSharedSingleParts();
+}
+
+CfResult CRdfScreenToHmi::ReportSharedSingleParts()
+{
+    auto& parts = m_singleParts;
+    if (m_singlePartsAscend)
+        return CF_SUCCESS;
+    // Not a stable sort, which would leave a failed allocation unseen.
+    std::ranges::sort(parts, [](const SinglePart& a, const SinglePart& b) {
+        return a.property < b.property || (a.property == b.property && a.built < b.built);
+    });
+    static constexpr const char* kShared =
+        "The screen item parts %1 and %2 hang on the property %3 of the element %4, which holds one part";
+    for (std::size_t index = 1; index < parts.size(); ++index) {
+        const SinglePart& before = parts[index - 1];
+        const SinglePart& part = parts[index];
+        const PropertyKey& property = part.property;
+        if (before.property != property)
+            continue;
+        if (property.name.IsEmpty())
+            Trace::Write(Trace::kFailure, kShared, before.elementId, part.elementId, property.id, property.element);
+        else
+            Trace::Write(Trace::kFailure, kShared, before.elementId, part.elementId, property.name, property.element);
     }
     return CF_SUCCESS;
 }
@@ -149,12 +176,19 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
                      part.ParentItem, part.ParentProperty);
         return CF_SUCCESS;
     }
-    const auto property = Hmi::Query<IHmiProperty2>(
-        GetPropertyInstance(*parent, part.ParentItem, part.ParentProperty, ToCf(part.ParentPropertyName.Text)));
+    const CCfString propertyName = ToCf(part.ParentPropertyName.Text);
+    const auto property =
+        Hmi::Query<IHmiProperty2>(GetPropertyInstance(*parent, part.ParentItem, part.ParentProperty, propertyName));
     if (!property)
         return CF_SUCCESS;
 
-    object = Hmi::Query<IHmiScreenObject>(CreatePart(*property, part.Description));
+    bool holdsOne = false;
+    object = Hmi::Query<IHmiScreenObject>(CreatePart(*property, part.Description, holdsOne));
+    if (object && holdsOne) {
+        PropertyKey key = KeyOf(part.ParentItem, part.ParentProperty, propertyName);
+        m_singlePartsAscend = m_singlePartsAscend && (m_singleParts.empty() || m_singleParts.back().property < key);
+        m_singleParts.push_back({std::move(key), m_singleParts.size(), part.Description.ElementId});
+    }
     if (!object) {
         Trace::Write(Trace::kFailure,
                      "Could not obtain parent object of screen model part. Parent Id %1, Parent Property %2",

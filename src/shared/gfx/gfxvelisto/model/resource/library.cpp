@@ -32,6 +32,20 @@ CCfVariant TextOf(const CRdfLocTextResourceLibraryEntry& entity)
     return CCfVariant(ToCf(entity.Text).View());
 }
 
+/// Adds an entry through an in/out pointer, which has been checked, unless the library has one of its id: a new
+/// entry has `elementId`, one that is handed in its own.
+template <class Entry, class Interface>
+CfResult AddEntry(ArrivedIds& ids, ObjectList<Entry>& entries, std::uint32_t elementId, Interface** ppEntry)
+{
+    const auto* handedIn = dynamic_cast<const Entry*>(*ppEntry);
+    const std::uint32_t id = handedIn != nullptr ? handedIn->GetEntity().ElementID : elementId;
+    if ((*ppEntry == nullptr || handedIn != nullptr) && ids.Contains(id))
+        return CF_R_ALREADY_EXISTING;
+    const auto create = [elementId] { return Hmi::Make<Entry>(elementId); };
+    return AddChild<Entry>(
+        ppEntry, create, [&](const Hmi::CSimpleHmiPtr<Entry>& entry) { ids.Arrive(id, [&] { entries.Add(entry); }); });
+}
+
 } // namespace
 
 CfResult ResourceLibrary::GetType(std::uint32_t* pType) noexcept
@@ -51,17 +65,20 @@ CATCH_RETURN
 
 CfResult CTextResourceLibraryCatalog::AddTextResourceLibraryEntry(std::uint32_t elementId, CFSTR text)
 {
+    if (m_ids.Contains(elementId))
+        return CF_R_ALREADY_EXISTING;
     CRdfLocTextResourceLibraryEntry entity;
     entity.ElementID = elementId;
     entity.StaticFlag = 1;
     entity.Text = ToRdf(text);
-    m_entities.push_back(std::move(entity));
+    m_ids.Arrive(elementId, [&] { m_entities.push_back(std::move(entity)); });
     return CF_SUCCESS;
 }
 
-void CTextResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+bool CTextResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
 {
-    m_entities.push_back(std::move(entity));
+    const std::uint32_t id = entity.ElementID;
+    return m_ids.Arrive(id, [&] { m_entities.push_back(std::move(entity)); });
 }
 
 CfResult CTextResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
@@ -97,13 +114,13 @@ CfResult CFontResourceLibraryCatalog::AddFontResourceLibraryEntry(std::uint32_t 
                                                                   IGfxRdfFontDescription** ppFontDescription)
 {
     REQUIRE(nullptr != ppFontDescription, CF_R_INVALID_ARGUMENTS);
-    const auto create = [elementId] { return Hmi::Make<CRDFFontResourceLibraryEntry>(elementId); };
-    return AddChild(ppFontDescription, create, m_entries);
+    return AddEntry(m_ids, m_entries, elementId, ppFontDescription);
 }
 
-void CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+bool CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
 {
-    m_entries.Add(Hmi::Make<CRDFFontResourceLibraryEntry>(std::move(entity)));
+    const std::uint32_t id = entity.ElementID;
+    return m_ids.Arrive(id, [&] { m_entries.Add(Hmi::Make<CRDFFontResourceLibraryEntry>(std::move(entity))); });
 }
 
 CfResult CFontResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
@@ -146,13 +163,13 @@ CfResult CGraphicResourceLibraryCatalog::AddBinaryResourceLibraryEntry(std::uint
                                                                        IGfxRdfBinaryResourceEntry** ppResDescription)
 {
     REQUIRE(nullptr != ppResDescription, CF_R_INVALID_ARGUMENTS);
-    const auto create = [elementId] { return Hmi::Make<CRDFBinaryResourceLibraryEntry>(elementId); };
-    return AddChild(ppResDescription, create, m_entries);
+    return AddEntry(m_ids, m_entries, elementId, ppResDescription);
 }
 
-void CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity)
+bool CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity)
 {
-    m_entries.Add(Hmi::Make<CRDFBinaryResourceLibraryEntry>(std::move(entity)));
+    const std::uint32_t id = entity.ElementID;
+    return m_ids.Arrive(id, [&] { m_entries.Add(Hmi::Make<CRDFBinaryResourceLibraryEntry>(std::move(entity))); });
 }
 
 CfResult CGraphicResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const

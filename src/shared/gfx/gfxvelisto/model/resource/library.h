@@ -2,6 +2,7 @@
 
 #include "model/resource/binaryentry.h"
 #include "model/resource/fontentry.h"
+#include "model/script/repeatedids.h"
 #include "rdf/stream/rdffwfilebase.h"
 #include "support/objectlist.h"
 
@@ -20,7 +21,22 @@ public:
 protected:
     virtual std::string_view TraceClassName() const noexcept = 0;
 
+    /// Writes a record for each id that two of the `entities` have, once one may, and fails then.
+    CfResult CheckIdsOf(const Trace::Operation& operation, const char* kind, const auto& entities) const
+    {
+        const auto ids = [&entities] {
+            std::vector<std::uint32_t> all;
+            for (const CRdfLocResourceLibraryEntry* entity : entities)
+                all.push_back(entity->ElementID);
+            return all;
+        };
+        return m_ids.Repeats().Check(operation, "%1: Two %3 resources of the library %4 have the id %2", ids, kind,
+                                     m_libraryId);
+    }
+
     const std::uint32_t m_libraryId;
+    /// An add refuses an id that the library has; a read notes it as a repeat.
+    ArrivedIds m_ids;
 };
 
 class CTextResourceLibraryCatalog final : public ResourceLibrary {
@@ -32,9 +48,12 @@ public:
         return m_entities | std::views::transform([](const auto& entity) { return &entity; });
     }
 
+    /// `CF_R_ALREADY_EXISTING` when the library has a text of the id.
     CfResult AddTextResourceLibraryEntry(std::uint32_t elementId, CFSTR text);
-    void AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
+    /// False when the library had an entry of its id, which is then noted as a repeat.
+    bool AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;
+    CfResult CheckIds(const Trace::Operation& operation) const { return CheckIdsOf(operation, "text", Entities()); }
 
     CfResult GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept override;
     CfResult GetResourceArray(tagCFVARIANT* pResources) noexcept override;
@@ -52,10 +71,12 @@ public:
 
     auto Entities() const { return m_entries.Entities(); }
 
-    /// A font that is handed in keeps its own id.
+    /// A font that is handed in keeps its own id. `CF_R_ALREADY_EXISTING` when the library has a font of the id.
     CfResult AddFontResourceLibraryEntry(std::uint32_t elementId, IGfxRdfFontDescription** ppFontDescription);
-    void AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
+    /// False when the library had an entry of its id, which is then noted as a repeat.
+    bool AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;
+    CfResult CheckIds(const Trace::Operation& operation) const { return CheckIdsOf(operation, "font", Entities()); }
 
     CfResult GetLocale(std::uint32_t* pLocale) noexcept override;
     CfResult GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept override;
@@ -74,10 +95,13 @@ public:
 
     auto Entities() const { return m_entries.Entities(); }
 
-    /// A graphic that is handed in keeps its own id.
+    /// A graphic that is handed in keeps its own id. `CF_R_ALREADY_EXISTING` when the library has a graphic of the
+    /// id.
     CfResult AddBinaryResourceLibraryEntry(std::uint32_t elementId, IGfxRdfBinaryResourceEntry** ppResDescription);
-    void AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity);
+    /// False when the library had an entry of its id, which is then noted as a repeat.
+    bool AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;
+    CfResult CheckIds(const Trace::Operation& operation) const { return CheckIdsOf(operation, "graphic", Entities()); }
 
     CfResult GetResourceIdArray(std::uint32_t instance, tagCFVARIANT* pResourceIDs) noexcept override;
     CfResult GetResourceArray(tagCFVARIANT* pResources) noexcept override;

@@ -6,14 +6,16 @@ namespace {
 constexpr Trace::Unit kTraceUnit = Trace::Unit::ResourceLibraryCatalog;
 constexpr std::uint32_t kResourceLibraryInstance = 200;
 
+/// Notes in `repeats` an entry whose id its library has.
 template <class Catalog>
-bool TakeLibraryEntry(auto& libraries, const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
+bool TakeLibraryEntry(auto& libraries, RepeatNote& repeats, const CRdfFwQualifiedCatalogId& id,
+                      CRdfFwSerializableBase& entity)
 {
     auto* entry = EntityOf<Catalog>(id, entity);
     if (entry == nullptr)
         return false;
-    return Succeeded(libraries.AddTo(id.InstanceId, [entry](auto& library) {
-        library.AddEntryFromRdf(std::move(*entry));
+    return Succeeded(libraries.AddTo(id.InstanceId, [entry, &repeats](auto& library) {
+        repeats.Note(!library.AddEntryFromRdf(std::move(*entry)));
         return CF_SUCCESS;
     }));
 }
@@ -43,6 +45,16 @@ CfResult WriteLibraries(CRdfFwFileBase& file, const auto& libraries)
     return CF_SUCCESS;
 }
 
+/// Runs every check, and fails when one does.
+CfResult CheckLibraries(const Trace::Operation& operation, const auto& libraries)
+{
+    CfResult result = CF_SUCCESS;
+    for (const auto& [libraryId, library] : libraries)
+        if (Failed(library->CheckIds(operation)))
+            result = CF_R_FAILED;
+    return result;
+}
+
 } // namespace
 
 bool CResourceLibraryCatalog::IsEmpty() const noexcept
@@ -57,9 +69,9 @@ bool CResourceLibraryCatalog::HasLibraries() const noexcept
 
 bool CResourceLibraryCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
-    return TakeLibraryEntry<CRdfLocTextResourceLibraryCatalog>(m_mapTextResources, id, entity) ||
-           TakeLibraryEntry<CRdfLocFontDescriptionLibrayCatalog>(m_mapFontResources, id, entity) ||
-           TakeLibraryEntry<CRdfLocGraphicResourceLibraryCatalog>(m_mapGraphicResources, id, entity) ||
+    return TakeLibraryEntry<CRdfLocTextResourceLibraryCatalog>(m_mapTextResources, m_repeats, id, entity) ||
+           TakeLibraryEntry<CRdfLocFontDescriptionLibrayCatalog>(m_mapFontResources, m_repeats, id, entity) ||
+           TakeLibraryEntry<CRdfLocGraphicResourceLibraryCatalog>(m_mapGraphicResources, m_repeats, id, entity) ||
            TakeList(id, entity) ||
            TakeListEntry<CRdfLocTextListCollectionCatalog>(m_textLists, m_currentListId, id, entity) ||
            TakeListEntry<CRdfLocGraphicListCollectionCatalog>(m_graphicLists, m_currentListId, id, entity);
@@ -92,6 +104,16 @@ void CResourceLibraryCatalog::RegisterCatalogs(CRdfFwFileBase& file) const
 CfResult CResourceLibraryCatalog::WriteResources(CRdfFwFileBase& file) const
 {
     return Trace::Report(THIS_OPERATION, WriteAll(file));
+}
+
+CfResult CResourceLibraryCatalog::CheckIds(const Trace::Operation& operation) const
+{
+    if (!m_repeats.MayRepeat())
+        return CF_SUCCESS;
+    const CfResult results[] = {CheckLibraries(operation, m_mapTextResources),
+                                CheckLibraries(operation, m_mapFontResources),
+                                CheckLibraries(operation, m_mapGraphicResources)};
+    return std::ranges::any_of(results, Failed) ? CF_R_FAILED : CF_SUCCESS;
 }
 
 CfResult CResourceLibraryCatalog::WriteAll(CRdfFwFileBase& file) const

@@ -17,8 +17,12 @@ public:
     // An empty catalog registers and writes nothing.
     void RegisterCatalogs(CRdfFwFileBase& file) const;
     CfResult WriteResources(CRdfFwFileBase& file) const;
+    /// Fails, with a record under `operation` for each id, when two entries of a library have it. An add refuses
+    /// such an entry, so only a read makes one; until it has, this costs one test.
+    CfResult CheckIds(const Trace::Operation& operation) const;
 
-    // Into the library of that id, which is created when it is missing.
+    // Into the library of that id, which is created when it is missing. `CF_R_ALREADY_EXISTING` when it has an
+    // entry of the id.
     CfResult AddTextResource(std::uint32_t elementId, CFSTR text, std::uint32_t libraryId);
     CfResult AddFontResource(std::uint32_t elementId, IGfxRdfFontDescription** ppEntry, std::uint32_t libraryId);
     CfResult AddGraphicResource(std::uint32_t elementId, IGfxRdfBinaryResourceEntry** ppEntry, std::uint32_t libraryId);
@@ -49,6 +53,7 @@ private:
     LibraryMap<CFontResourceLibraryCatalog> m_mapFontResources;
     LibraryMap<CGraphicResourceLibraryCatalog> m_mapGraphicResources;
     std::uint32_t m_currentListId = 0;
+    RepeatNote m_repeats;
 };
 
 } // namespace HmiGfx

@@ -266,7 +266,16 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, con
 
 void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
 {
-    m_localTags.LocalTags.insert(m_localTags.LocalTags.end(), data.LocalTags.begin(), data.LocalTags.end());
+    auto& tags = m_localTags.LocalTags;
+    tags.reserve(tags.size() + data.LocalTags.size());
+    for (const auto& tag : data.LocalTags)
+        m_localTagIds.Arrive(tag->LocalTagId, [&] { tags.push_back(tag); });
+}
+
+void CScreenCatalog::AddValueConverter(CRdfTarv20ValueConverter converter)
+{
+    const std::uint32_t id = converter.Id;
+    m_valueConverterIds.Arrive(id, [&] { m_valueConverters.push_back(std::move(converter)); });
 }
 
 // Writing
@@ -378,6 +387,29 @@ CfResult CScreenCatalog::CheckFunctionIds(const Trace::Operation& operation) con
     return Failed(lists) ? lists : calls;
 }
 
+CfResult CScreenCatalog::CheckRepeatedIds(const Trace::Operation& operation) const
+{
+    const auto localTagIds = [this] {
+        std::vector<std::uint32_t> ids;
+        for (const auto& tag : GetLocalTags())
+            ids.push_back(tag->LocalTagId);
+        return ids;
+    };
+    const auto valueConverterIds = [this] {
+        std::vector<std::uint32_t> ids;
+        for (const CRdfTarv20ValueConverter& converter : m_valueConverters)
+            ids.push_back(converter.Id);
+        return ids;
+    };
+    const CfResult results[] = {
+        ScriptModules.CheckIds(operation),
+        m_localTagIds.Repeats().Check(operation, "%1: Two local tags have the id %2", localTagIds),
+        m_valueConverterIds.Repeats().Check(operation, "%1: Two value converters have the id %2", valueConverterIds),
+        Resources.CheckIds(operation),
+    };
+    return std::ranges::any_of(results, Failed) ? CF_R_FAILED : CF_SUCCESS;
+}
+
 CfResult CScreenCatalog::BeginWrite()
 {
     const Trace::Operation& operation = kWriteData;
@@ -388,10 +420,12 @@ CfResult CScreenCatalog::BeginWrite()
     // Every check runs, so that a write that fails says all that it would have to mend. A braced list is
     // evaluated in order.
     return Trace::Report(operation, FirstFailure({
-                                        CheckSharedIds(operation), CheckLeftIds(operation),
+                                        CheckSharedIds(operation),
+                                        CheckLeftIds(operation),
                                         m_writeOrder ? CheckPartOrder(operation, *m_writeOrder) : CF_SUCCESS,
-                                        CheckScreenType(operation), CheckFunctionIds(operation),
-                                        // The checks of other ids that a host read would find twice go here.
+                                        CheckScreenType(operation),
+                                        CheckFunctionIds(operation),
+                                        CheckRepeatedIds(operation),
                                     }));
 }
 

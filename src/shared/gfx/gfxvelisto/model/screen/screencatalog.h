@@ -7,6 +7,7 @@
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
+#include "model/script/repeatedids.h"
 #include "model/script/scriptmodulescatalog.h"
 #include "rdf/entity/localtags.h"
 #include "rdf/entity/valueconverters.h"
@@ -77,10 +78,11 @@ public:
 
     // Local tags and value converters have no objects.
 
-    /// Appends the tags, which the catalog then shares with `data`.
+    /// Appends the tags, which the catalog then shares with `data`. A tag or a converter whose id one has already
+    /// is noted as a repeat, which fails the write.
     void CopyLocalTags(const CRdfTarv20LocalTagsData& data);
     const rdf::SharedList<CRdfTarv20LocalTag>& GetLocalTags() const noexcept { return m_localTags.LocalTags; }
-    void AddValueConverter(CRdfTarv20ValueConverter converter) { m_valueConverters.push_back(std::move(converter)); }
+    void AddValueConverter(CRdfTarv20ValueConverter converter);
     const std::vector<CRdfTarv20ValueConverter>& GetValueConverters() const noexcept { return m_valueConverters; }
 
     CScreenItemsCatalog Items{m_notes};
@@ -136,6 +138,10 @@ protected:
 private:
     /// Of a write: fails, with a record for each id, when two function lists or two function calls have one.
     CfResult CheckFunctionIds(const Trace::Operation& operation) const;
+    /// Of a write: fails, with a record for each id, when two script modules, two scripts of one module, two local
+    /// tags, two value converters or two entries of one resource library have one, of which a host read would
+    /// keep one. Until a read, an add or an edit has brought such a repeat, this costs a test for each kind.
+    CfResult CheckRepeatedIds(const Trace::Operation& operation) const;
     /// Of a write: fails, with a record for each, when a part, an event or a dynamic names a left id.
     CfResult CheckLeftIds(const Trace::Operation& operation) const;
     /// Of a write: fails, with a record for each, when a part's chain of parent items comes back to it or is
@@ -202,7 +208,9 @@ private:
 
     ElementLedger m_ledger;
     CRdfTarv20LocalTagsData m_localTags;
+    ArrivedIds m_localTagIds;
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
+    ArrivedIds m_valueConverterIds;
     std::uint32_t m_elementIdCounter = 0;
     Arrivals m_arrivals;
     /// How many parts were filed on a part that was filed before them; a chain too deep for a host needs as many.

@@ -1,7 +1,5 @@
 #include "model/script/functioncallcatalog.h"
 
-#include "model/script/repeatedids.h"
-
 namespace HmiGfx {
 
 Hmi::CSimpleHmiPtr<CBrenwickFunctionCall>
@@ -36,9 +34,8 @@ CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallI
         entity.Id = functionCallId;
         return Hmi::Make<CBrenwickFunctionCall>(std::move(entity));
     };
-    const CfResult result = AddChild<CBrenwickFunctionCall>(ppFunctionCall, create, [this](const auto& call) {
-        m_repeatsId = AddFunctionCallEntryToList(call) || m_repeatsId;
-    });
+    const CfResult result = AddChild<CBrenwickFunctionCall>(
+        ppFunctionCall, create, [this](const auto& call) { m_repeats.Note(AddFunctionCallEntryToList(call)); });
     return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20FunctionCallCatalog::AddFunctionCallEntryToList"),
                          "%1: failed because pFunctionCallEntry is nullptr", result);
 }
@@ -56,7 +53,8 @@ bool CTarv20FunctionCallCatalog::AddFunctionCallEntryToList(const Hmi::CSimpleHm
 
 CfResult CTarv20FunctionCallCatalog::CheckIds(const Trace::Operation& operation) const
 {
-    return m_repeatsId ? FailOnRepeatedIds(operation, "%1: Two function calls have the id %2", m_calls) : CF_SUCCESS;
+    return m_repeats.Check(operation, "%1: Two function calls have the id %2",
+                           [this] { return IdsOf(m_calls, [](const auto& call) { return call.Id; }); });
 }
 
 } // namespace HmiGfx

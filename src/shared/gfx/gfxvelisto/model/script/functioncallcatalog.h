@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/script/functioncall.h"
-#include "support/trace.h"
+#include "model/script/repeatedids.h"
 
 #include <map>
 
@@ -32,7 +32,7 @@ private:
     ObjectList<CBrenwickFunctionCall> m_calls;
     /// A call never changes its id. The list holds the one reference.
     std::map<std::uint32_t, CBrenwickFunctionCall*> m_callsById;
-    bool m_repeatsId = false;
+    RepeatNote m_repeats;
 };
 
 } // namespace HmiGfx

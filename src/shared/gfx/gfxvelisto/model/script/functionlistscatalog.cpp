@@ -1,7 +1,5 @@
 #include "model/script/functionlistscatalog.h"
 
-#include "model/script/repeatedids.h"
-
 namespace HmiGfx {
 
 void CTarv20FunctionListsCatalog::File(const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list)
@@ -27,7 +25,7 @@ CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionList
         return Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity));
     };
     const auto file = [this](const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list) {
-        m_repeatsId = m_repeatsId || Contains(list->GetEntity().Id);
+        m_repeats.Note(Contains(list->GetEntity().Id));
         File(list);
     };
     const CfResult result = AddChild<CBrenwickFunctionListEntry>(ppFunctionList, create, file);
@@ -37,7 +35,8 @@ CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionList
 
 CfResult CTarv20FunctionListsCatalog::CheckIds(const Trace::Operation& operation) const
 {
-    return m_repeatsId ? FailOnRepeatedIds(operation, "%1: Two function lists have the id %2", m_lists) : CF_SUCCESS;
+    return m_repeats.Check(operation, "%1: Two function lists have the id %2",
+                           [this] { return IdsOf(m_lists, [](const auto& list) { return list.Id; }); });
 }
 
 } // namespace HmiGfx

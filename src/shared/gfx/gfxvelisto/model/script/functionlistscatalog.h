@@ -1,9 +1,8 @@
 #pragma once
 
 #include "model/script/functionlistentry.h"
-#include "support/idindex.h"
+#include "model/script/repeatedids.h"
 #include "support/objectlist.h"
-#include "support/trace.h"
 
 namespace HmiGfx {
 
@@ -31,7 +30,7 @@ private:
 
     ObjectList<CBrenwickFunctionListEntry> m_lists;
     IdIndex<bool> m_ids;
-    bool m_repeatsId = false;
+    RepeatNote m_repeats;
 };
 
 } // namespace HmiGfx

@@ -18,8 +18,18 @@ void CBrenwickScript::PrepareWrite()
     m_referencedObjects.CopyEntitiesTo(m_entity.ReferencedObjects);
 }
 
+void CBrenwickScript::KeepCurrent(const std::shared_ptr<ModuleListings>& listings)
+{
+    m_modules.push_back(listings);
+}
+
 CfResult CBrenwickScript::SetScriptId(std::uint32_t scriptId) noexcept
 try {
+    if (scriptId != m_entity.ScriptId) {
+        for (const auto& module : m_modules)
+            if (const auto listings = module.lock())
+                NoteScriptRepeat(*listings);
+    }
     return Assign(m_entity.ScriptId, scriptId);
 }
 CATCH_RETURN

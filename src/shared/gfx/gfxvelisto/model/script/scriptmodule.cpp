@@ -4,11 +4,39 @@
 #include "support/values.h"
 
 namespace HmiGfx {
+namespace {
+
+std::uint32_t ScriptIdOf(const CRdfVantorScript& script) noexcept
+{
+    return script.ScriptId;
+}
+
+/// Ids that come in ascending order, as a host's do, cost a test each.
+bool HasRepeats(std::vector<std::uint32_t> ids)
+{
+    if (std::ranges::adjacent_find(ids, std::ranges::greater_equal{}) == ids.end())
+        return false;
+    std::ranges::sort(ids);
+    return std::ranges::adjacent_find(ids) != ids.end();
+}
+
+} // namespace
+
+void NoteScriptRepeat(ModuleListings& listings) noexcept
+{
+    listings.scriptsMayRepeat = true;
+    for (const ModuleListings::Listing& listing : listings.catalogs)
+        if (const auto index = listing.index.lock())
+            index->repeats.Note();
+}
 
 CBrenwickScriptModule::CBrenwickScriptModule(CRdfVantorScriptModule entity, bool normaliseExport)
     : m_entity(std::move(entity))
 {
     m_scripts.AddCopiesOf(CRdfVantorScriptModule::ScriptsEnumerator(m_entity), normaliseExport);
+    for (const auto& script : m_scripts)
+        script->KeepCurrent(m_listings);
+    m_listings->scriptsMayRepeat = HasRepeats(IdsOf(m_scripts, ScriptIdOf));
 }
 
 void CBrenwickScriptModule::PrepareWrite()
@@ -26,14 +54,34 @@ CfResult CBrenwickScriptModule::AddScript(std::uint32_t scriptId, IGfxRdfBrenwic
         return Hmi::Make<CBrenwickScript>(std::move(entity), false);
     };
     IGfxRdfBrenwickScript* const handedIn = *ppScript;
-    RETURN_IF_FAILED(AddChild(ppScript, create, m_scripts));
+    RETURN_IF_FAILED(AddChild<CBrenwickScript>(ppScript, create, [this](const auto& script) { List(script); }));
     // Callers count on a reference of their own for this script too.
     return HandOutOr(CF_SUCCESS, Hmi::CSimpleHmiPtr(handedIn), ppScript);
 }
 
+void CBrenwickScriptModule::List(const Hmi::CSimpleHmiPtr<CBrenwickScript>& script)
+{
+    const std::uint32_t id = script->GetEntity().ScriptId;
+    const bool repeats =
+        std::ranges::any_of(m_scripts, [id](const auto& other) { return other->GetEntity().ScriptId == id; });
+    script->KeepCurrent(m_listings);
+    m_scripts.Add(script);
+    if (repeats)
+        NoteScriptRepeat(*m_listings);
+}
+
 void CBrenwickScriptModule::KeepCurrent(const std::shared_ptr<Index>& index, std::size_t arrival)
 {
-    m_listings.push_back({index, arrival});
+    m_listings->catalogs.push_back({index, arrival});
+    index->repeats.Note(m_listings->scriptsMayRepeat);
+}
+
+CfResult CBrenwickScriptModule::CheckScriptIds(const Trace::Operation& operation) const
+{
+    if (!m_listings->scriptsMayRepeat)
+        return CF_SUCCESS;
+    return RepeatNote::FailOnRepeats(operation, "%1: Two scripts of the script module %3 have the id %2",
+                                     IdsOf(m_scripts, ScriptIdOf), m_entity.ModuleId);
 }
 
 CfResult CBrenwickScriptModule::SetScriptType(std::uint8_t scriptType) noexcept
@@ -44,11 +92,15 @@ CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetModuleId(std::uint32_t moduleId) noexcept
 try {
-    for (const Listing& listing : m_listings) {
+    using Node = decltype(Index::modules)::node_type;
+    for (const ModuleListings::Listing& listing : m_listings->catalogs) {
         const auto index = listing.index.lock();
-        if (auto entry = index ? index->extract({m_entity.ModuleId, listing.arrival}) : Index::node_type()) {
+        if (auto entry = index ? index->modules.extract({m_entity.ModuleId, listing.arrival}) : Node()) {
             entry.key().first = moduleId;
-            index->insert(std::move(entry));
+            const auto placed = index->modules.insert(std::move(entry)).position;
+            const auto next = std::next(placed);
+            index->repeats.Note((placed != index->modules.begin() && std::prev(placed)->first.first == moduleId) ||
+                                (next != index->modules.end() && next->first.first == moduleId));
         }
     }
     return Assign(m_entity.ModuleId, moduleId);

@@ -31,8 +31,8 @@ CfResult CTarv20ScriptModulesCatalog::AddScriptModule(std::uint32_t moduleId,
 CfResult CTarv20ScriptModulesCatalog::AddScript(std::uint32_t moduleId, std::uint32_t scriptId,
                                                 IGfxRdfBrenwickScript** ppScript)
 {
-    const auto found = m_index->lower_bound({moduleId, 0});
-    if (ppScript == nullptr || found == m_index->end() || found->first.first != moduleId)
+    const auto found = m_index->modules.lower_bound({moduleId, 0});
+    if (ppScript == nullptr || found == m_index->modules.end() || found->first.first != moduleId)
         return CF_R_FAILED;
     return found->second->AddScript(scriptId, ppScript);
 }
@@ -41,10 +41,26 @@ void CTarv20ScriptModulesCatalog::AddScriptModuleToList(const Hmi::CSimpleHmiPtr
 {
     // The entry joins the index last, when nothing can fail any more; no arrival is given out twice.
     const std::size_t arrival = m_arrivals++;
-    Index entry{{{module->GetEntity().ModuleId, arrival}, module.Get()}};
+    const std::uint32_t moduleId = module->GetEntity().ModuleId;
+    decltype(Index::modules) entry{{{moduleId, arrival}, module.Get()}};
+    const auto same = m_index->modules.lower_bound({moduleId, 0});
+    m_index->repeats.Note(same != m_index->modules.end() && same->first.first == moduleId);
     module->KeepCurrent(m_index, arrival);
     m_modules.Add(module);
-    m_index->merge(entry);
+    m_index->modules.merge(entry);
+}
+
+CfResult CTarv20ScriptModulesCatalog::CheckIds(const Trace::Operation& operation) const
+{
+    if (!m_index->repeats.MayRepeat())
+        return CF_SUCCESS;
+    CfResult result = RepeatNote::FailOnRepeats(
+        operation, "%1: Two script modules have the id %2",
+        IdsOf(m_modules, [](const CRdfVantorScriptModule& module) { return module.ModuleId; }));
+    for (const auto& module : m_modules)
+        if (Failed(module->CheckScriptIds(operation)))
+            result = CF_R_FAILED;
+    return result;
 }
 
 } // namespace HmiGfx

@@ -22,6 +22,10 @@ public:
     CfResult AddScriptModule(std::uint32_t moduleId, IGfxRdfBrenwickScriptModule** ppScriptModule);
     CfResult AddScript(std::uint32_t moduleId, std::uint32_t scriptId, IGfxRdfBrenwickScript** ppScript);
 
+    /// Fails, with a record under `operation` for each id, when two modules, or two scripts of one module, have
+    /// it. Until a read, an add or an edit may have made such a repeat, this costs one test.
+    CfResult CheckIds(const Trace::Operation& operation) const;
+
 private:
     using Index = CBrenwickScriptModule::Index;
 
