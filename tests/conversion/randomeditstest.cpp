@@ -11,13 +11,13 @@
 #include "gfxvelisto/faceplatetype.h"
 #include "tests/conversion/screenreading.h"
 #include "tests/support/faceplatesamples.h"
+#include "tests/support/randomcases.h"
 #include "tests/support/screendescription.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/scriptdescription.h"
 #include "tests/support/scriptsamples.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <random>
 #include <regex>
@@ -40,12 +40,6 @@ constexpr std::uint32_t kValues[] = {host::properties::Width, host::properties::
 constexpr std::uint32_t kEvents[] = {host::events::Activated, host::events::Tapped};
 constexpr std::uint8_t kFunctionListEvent = 2;
 constexpr std::uint8_t kLink = 4;
-
-std::uint32_t FromEnvironment(const char* name, std::uint32_t fallback)
-{
-    const char* text = std::getenv(name);
-    return text != nullptr && *text != '\0' ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
-}
 
 Ptr<host::TypeRepository> Types()
 {
@@ -1047,19 +1041,7 @@ class RandomEdits : public ScreenReadingTest, public testing::WithParamInterface
 
 TEST_P(RandomEdits, HoldTheInvariant)
 {
-    const std::uint32_t seed = FromEnvironment("GFXVELISTO_RANDOM_SEED", 1);
-    const std::uint32_t cases = FromEnvironment("GFXVELISTO_RANDOM_CASES", 500);
-    std::uint32_t faults = FromEnvironment("GFXVELISTO_RANDOM_FAULTS", 1);
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    for (std::uint32_t index = 0; index < cases && faults > 0; ++index) {
-        if (const std::string fault = Case(seed + index, GetParam()).Run(); !fault.empty()) {
-            ADD_FAILURE() << "case " << index + 1 << " of " << cases << ", " << fault
-                          << "(again: GFXVELISTO_RANDOM_SEED=" << seed + index
-                          << " GFXVELISTO_RANDOM_CASES=1 --gtest_filter='" << test.test_suite_name() << '.'
-                          << test.name() << "')";
-            --faults;
-        }
-    }
+    RunRandomCases([this](std::uint32_t seed) { return Case(seed, GetParam()).Run(); });
 }
 
 std::string FamilyName(const testing::TestParamInfo<unsigned>& info)

@@ -97,6 +97,9 @@ TEST_F(ScreenRoundTrip, LosesOnlyWhatTheReadmeNames)
     libraries.emplace_back(CCfSREF()); // a null reference
     libraries.emplace_back();          // no value at all
     sample->resources->At(HmiResourceKind::Font, 5).texts = {{1033, L""}};
+    Dynamic& pressure = *sample->FindItem(2)->At(properties::ProcessValue).dynamics.at(0);
+    pressure.direction = HmiTagDirection::ToTag;
+    pressure.affectsCurrentQuality = false;
 
     ASSERT_OK(Read(FileOf(*sample)));
 
@@ -106,6 +109,8 @@ TEST_F(ScreenRoundTrip, LosesOnlyWhatTheReadmeNames)
     libraries.erase(libraries.end() - 2, libraries.end());
     libraries.insert(libraries.end(), {CCfVariant(CCfSREF(tagCFREF{})), CCfVariant(Named(L""))});
     sample->resources->At(HmiResourceKind::Font, 5).texts = {{1033, L",12,0,0,0,400"}};
+    pressure.direction = HmiTagDirection::Both;
+    pressure.affectsCurrentQuality = true;
     converted.valueConverterId = tagCFREF{};
     EXPECT_EQ(Describe(*screen), Describe(*sample));
 }

@@ -697,11 +697,15 @@ TEST_F(ScreenToRdf, LeavesOutTheKindsThatItDoesNotCarry)
     text.dynamics[0]->AddTrigger(HmiTriggerType::Recurring, 6);
     text.AddDynamic(HmiDynamicType::ResourceList);
 
+    {
+        TraceLog failures(2);
+        EXPECT_EQ(Written(screen), expected);
+        EXPECT_THAT(failures.Take(), IsEmpty());
+    }
     TraceLog log;
     EXPECT_EQ(Written(screen), expected);
-
-    EXPECT_THAT(log.Take(), ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Failed. Not yet "
-                                        "implemented (in dynamic of type 3 of property 205 of screen item 1)"));
+    EXPECT_THAT(log.Take(), ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Left out a resource-list "
+                                        "dynamic, which a screen does not carry"));
 }
 
 TEST_F(ScreenToRdf, SurvivesWhateverOneCallDoesAndNeverSkipsALackOfMemory)

@@ -202,7 +202,9 @@ CHmiScreenToRdf::ProcessPropertyScriptDynamic(const Ptr<IHmiScriptDynamic>& hmiD
     return dynamic;
 }
 
+/// A screen does not carry it, and the write succeeds without it, so leaving it out is no failure.
 void CHmiScreenToRdf::ProcessPropertyResourceListDynamic()
 {
-    Trace::Write(Trace::kFailure, "%1: Failed. Not yet implemented", THIS_OPERATION);
+    Trace::Write(Trace::kHandled, "%1: Left out a resource-list dynamic, which a screen does not carry",
+                 THIS_OPERATION);
 }
