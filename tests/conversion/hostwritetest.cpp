@@ -159,6 +159,8 @@ TEST(HostWrite, FailsOnWhatItCannotCarryLeavesTheBlobAndSaysWhere)
                  [](Screen& s) { s.AddTag(Structure, 1, L"Motor").Add(8, 45, L"Odd"); }),
         OnScreen(kScreen + "An element of an array is not simple (in member 32 of local tag 1)",
                  [](Screen& s) { s.AddTag(Array, 1, L"History").Add(Structure, 32, L"[0]"); }),
+        OnScreen(kScreen + "An element of an array is not simple (in member 33 of local tag 1)",
+                 [](Screen& s) { s.AddTag(Array, 1, L"History").Add(Enumeration, 33, L"[0]"); }),
         OnScreen(
             kScreen + "An element of an array is not simple (in member 32 of member 31 of local tag 1)",
             [](Screen& s) { s.AddTag(Structure, 1, L"Motor").Add(Array, 31, L"Faults").Add(Structure, 32, L"[0]"); }),

@@ -163,13 +163,13 @@ void CHmiScreenToRdf::SetElements(const Ptr<IHmiLocalArrayTag>& hmiArray, CRdfTa
     for (const auto& [index, result, hmiElement] : MembersOf(hmiArray)) {
         if (Failed(result))
             continue;
-        const auto member = GetRdfLocalTagMember(Hmi::Query<IHmiLocalTagMember>(hmiElement), 1);
-        if (auto* element = dynamic_cast<CRdfTarv20LocalSimpleTagMember*>(member.Get())) {
+        // Asked of the host, since an enumeration member derives from the simple one.
+        const auto hmiElementMember = Hmi::Query<IHmiLocalTagMember>(hmiElement);
+        if (!IsSimpleElement(hmiElementMember))
+            continue;
+        const auto member = GetRdfLocalTagMember(hmiElementMember, 1);
+        if (auto* element = dynamic_cast<CRdfTarv20LocalSimpleTagMember*>(member.Get()))
             array.Members.push_back(std::move(*element));
-        } else if (member) {
-            const Where here(Kind::Member, member->MemberId);
-            RefuseElement();
-        }
     }
 }
 
