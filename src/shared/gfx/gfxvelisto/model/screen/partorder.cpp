@@ -7,11 +7,6 @@
 #include <utility>
 
 namespace HmiGfx {
-namespace {
-
-constexpr std::size_t kNone = PartOrder::kNone;
-
-} // namespace
 
 void PartOrder::Arrange(const std::vector<Link>& links)
 {
