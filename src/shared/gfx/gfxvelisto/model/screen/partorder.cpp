@@ -3,7 +3,6 @@
 #include "zandelbasics/persistence.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace HmiGfx {
