@@ -6,6 +6,7 @@
 #include "rdf/entity/screenitems.h"
 
 #include <cstdint>
+#include <type_traits>
 
 /// The format of the record of a write that refuses a name of a left id, which says what names it in `what`: %1 is
 /// the operation; %2, %3, %4 and %5 are the kind and type of the element that left it, the id and the one that the
@@ -40,21 +41,25 @@ struct ElementName {
     std::uint32_t second = 0;
 };
 
+/// Whether a visitor of names cannot throw, so that neither can the enumerator that calls it.
+template <class Visit>
+inline constexpr bool kNothrowVisit = std::is_nothrow_invocable_v<Visit&, const ElementName&>;
+
 // Each calls `visit` with each name of an element that the entity holds, in turn, until one returns true, and is
 // whether one did: so that what drops the entity at its first bad name writes one record.
 
-bool AnyName(const CRdfTarv20ScreenItemPart& part, auto&& visit)
+bool AnyName(const CRdfTarv20ScreenItemPart& part, auto&& visit) noexcept(kNothrowVisit<decltype(visit)>)
 {
     return visit(ElementName{kPartParent, part.ParentItem, part.Description.ElementId});
 }
 
-bool AnyName(const CRdfTarv20ScreenEventRecord& event, auto&& visit)
+bool AnyName(const CRdfTarv20ScreenEventRecord& event, auto&& visit) noexcept(kNothrowVisit<decltype(visit)>)
 {
     return visit(ElementName{kEventElement, event.ScreenElementId, event.ScreenEventId, event.PropertyId});
 }
 
 /// Only a property link dynamic's link names its source.
-bool AnyName(const CRdfTarv20ScreenDynamicRecord& dynamic, auto&& visit)
+bool AnyName(const CRdfTarv20ScreenDynamicRecord& dynamic, auto&& visit) noexcept(kNothrowVisit<decltype(visit)>)
 {
     if (visit(ElementName{kDynamicElement, dynamic.ScreenElementId, dynamic.PropertyId}))
         return true;
@@ -64,7 +69,8 @@ bool AnyName(const CRdfTarv20ScreenDynamicRecord& dynamic, auto&& visit)
 }
 
 /// A link of faceplate property `propertyId`.
-bool AnyName(const CRdfTarv20DcsFaceplateInterfacePropertyLink& link, std::uint32_t propertyId, auto&& visit)
+bool AnyName(const CRdfTarv20DcsFaceplateInterfacePropertyLink& link, std::uint32_t propertyId,
+             auto&& visit) noexcept(kNothrowVisit<decltype(visit)>)
 {
     return visit(ElementName{kFacePlateLink, link.LinkedObject, propertyId, link.LinkedProperty});
 }

@@ -94,17 +94,17 @@ void CScreenCatalog::FileRead(CRdfTarv20ScreenItemPart&& part)
 
 bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenItemPart& part) const noexcept
 {
-    return AnyName(part, [this](const ElementName& name) { return DropsLeftId(name); });
+    return AnyName(part, [this](const ElementName& name) noexcept { return DropsLeftId(name); });
 }
 
 bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenEventRecord& event) const noexcept
 {
-    return AnyName(event, [this](const ElementName& name) { return DropsLeftId(name); });
+    return AnyName(event, [this](const ElementName& name) noexcept { return DropsLeftId(name); });
 }
 
 bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord& dynamic) const noexcept
 {
-    return AnyName(dynamic, [this](const ElementName& name) { return DropsLeftId(name); });
+    return AnyName(dynamic, [this](const ElementName& name) noexcept { return DropsLeftId(name); });
 }
 
 void CScreenCatalog::NoteDropped(std::uint32_t elementId)

@@ -23,11 +23,13 @@ namespace HmiGfx {
 
 class PartOrder;
 
-/// Of checks that have all run: the first that failed, or success.
-inline CfResult FirstFailure(std::initializer_list<CfResult> results) noexcept
+/// Of checks that have all run: the first that failed, or success. Running out of memory travels on.
+inline CfResult FirstFailure(std::initializer_list<CfResult> results)
 {
-    const auto failed = std::ranges::find_if(results, [](CfResult result) { return Failed(result); });
-    return failed != results.end() ? *failed : CF_SUCCESS;
+    for (const CfResult result : results)
+        if (Failed(result))
+            return result;
+    return CF_SUCCESS;
 }
 
 /// All that one screen holds. Nothing is removed from it, but what a read drops at its end of what it brought.
