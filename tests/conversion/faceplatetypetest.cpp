@@ -1,3 +1,4 @@
+#include "tests/support/faceplatesamples.h"
 #include "tests/support/hostdescription.h"
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
@@ -95,6 +96,16 @@ TEST_F(HostFaceplateType, LosesOnlyWhatTheReadmeNames)
         renumbered.emplace(next++, info);
     original->properties = std::move(renumbered);
     EXPECT_EQ(Describe(*type), Describe(*original));
+}
+
+TEST_F(HostFaceplateType, ReadsOfAFaceplateTypeRootsBlobItsItemsAndNoProperties)
+{
+    const auto root = SampleFacePlateType();
+    ASSERT_EQ(Read(Write(root)), CF_SUCCESS);
+    // Its two items, numbered as it added them.
+    EXPECT_NE(screen->FindItem(1), nullptr);
+    EXPECT_NE(screen->FindItem(2), nullptr);
+    EXPECT_TRUE(type->properties.empty());
 }
 
 TEST_F(HostFaceplateType, WithoutPropertyInfosIsWrittenAsItsScreen)
