@@ -1596,16 +1596,12 @@ private:
         std::ranges::sort(ids);
         if (const auto twice = std::ranges::adjacent_find(ids); twice != ids.end())
             return "what the root wrote has two elements with the id " + Name(*twice);
-        // A faceplate type does not write its parts, and a link to one is written as it stands.
-        if (facePlate) {
-            for (const auto& part : All(m_root, &Hoster::GetFirstScreenItemPart, &Hoster::GetNextScreenItemPart))
-                ids.push_back(
-                    Get(Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription), &IGfxRDFScreenItem::GetElementId));
-            std::ranges::sort(ids);
-        }
+        // A faceplate type does not write its parts: a link to an id that only parts have carried is written as it
+        // stands, and only one that an item has left is refused.
+        const auto isLeft = [this](std::uint32_t id) { return std::ranges::find(m_left, id) != m_left.end(); };
         for (const Piece& piece : pieces) {
             for (const std::uint32_t named : piece.names) {
-                if (!std::ranges::binary_search(ids, named))
+                if (!std::ranges::binary_search(ids, named) && (!facePlate || isLeft(named)))
                     return "what the root wrote names the element " + Name(named) + ", which none carries:\n" +
                            piece.text;
             }
