@@ -2,9 +2,9 @@
 
 #include "model/resource/binaryentry.h"
 #include "model/resource/fontentry.h"
-#include "model/script/repeatedids.h"
 #include "rdf/stream/rdffwfilebase.h"
 #include "support/objectlist.h"
+#include "support/repeatedids.h"
 
 namespace HmiGfx {
 

@@ -338,22 +338,17 @@ CfResult CScreenCatalog::CheckLeftIds(const Trace::Operation& operation) const
 CfResult CScreenCatalog::CheckPartOrder(const Trace::Operation& operation, const PartOrder& order) const
 {
     const auto parts = Parts.Entities();
-    for (const std::size_t position : order.Loops()) {
-        const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(position)];
-        Trace::Write(Trace::kFailure,
-                     "%1: The screen item part %2 of type %3 hangs on %4, and the chain of its parent items comes "
-                     "back to it",
-                     operation, part.Description.ElementId, static_cast<std::uint32_t>(part.Description.Type),
-                     part.ParentItem);
-    }
-    for (const std::size_t position : order.TooDeep()) {
-        const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(position)];
-        Trace::Write(Trace::kFailure,
-                     "%1: The screen item part %2 of type %3 hangs on %4, and the chain of its parent items is deeper "
-                     "than %5",
-                     operation, part.Description.ElementId, static_cast<std::uint32_t>(part.Description.Type),
-                     part.ParentItem, kRdfMaxNesting);
-    }
+    const auto refuseAll = [&](const std::vector<std::size_t>& positions, const char* format) {
+        for (const std::size_t position : positions) {
+            const CRdfTarv20ScreenItemPart& part = *parts[static_cast<std::ptrdiff_t>(position)];
+            Trace::Write(Trace::kFailure, format, operation, part.Description.ElementId,
+                         static_cast<std::uint32_t>(part.Description.Type), part.ParentItem, kRdfMaxNesting);
+        }
+    };
+    refuseAll(order.Loops(), "%1: The screen item part %2 of type %3 hangs on %4, and the chain of its parent items "
+                             "comes back to it");
+    refuseAll(order.TooDeep(), "%1: The screen item part %2 of type %3 hangs on %4, and the chain of its parent items "
+                               "is deeper than %5");
     return order.Loops().empty() && order.TooDeep().empty() ? CF_SUCCESS : CF_R_FAILED;
 }
 

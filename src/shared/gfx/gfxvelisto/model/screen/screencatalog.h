@@ -7,12 +7,12 @@
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
-#include "model/script/repeatedids.h"
 #include "model/script/scriptmodulescatalog.h"
 #include "rdf/entity/localtags.h"
 #include "rdf/entity/valueconverters.h"
 #include "rdf/stream/rdffwfilebase.h"
 #include "support/movedids.h"
+#include "support/repeatedids.h"
 #include "zandelbasics/persistence.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/script/functioncall.h"
-#include "model/script/repeatedids.h"
 #include "support/movedids.h"
+#include "support/repeatedids.h"
 
 #include <map>
 

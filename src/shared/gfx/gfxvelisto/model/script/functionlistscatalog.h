@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/script/functionlistentry.h"
-#include "model/script/repeatedids.h"
 #include "support/idindex.h"
 #include "support/movedids.h"
 #include "support/objectlist.h"
+#include "support/repeatedids.h"
 
 namespace HmiGfx {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/script/repeatedids.h"
 #include "model/script/script.h"
 #include "model/script/valuecursor.h"
+#include "support/repeatedids.h"
 
 #include <map>
 #include <memory>
