@@ -333,6 +333,38 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
     EXPECT_EQ(Describe(*screen), Describe(*expected));
 }
 
+/// Of the values that the host would set twice, by one name or by one id without a name, the first alone is set,
+/// wherever the second stands: before or after a name, in the order of the ids or out of it, next to the first or
+/// far from it. A name and an id apart are two properties, even when the named one has the id.
+TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
+{
+    const std::vector<Bytes> values = {PropertyFields(5, NumberValue(1)),
+                                       PropertyFields(7, NumberValue(2)),
+                                       PropertyFields(kFaceplateProperty, NumberValue(3), "Speed"),
+                                       PropertyFields(5, NumberValue(4)),
+                                       PropertyFields(6, NumberValue(5)),
+                                       PropertyFields(kFaceplateProperty + 1, NumberValue(6), "Speed"),
+                                       PropertyFields(9, NumberValue(7)),
+                                       PropertyFields(kFaceplateProperty, NumberValue(8)),
+                                       PropertyFields(kFaceplateProperty, NumberValue(9)),
+                                       PropertyFields(kFaceplateProperty + 2, NumberValue(10), "Flow"),
+                                       PropertyFields(kFaceplateProperty + 3, NumberValue(11), "Flow"),
+                                       PropertyFields(6, NumberValue(12))};
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1, values)}))));
+
+    const auto expected = Hmi::Make<Screen>();
+    expected->AddItem(types::Circle, 1)
+        .Set(5, 1U)
+        .Set(7, 2U)
+        .Set(L"Speed", 3U)
+        .Set(6, 5U)
+        .Set(9, 7U)
+        .Set(kFaceplateProperty, 8U)
+        .Set(L"Flow", 10U);
+    EXPECT_EQ(Describe(*screen), Describe(*expected));
+}
+
 TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing)
 {
     const Fault noProperty("GetProperty");
