@@ -100,6 +100,25 @@ Refusal TwoListsWhere(std::function<void(FunctionList&)> change)
                     });
 }
 
+/// Two lists of the id 5 whose one call passes `first` in one and `second` in the other.
+Refusal TwoListsPassing(const CCfVariant& first, const CCfVariant& second)
+{
+    return OnScreen("Two different function lists have the id 5 (in function list 5 of event 1003 of screen item 3)",
+                    [=](Screen& s) {
+                        ListOf(s, 1, 5, L"Start").AddCall(Function(1)).Pass(first);
+                        ListOf(s, 3, 5, L"Start").AddCall(Function(1)).Pass(second);
+                    });
+}
+
+CCfVariant Numbers(std::initializer_list<std::int32_t> numbers)
+{
+    CCfSafeArray array(CF_VT_I32, static_cast<std::uint32_t>(numbers.size()));
+    std::uint32_t index = 0;
+    for (const std::int32_t number : numbers)
+        Require(array.PutElement(index++, CCfVariant(number)));
+    return CCfVariant(std::move(array));
+}
+
 FunctionCall& Nested(FunctionList& list)
 {
     return *list.calls[0]->parameters[1]->call;
@@ -228,6 +247,11 @@ TEST(HostWrite, FailsOnWhatItCannotCarryLeavesTheBlobAndSaysWhere)
         TwoListsWhere([](FunctionList& list) { list.calls[0]->parameters[1] = Hmi::Make<Parameter>(CCfVariant(2)); }),
         TwoListsWhere([](FunctionList& list) { list.calls.pop_back(); }),
         TwoListsWhere([](FunctionList& list) { list.AddCall(Function(3)); }),
+        // Values of one shape that differ only in what they hold
+        TwoListsPassing(CCfVariant(1), CCfVariant(7)),
+        TwoListsPassing(CCfVariant(std::wstring_view(L"two")), CCfVariant(std::wstring_view(L"too"))),
+        TwoListsPassing(Numbers({1, 2}), Numbers({1, 3})),
+        TwoListsPassing(CCfVariant(Named(L"Level")), CCfVariant(Named(L"Speed"))),
         OnScreen("Two different function lists have the id 0 (in function list 0 of event 1003 of screen item 2)",
                  [](Screen& s) {
                      UnnumberedListOf(s, 1).AddCall(Function(1));
@@ -270,7 +294,7 @@ TEST(HostWrite, KeepsEqualCopiesOfAListAndWhatItBindsToAScriptThatReadBackWhole)
         [](Screen& s) {
             for (const std::uint32_t item : {1, 3}) {
                 FunctionList& list = ListOf(s, item, 5, L"Start");
-                FunctionCall& outer = list.AddCall(Function(1)).Pass(1);
+                FunctionCall& outer = list.AddCall(Function(1)).Pass(1).Pass(Numbers({1, 2})).Pass(Named(L"Level"));
                 outer.PassCall(Function(2)).Pass(L"two").PassCall(Function(3));
                 outer.returnValueTag = Named(L"Result");
                 list.AddCall(Function(4));
