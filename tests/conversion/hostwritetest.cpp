@@ -138,6 +138,10 @@ TEST(HostWrite, FailsOnWhatItCannotCarryLeavesTheBlobAndSaysWhere)
             [](Screen& s) { DynamicOf(s, HmiDynamicType::Flashing).flashingRate = 0x101; }),
         OnScreen(
             kScreen +
+                "The flashing rate 0x100 does not fit in 8 bits (in dynamic of type 6 of property 4 of screen item 7)",
+            [](Screen& s) { DynamicOf(s, HmiDynamicType::Flashing).flashingRate = 0x100; }),
+        OnScreen(
+            kScreen +
                 "The flashing condition 0x101 does not fit in 8 bits (in dynamic of type 6 of property 4 of screen "
                 "item 7)",
             [](Screen& s) { DynamicOf(s, HmiDynamicType::Flashing).flashingCondition = 0x101; }),
@@ -285,6 +289,21 @@ TEST(HostWrite, FailsOnWhatItCannotCarryLeavesTheBlobAndSaysWhere)
         EXPECT_EQ(bytes, before);
         EXPECT_THAT(log.Take(), Contains(record));
     }
+}
+
+/// One past it is refused, above.
+TEST(HostWrite, CarriesANumberAtTheTopOfItsField)
+{
+    const Classes classes;
+    const auto screen = Hmi::Make<Screen>(SampleTypes());
+    DynamicOf(*screen, HmiDynamicType::Flashing).flashingRate = 0xFF;
+    TraceLog log(2);
+    Bytes bytes;
+    ASSERT_OK(WriteScreen(*screen, bytes));
+    const auto read = Hmi::Make<Screen>(SampleTypes());
+    ASSERT_OK(ReadScreen(bytes, *read));
+    EXPECT_EQ(read->FindItem(7)->At(properties::Width).dynamics.at(0)->flashingRate, 0xFFU);
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
 TEST(HostWrite, KeepsEqualCopiesOfAListAndWhatItBindsToAScriptThatReadBackWhole)
