@@ -16,10 +16,10 @@ private:
     using HmiProperty = Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyleProperty>;
     using Properties = rdf::SharedList<CRdfTarv20StylePropertyBase>;
 
-    /// Passes each object of the collection that `getter` hands out to `convert`, as its `Interface` or as null,
+    /// Passes each object of the collection that `Getter` hands out to `convert`, as its `Interface` or as null,
     /// with its index.
-    template <class Interface>
-    void ForEach(const auto& owner, auto getter, auto convert);
+    template <class Interface, auto Getter>
+    void ForEach(const auto& owner, auto convert);
     void Keep(CfResult result);
 
     // These return a failure of their own; those of what lies below them are kept on the way.

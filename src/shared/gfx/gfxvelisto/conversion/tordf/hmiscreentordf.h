@@ -78,7 +78,7 @@ private:
     template <class Interface>
     auto EssentialItems(const Ptr<Interface>& collection)
     {
-        Hmi::Items items(collection);
+        auto items = Hmi::Items<Hmi::Required>(collection);
         Essential(items.GetCountResult());
         return items;
     }
