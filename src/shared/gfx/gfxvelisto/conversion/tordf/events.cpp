@@ -139,7 +139,7 @@ CfResult CHmiScreenToRdf::ProcessFunctionListAction(CRdfTarv20ScreenEventRecord 
         return CF_R_FAILED;
 
     CRdfVantorFunctionList list;
-    list.Id = Hmi::Get<&IHmiFunctionList::GetId>(hmiList);
+    list.Id = Hmi::Get<&IHmiFunctionList::GetId, Hmi::Required>(hmiList);
     const Where here(Kind::FunctionList, list.Id);
     list.Name = ToRdf(Hmi::Get<&IHmiFunctionList::GetName>(hmiList));
     const std::size_t firstCall = m_screenCatalog.FunctionCalls.GetCalls().size();

@@ -14,7 +14,7 @@ CSimpleHmiPtr<Tag> NewTag(const CSimpleHmiPtr<IHmiLocalTag>& hmiTag, Where& here
 {
     auto tag = Hmi::Make<Tag>();
     const std::uint32_t dataType = Hmi::Get<&IHmiLocalTag::GetDataType>(hmiTag);
-    tag->LocalTagId = Hmi::Get<&IHmiLocalTag::GetId>(hmiTag);
+    tag->LocalTagId = Hmi::Get<&IHmiLocalTag::GetId, Hmi::Required>(hmiTag);
     here.Renumber(tag->LocalTagId);
     Narrow(tag->DataType, dataType, "data type");
     tag->LocalTagFlag = Hmi::Get<&IHmiLocalTag::GetFlag>(hmiTag) != 0;
@@ -105,7 +105,7 @@ CSimpleHmiPtr<CRdfTarv20LocalTag> CHmiScreenToRdf::GetRdfLocalTag(const Ptr<IHmi
         return tag;
     }
     default:
-        here.Renumber(Hmi::Get<&IHmiLocalTag::GetId>(hmiTag));
+        here.Renumber(Hmi::Get<&IHmiLocalTag::GetId, Hmi::Required>(hmiTag));
         ValueCheck::Refuse("%1: A local tag of the unknown kind %2 cannot be written", kind);
         return nullptr;
     }

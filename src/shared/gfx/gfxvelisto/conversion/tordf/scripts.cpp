@@ -30,7 +30,7 @@ CfResult CHmiScreenToRdf::ProcessScriptModule(const Ptr<IHmiScriptModule>& hmiSc
 {
     CALLCHECK_REQUIRE(nullptr != hmiScriptModule, CF_R_INVALID_ARGUMENTS);
     CRdfVantorScriptModule module;
-    module.ModuleId = Hmi::Get<&IHmiScriptModule::GetModuleId>(hmiScriptModule);
+    module.ModuleId = Hmi::Get<&IHmiScriptModule::GetModuleId, Hmi::Required>(hmiScriptModule);
     const Where here(Kind::ScriptModule, module.ModuleId);
     const auto [result, scripts] = Hmi::Ask<&IHmiScriptModule::GetScripts, Hmi::Required>(hmiScriptModule);
     if (scripts) {
@@ -46,7 +46,7 @@ CfResult CHmiScreenToRdf::ProcessScript(CRdfVantorScriptModule& module, const Pt
 {
     CALLCHECK_REQUIRE(nullptr != hmiScript, CF_R_INVALID_ARGUMENTS);
     CRdfVantorScript& script = module.Scripts.emplace_back();
-    script.ScriptId = Hmi::Get<&IHmiScript::GetScriptId>(hmiScript);
+    script.ScriptId = Hmi::Get<&IHmiScript::GetScriptId, Hmi::Required>(hmiScript);
     const Where here(Kind::Script, script.ScriptId);
     Narrow(script.ScriptType, Hmi::Get<&IHmiScript::GetScriptType>(hmiScript), "script type");
     script.FunctionName = ToRdf(Hmi::Get<&IHmiScript::GetFunctionName>(hmiScript));
@@ -58,9 +58,9 @@ CRdfFwVantorID CHmiScreenToRdf::GetScriptId(const Ptr<IHmiScript>& hmiScript)
 {
     tagCFREF id{0xFFFFFFFF, 0, 0, 0, 0, 0};
     if (hmiScript) {
-        id.element = Hmi::Get<&IHmiScript::GetScriptId>(hmiScript);
+        id.element = Hmi::Get<&IHmiScript::GetScriptId, Hmi::Required>(hmiScript);
         if (const auto module = Hmi::Get<&IHmiScript::GetScriptModule>(hmiScript))
-            id.object = Hmi::Get<&IHmiScriptModule::GetModuleId>(module);
+            id.object = Hmi::Get<&IHmiScriptModule::GetModuleId, Hmi::Required>(module);
     }
     return ToRdf(&id);
 }

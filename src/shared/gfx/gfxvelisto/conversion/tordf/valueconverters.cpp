@@ -56,7 +56,7 @@ CfResult CHmiScreenToRdf::ProcessValueConverters(const Collection& valueConverte
         if (!hmiConverter)
             continue;
         CRdfTarv20ValueConverter converter;
-        converter.Id = Hmi::Get<&IHmiValueConverter::GetId>(hmiConverter);
+        converter.Id = Hmi::Get<&IHmiValueConverter::GetId, Hmi::Required>(hmiConverter);
         const Where here(Kind::ValueConverter, converter.Id);
         if (const auto hmiTable = Hmi::Get<&IHmiValueConverter::GetMappingTable>(hmiConverter)) {
             converter.MappingTable = GetMappingTable(hmiTable);
