@@ -472,6 +472,66 @@ TEST(HostWrite, FailsOnAnyCallThatItCannotGoWithoutAndNotesEveryOtherFailingGett
     }
 }
 
+TEST(HostWrite, FailsOnAHiddenInterfaceOrAFailingGetterOfWhatIdentifiesAndSaysWhere)
+{
+    const std::string screen = "CHmiScreenToRdf::GetRdfScreen: ";
+    const std::string style = "CHmiStyleToRdf::GetRdfStyle: ";
+    const std::string type = "SerializeType: ";
+    const std::string inPump = " (in dynamic of type 2 of property 205 of screen item 1)";
+    const struct {
+        std::function<Fault()> fault;
+        const char* sample;
+        std::string record;
+    } cases[] = {
+        {[] { return Fault(HmiGfx::IHmiCyclicTrigger::IID); }, "screen",
+         screen + "A trigger of type 2 lacks the interface of its type" + inPump},
+        {[] { return Fault(HmiGfx::IHmiSystemEventTrigger::IID); }, "screen",
+         screen + "A trigger of type 3 lacks the interface of its type" + inPump},
+        {[] { return Fault(HmiGfx::IHmiTagTrigger::IID); }, "screen",
+         screen + "A trigger of type 4 lacks the interface of its type" + inPump},
+        {[] { return Fault(HmiGfx::IHmiValueParameter::IID); }, "screen",
+         screen + "A parameter of kind 1 lacks the interface of its kind (in parameter 0 of call 0 of function list 1 "
+                  "of event 1003 of screen item 1)"},
+        {[] { return Fault(HmiGfx::IHmiScreenItem::IID, 2); }, "screen",
+         screen + "An object that has to answer IHmiScreenItem does not"},
+        {[] { return Fault("Item::GetTypeId", CF_R_FAILED, 1); }, "screen",
+         screen + "GetTypeId failed with 0x80000000 (in screen item 1)"},
+        {[] { return Fault("Part::GetElementId", CF_R_FAILED, 1); }, "screen",
+         screen + "GetElementId failed with 0x80000000 (in property 201 of the screen)"},
+        {[] { return Fault("Property::GetPropertyId", CF_R_FAILED, 1); }, "screen",
+         screen + "GetPropertyId failed with 0x80000000 (in the screen)"},
+        {[] { return Fault("Style::GetId"); }, "style", style + "GetId failed with 0x80000000"},
+        {[] { return Fault("StyleItem::GetTypeId", CF_R_FAILED, 1); }, "style",
+         style + "GetTypeId failed with 0x80000000 (in style item \"Gr\u00FCner Knopf\")"},
+        {[] { return Fault("StylePart::GetTypeId", CF_R_FAILED, 1); }, "style",
+         style + "GetTypeId failed with 0x80000000 (in part 0 of property 154 of style item \"Gr\u00FCner Knopf\")"},
+        {[] { return Fault("StyleProperty::GetPropertyId", CF_R_FAILED, 1); }, "style",
+         style + "GetPropertyId failed with 0x80000000 (in style item \"Gr\u00FCner Knopf\")"},
+        {[] { return Fault(HmiGfx::IHmiPropertyInfo::IID, 1); }, "faceplate type",
+         type + "An object that has to answer IHmiPropertyInfo does not (in faceplate property 0)"},
+        {[] { return Fault("PropertyInfos::GetItem", CF_SUCCESS, 1); }, "faceplate type",
+         type + "An object that has to answer IHmiPropertyInfo does not (in faceplate property 0)"},
+        {[] { return Fault("PropertyInfo::GetName", CF_R_FAILED, 1); }, "faceplate type",
+         type + "GetName failed with 0x80000000 (in faceplate property 0)"},
+        {[] { return Fault("PropertyInfo::GetTagKind", CF_R_FAILED, 1); }, "faceplate type",
+         type + "GetTagKind failed with 0x80000000 (in faceplate property 1)"},
+    };
+    const Classes classes;
+    const std::vector<Sample> samples = Samples();
+    for (const auto& [fault, sample, record] : cases) {
+        SCOPED_TRACE(record);
+        const auto& [name, write, read, required] =
+            *std::ranges::find(samples, std::string_view(sample), &Sample::name);
+        const Fault striking = fault();
+        const Bytes before = Text("before");
+        Bytes bytes = before;
+        TraceLog log(2);
+        EXPECT_TRUE(CfFailed(write(bytes, [](Screen&) {})));
+        EXPECT_EQ(bytes, before);
+        EXPECT_THAT(log.Take(), Contains(record));
+    }
+}
+
 TEST(HostWrite, KeepsEqualCopiesOfAListAndWhatItBindsToAScriptThatReadBackWhole)
 {
     const std::function<void(Screen&)> screens[] = {
