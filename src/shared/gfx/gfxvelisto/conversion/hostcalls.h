@@ -185,7 +185,7 @@ inline constexpr auto
 ///
 /// A value that the host leaves untouched is 0, false or empty. `object` must not be null.
 template <auto Getter, Need need = Optional>
-Answer<detail::OutOf<decltype(Getter)>> Ask(const auto& object, auto... arguments)
+[[gnu::always_inline]] inline Answer<detail::OutOf<decltype(Getter)>> Ask(const auto& object, auto... arguments)
 {
     auto answer = Ask(object, Getter, arguments...);
     if (Failed(answer.result)) [[unlikely]]
@@ -205,14 +205,15 @@ CfResult Check(CfResult result)
 
 /// The same where only the value counts.
 template <auto Getter, Need need = Optional>
-detail::OutOf<decltype(Getter)> Get(const auto& object, auto... arguments)
+[[gnu::always_inline]] inline detail::OutOf<decltype(Getter)> Get(const auto& object, auto... arguments)
 {
     return Ask<Getter, need>(object, arguments...).value;
 }
 
 /// The same for a number or a boolean that is `preset` unless the host says otherwise.
 template <auto Getter, Need need = Optional>
-detail::OutOf<decltype(Getter)> GetOr(detail::OutOf<decltype(Getter)> preset, const auto& object)
+[[gnu::always_inline]] inline detail::OutOf<decltype(Getter)> GetOr(detail::OutOf<decltype(Getter)> preset,
+                                                                    const auto& object)
 {
     if (const CfResult result = detail::Fill(preset, object, Getter); Failed(result)) [[unlikely]]
         detail::Tell(need, detail::kGetterName<Getter>.data(), result);
@@ -222,7 +223,7 @@ detail::OutOf<decltype(Getter)> GetOr(detail::OutOf<decltype(Getter)> preset, co
 /// The object's `Interface`, which it has to answer as what it is; null, and the write failed with a record,
 /// when it does not, or when there is no object.
 template <class Interface>
-CSimpleHmiPtr<Interface> Demand(const auto& object)
+[[gnu::always_inline]] inline CSimpleHmiPtr<Interface> Demand(const auto& object)
 {
     auto answer = Query<Interface>(object);
     if (!answer) [[unlikely]]
