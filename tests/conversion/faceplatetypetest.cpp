@@ -113,9 +113,9 @@ TEST_F(HostFaceplateType, WithoutPropertyInfosIsWrittenAsItsScreen)
     Bytes screenAlone;
     ASSERT_OK(WriteScreen(*screen, screenAlone));
     EXPECT_NE(Written(), screenAlone);
-    for (const char* call : {"GetPropertyInfos", "PropertyInfos::GetItem"}) {
-        const Fault nothingHandedOut(call, CF_SUCCESS);
-        EXPECT_EQ(Written(), screenAlone) << call;
+    {
+        const Fault nothingHandedOut("GetPropertyInfos", CF_SUCCESS);
+        EXPECT_EQ(Written(), screenAlone);
     }
     type->properties.clear();
     EXPECT_EQ(Written(), screenAlone);
@@ -156,15 +156,17 @@ TEST_F(HostFaceplateType, ReadsTheEntriesOfItsLists)
 
 TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
 {
-    const std::pair<const char*, unsigned> cases[] = {
-        {"GetPropertyInfos", 1}, {"PropertyInfos::GetCount", 1}, {"PropertyInfos::GetItem", 2}};
-    for (const auto& [call, nth] : cases) {
+    const std::tuple<const char*, const char*, unsigned> cases[] = {{"GetPropertyInfos", "GetPropertyInfos", 1},
+                                                                    {"PropertyInfos::GetCount", "GetCount", 1},
+                                                                    {"PropertyInfos::GetItem", "GetItem", 2}};
+    for (const auto& [call, operation, nth] : cases) {
         const Fault fault(call, CF_R_NOT_SUPPORTED, nth);
         TraceLog log;
         Bytes bytes = Text("before");
         EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NOT_SUPPORTED) << call;
         EXPECT_EQ(bytes, Text("before"));
-        EXPECT_THAT(log.Take(), ElementsAre(IsCallRecord("SerializeType", "SetFaceplate")));
+        EXPECT_THAT(log.Take(), ElementsAre("SerializeType: " + std::string(operation) + " failed with 0x80000013",
+                                            IsCallRecord("SerializeType", "SetFaceplate")));
     }
 
     const Fault fault("GetTagNumber", CF_R_NO_MEMORY);

@@ -118,7 +118,10 @@ TEST(StyleToRdf, AFailureAnywhereFailsTheWriteAndLeavesTheBlob)
                 break;
             ASSERT_EQ(result, kHostFailure) << call << ' ' << nth;
             EXPECT_EQ(bytes, Text("before"));
-            EXPECT_THAT(log.Take(), ElementsAre(FailureRecord("CRdfFwFileStyle::SetStyle", kHostFailure)));
+            const std::string operation(std::string_view(call).substr(std::string_view(call).rfind(':') + 1));
+            EXPECT_THAT(log.Take(), ElementsAre(testing::StartsWith("CHmiStyleToRdf::GetRdfStyle: " + operation +
+                                                                    " failed with 0x80000013"),
+                                                FailureRecord("CRdfFwFileStyle::SetStyle", kHostFailure)));
         }
     }
 }
@@ -155,7 +158,12 @@ TEST(StyleToRdf, AnElementOfTheWrongKindFailsItsPrecondition)
         TraceLog log(2);
         Bytes bytes;
         EXPECT_EQ(WriteStyle(*SampleStyle(), bytes), CF_R_INVALID_POINTER);
-        EXPECT_THAT(log.Take(), ElementsAre(PreconditionRecord("CHmiStyleToRdf::" + operation, "nullptr != " + pointer,
+        const std::string interface = hidden == IHmiStyleItem::IID       ? "IHmiStyleItem"
+                                      : hidden == IHmiStyleProperty::IID ? "IHmiStyleProperty"
+                                                                         : "IHmiStylePart";
+        EXPECT_THAT(log.Take(), ElementsAre("CHmiStyleToRdf::GetRdfStyle: An object that has to answer " + interface +
+                                                " does not" + where,
+                                            PreconditionRecord("CHmiStyleToRdf::" + operation, "nullptr != " + pointer,
                                                                CF_R_INVALID_POINTER) +
                                                 where,
                                             FailureRecord("CRdfFwFileStyle::SetStyle", CF_R_INVALID_POINTER)));
@@ -165,8 +173,7 @@ TEST(StyleToRdf, AnElementOfTheWrongKindFailsItsPrecondition)
 TEST(StyleToRdf, PassesOverWhatIsOptionalUnlessMemoryRunsOut)
 {
     const auto style = SampleStyle();
-    for (const char* call : {"GetId", "GetRenderingTemplates", "GetName", "GetTypeId", "GetPropertyValue", "GetFlag",
-                             "IsComplex", "GetPropertyId", "GetCount", "CommonParts::GetItem"}) {
+    for (const char* call : {"GetRenderingTemplates", "GetName", "GetPropertyValue", "GetFlag", "GetCount"}) {
         for (const CfResult result : {kHostFailure, CF_R_NO_MEMORY}) {
             const Fault fault(call, result);
             Bytes bytes;

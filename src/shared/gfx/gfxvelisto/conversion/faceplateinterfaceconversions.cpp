@@ -18,25 +18,26 @@ using TagPropertyType = CRdfTarv20FaceplateTagPropertyType;
 FaceplateProperty CreateItemProperty(const Hmi::CSimpleHmiPtr<IHmiPropertyInfo>& info)
 {
     auto property = Hmi::Make<CRdfTarv20FaceplateProperty>();
-    property->TypeSpecifier = Hmi::Get(info, &IHmiPropertyInfo::GetTypeSpecifier);
-    property->InfoText = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetTypeName));
-    property->TypeDescriptorId = Hmi::Get(info, &IHmiPropertyInfo::GetTypeDescriptorId);
-    property->DefaultValue = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetDefaultValue));
-    property->PartMultiplicityFlag = Hmi::Get(info, &IHmiPropertyInfo::HasMultipleParts) == 1;
-    property->Name = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName));
+    property->TypeSpecifier = Hmi::Get<&IHmiPropertyInfo::GetTypeSpecifier>(info);
+    property->InfoText = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetTypeName>(info));
+    property->TypeDescriptorId = Hmi::Get<&IHmiPropertyInfo::GetTypeDescriptorId>(info);
+    property->DefaultValue = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetDefaultValue>(info));
+    property->PartMultiplicityFlag = Hmi::Get<&IHmiPropertyInfo::HasMultipleParts>(info) == 1;
+    property->Name = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetName, Hmi::Required>(info));
     return property;
 }
 
 FaceplateProperty CreateTagProperty(const Hmi::CSimpleHmiPtr<IHmiTagPropertyInfo>& tagInfo)
 {
     auto property = Hmi::Make<CRdfTarv20FaceplateTagProperty>();
-    property->TagNumber = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagNumber);
-    property->TagReference = ToRdf(Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagRef));
-    const bool isComplex = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagKind) == HmiTagPropertyKind::Complex;
+    property->TagNumber = Hmi::Get<&IHmiTagPropertyInfo::GetTagNumber>(tagInfo);
+    property->TagReference = ToRdf(Hmi::Get<&IHmiTagPropertyInfo::GetTagRef>(tagInfo));
+    const bool isComplex =
+        Hmi::Get<&IHmiTagPropertyInfo::GetTagKind, Hmi::Required>(tagInfo) == HmiTagPropertyKind::Complex;
     property->TagPropertyType = isComplex ? TagPropertyType::COMPLEX_TAG : TagPropertyType::SIMPLE_TAG;
-    property->DataType = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagDataType);
-    if (const auto info = Hmi::Query<IHmiPropertyInfo>(tagInfo))
-        property->Name = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName));
+    property->DataType = Hmi::Get<&IHmiTagPropertyInfo::GetTagDataType>(tagInfo);
+    if (const auto info = Hmi::Demand<IHmiPropertyInfo>(tagInfo))
+        property->Name = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetName, Hmi::Required>(info));
     return property;
 }
 

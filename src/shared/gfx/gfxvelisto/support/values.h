@@ -54,6 +54,14 @@ public:
         }
     }
 
+    /// Notes, in a record of level 3 in the same form, what the innermost check of this thread, if there is one,
+    /// goes on without.
+    [[gnu::cold]] static void Note(const char* format, const auto&... parameters) noexcept
+    {
+        if (const ValueCheck* check = Innermost())
+            Trace::Write(Trace::kHandled, format, check->m_operation, parameters...);
+    }
+
 private:
     static ValueCheck* Innermost() noexcept;
 
