@@ -35,5 +35,25 @@ TEST(ValueCheck, CoversTheValuesOfItsThreadThatNoInnerOneCovers)
                                         "Outer: A value of kind 0x2030 is malformed or nested deeper than 100"));
 }
 
+TEST(ValueCheck, OfASetterJoinsTheCheckOfAConversionThatCallsIt)
+{
+    const CCfVariant refused = NestedArrays(101);
+    CRdfFwVariant field = ToRdf(CCfVariant(7U));
+    TraceLog log;
+    EXPECT_EQ(Assign(Trace::Operation::Named("Setter"), field, static_cast<const tagCFVARIANT&>(refused)),
+              CF_R_INVALID_ARGUMENTS);
+    {
+        ValueCheck conversion(Trace::Operation::Named("Conversion"));
+        EXPECT_EQ(Assign(Trace::Operation::Named("Setter"), field, static_cast<const tagCFVARIANT&>(refused)),
+                  CF_R_INVALID_ARGUMENTS);
+        EXPECT_TRUE(conversion.HasFailed());
+        const ValueCheck setter(Trace::Operation::Named("Setter"), ValueCheck::Joining{});
+        EXPECT_FALSE(setter.HasFailed());
+    }
+    EXPECT_EQ(field.Bits(), 7U);
+    EXPECT_THAT(log.Take(), ElementsAre("Setter: A value of kind 0x2030 is malformed or nested deeper than 100",
+                                        "Conversion: A value of kind 0x2030 is malformed or nested deeper than 100"));
+}
+
 } // namespace
 } // namespace test

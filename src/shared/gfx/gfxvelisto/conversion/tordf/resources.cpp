@@ -77,7 +77,7 @@ void CHmiScreenToRdf::ProcessTextResourceEntries(std::uint32_t resourceId, const
     const Where here(Kind::TextResource, resourceId);
     for (std::uint32_t i = 0; i < count; ++i) {
         const Where language(Kind::Language, languages[i].u32);
-        Ignore(m_screenCatalog.Resources.AddTextResource(resourceId, texts[i].string, languages[i].u32));
+        Ignore(m_screenCatalog.Resources.AddTextResource(resourceId, ToRdf(texts[i].string), languages[i].u32));
     }
 }
 
