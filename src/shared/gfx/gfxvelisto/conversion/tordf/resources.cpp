@@ -82,7 +82,7 @@ void CHmiScreenToRdf::ProcessTextResourceEntries(std::uint32_t resourceId, const
     const std::uint32_t count = ReadColumns<&IHmiTextResource::GetTexts>(hmiResource, languages, texts);
     for (std::uint32_t i = 0; i < count; ++i) {
         const Where language(Kind::Language, languages[i].u32);
-        Ignore(m_screenCatalog.Resources.AddTextResource(resourceId, texts[i].string, languages[i].u32));
+        Ignore(m_screenCatalog.Resources.AddTextResource(resourceId, ToRdf(texts[i].string), languages[i].u32));
     }
 }
 

@@ -11,7 +11,8 @@ std::uint32_t ListCollection<List>::AddList(const Trace::Operation& operation, C
                                             IGfxRDFResourceListObject** ppResourceList)
 {
     REQUIRE_FOR(operation, nullptr != ppResourceList, CF_R_INVALID_ARGUMENTS);
-    const CRdfFwString listName = ToRdf(name);
+    CRdfFwString listName;
+    RETURN_IF_FAILED(Assign(operation, listName, name));
     REQUIRE_FOR(operation, !listName.IsEmpty(), CF_R_INVALID_ARGUMENTS);
     if (const std::uint32_t existingId = FindListByName(listName))
         return existingId;

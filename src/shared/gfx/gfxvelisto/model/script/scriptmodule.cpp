@@ -75,7 +75,7 @@ CfResult CBrenwickScriptModule::CheckScriptIds(const Trace::Operation& operation
 
 CfResult CBrenwickScriptModule::SetScriptType(std::uint8_t scriptType) noexcept
 try {
-    return Assign(m_entity.ScriptType, scriptType);
+    return Assign(THIS_OPERATION, m_entity.ScriptType, scriptType);
 }
 CATCH_RETURN
 
@@ -92,19 +92,19 @@ try {
                                 (next != index->modules.end() && next->first.first == moduleId));
         }
     }
-    return Assign(m_entity.ModuleId, moduleId);
+    return Assign(THIS_OPERATION, m_entity.ModuleId, moduleId);
 }
 CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetName(CFSTR name) noexcept
 try {
-    return Assign(m_entity.Name, name);
+    return Assign(THIS_OPERATION, m_entity.Name, name);
 }
 CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetGlobalSection(CFSTR globalSection) noexcept
 try {
-    return Assign(m_entity.GlobalSection, globalSection);
+    return Assign(THIS_OPERATION, m_entity.GlobalSection, globalSection);
 }
 CATCH_RETURN
 
@@ -168,7 +168,9 @@ CATCH_RETURN
 
 CfResult CBrenwickScriptModule::AddReferencedScriptLibrary(const tagCFSREF* pScriptLibraryId) noexcept
 try {
-    m_entity.ReferencedScriptLibraries.push_back(ToRdf(pScriptLibraryId));
+    CRdfFwSRef library;
+    RETURN_IF_FAILED(Assign(THIS_OPERATION, library, pScriptLibraryId));
+    m_entity.ReferencedScriptLibraries.push_back(std::move(library));
     return CF_SUCCESS;
 }
 CATCH_RETURN
