@@ -210,7 +210,11 @@ TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)
     EXPECT_EQ(Read(bytes), CF_R_NOT_SUPPORTED);
     EXPECT_EQ(type->properties.size(), 3U);
     EXPECT_THAT(screen->items, IsEmpty());
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("SetName"), IsCallRecord("DeserializeType", "GetFaceplate")));
+    EXPECT_THAT(
+        log.Take(),
+        ElementsAre("The host's IHmiPropertyInfo::SetName failed: 0x80000013 (CF_R_NOT_SUPPORTED) (in faceplate "
+                    "property 2)",
+                    HasSubstr("SetName"), IsCallRecord("DeserializeType", "GetFaceplate")));
 }
 
 TEST_F(HostFaceplateType, AFailureOfItsScreenIsTheResultBothWays)

@@ -2,12 +2,16 @@
 
 // How the conversions call the host. Whatever it hands out arrives in a holder, and `CF_R_NO_MEMORY`
 // throws std::bad_alloc, so the results given here are never that one. `object` is a holder or a
-// plain pointer. An operation without an out pointer at its end is called directly, inside `Ignore`.
+// plain pointer. A write calls an operation without an out pointer at its end directly, inside
+// `Ignore`; a read calls every operation that gives the host content through `Call`.
 
 #include "gfxvelisto/holders.h"
 #include "gfxvelisto/object.h"
 #include "hmi/hmi.h"
+#include "support/trace.h"
 
+#include <array>
+#include <string_view>
 #include <tuple>
 
 namespace Hmi {
@@ -56,7 +60,65 @@ CfResult Fill(Value& value, const auto& object, Getter getter, auto... arguments
     return result;
 }
 
+/// The compiler's name for a function that has `operation` for its template argument.
+template <auto operation>
+constexpr std::string_view SignatureNaming() noexcept
+{
+    return __PRETTY_FUNCTION__;
+}
+
+/// "IHmiScreen2::SetScriptModules" out of a signature that names `&HmiGfx::IHmiScreen2::SetScriptModules`, as
+/// "[with auto operation = &...;" or "[operation = &...]".
+constexpr std::string_view OperationIn(std::string_view signature) noexcept
+{
+    signature.remove_prefix(signature.find("= &") + 3);
+    signature = signature.substr(0, signature.find_first_of(";]"));
+    const std::size_t member = signature.rfind("::");
+    const std::size_t owner = member != std::string_view::npos ? signature.rfind("::", member - 1) : member;
+    return owner != std::string_view::npos ? signature.substr(owner + 2) : signature;
+}
+
+/// The interface and the name of the operation that `operation` points to, with a nul at the end.
+template <auto operation>
+inline constexpr auto kOperationName = [] {
+    constexpr std::string_view name = OperationIn(SignatureNaming<operation>());
+    std::array<char, name.size() + 1> text{};
+    name.copy(text.data(), name.size());
+    return text;
+}();
+
+[[gnu::cold]] inline void ReportFailedCall(const char* operation, CfResult result) noexcept
+{
+    Trace::Write(Trace::kFailure, "The host's %1 failed: 0x%2:X (%3)", operation, result, CfErrorInfoGetText(result));
+}
+
 } // namespace detail
+
+/// Calls an operation of the host for a read, whose caller decides what a failure costs:
+///
+///     Hmi::Call<&IHmiLocalTagStorage::AddLocalTag>(storage, source.LocalTagId, tag.Get());
+///
+/// A failure writes a level-2 record that names the operation, as "The host's IHmiLocalTagStorage::AddLocalTag
+/// failed: 0x80000000 (CF_R_FAILED)", and ends with where the read stands. The result is the host's. `object`
+/// must not be null.
+template <auto operation, class... Arguments>
+CfResult Call(const auto& object, Arguments&&... arguments)
+{
+    const CfResult result = ((*object).*operation)(std::forward<Arguments>(arguments)...);
+    if (Failed(result)) [[unlikely]]
+        detail::ReportFailedCall(detail::kOperationName<operation>.data(), result);
+    return result;
+}
+
+/// The same for an operation that hands out what it creates through an out pointer at its end, with `arguments`
+/// before that. Gives what the host handed out, which is empty when it handed out nothing.
+template <auto operation>
+detail::OutOf<decltype(operation)> Create(const auto& object, auto... arguments)
+{
+    detail::OutOf<decltype(operation)> created;
+    Call<operation>(object, arguments..., created.Put());
+    return created;
+}
 
 template <class Value>
 struct Answer {

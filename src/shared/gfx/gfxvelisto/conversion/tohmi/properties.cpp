@@ -40,10 +40,12 @@ CfResult CRdfScreenToHmi::ProcessProperties(const CRdfTarv20ScreenItem& item, IH
             continue;
         // Most properties have no name, which needs no conversion.
         if (const CCfString name = unnamed ? CCfString() : ToCf(property.Name.Text); unnamed || name.IsEmpty()) {
-            Ignore(pScreenObjectBase2->SetPropertyValue(property.PropertyId, &value, 0));
+            const Where here(Place::Kind::Property, property.PropertyId);
+            Hmi::Call<&IHmiScreenObject::SetPropertyValue>(pScreenObjectBase2, property.PropertyId, &value, 0U);
         } else {
             StoreNamedProperty(item.ElementId, property.PropertyId, name);
-            Ignore(pScreenObjectBase2->SetPropertyValueByName(name.GetString(), &value, 0));
+            const Where here(Place::Kind::Property, property.Name.Text.View());
+            Hmi::Call<&IHmiScreenObject::SetPropertyValueByName>(pScreenObjectBase2, name.GetString(), &value, 0U);
         }
     }
     return CF_SUCCESS;
