@@ -1,4 +1,5 @@
 #include "tests/conversion/screenreading.h"
+#include "tests/support/failingcalls.h"
 #include "tests/support/screensamples.h"
 
 #include <set>
@@ -127,6 +128,62 @@ TEST_F(ScreenReading, FailsOnlyForAPartAStorageOrTheResourceLibrary)
             const Fault fault(name, answer);
             EXPECT_EQ(Read(sampleFile), answer == CF_R_NO_MEMORY ? answer : expected(fatalCalls, name));
         }
+    }
+}
+
+/// A call that fails costs only what it was to give the host, as if the host had taken it without a word, and
+/// says so: the read goes on, and ends only where a part cannot be made.
+TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
+{
+    const std::set<std::string> endTheRead = {"Property::CreatePart", "Parts::CreatePart",
+                                              "Parts::CreatePartByTypeName"};
+    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    for (const FailedCall& one : failed) {
+        SCOPED_TRACE(one.call);
+        EXPECT_EQ(one.result, endTheRead.contains(one.call) ? CF_R_FAILED : CF_SUCCESS);
+        EXPECT_THAT(one.records, Contains(RecordOfFailed(one.operation)));
+        EXPECT_EQ(one.content, one.contentWithoutIt);
+    }
+    EXPECT_GT(failed.size(), 80U);
+}
+
+TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
+{
+    const auto failure = [](const std::string& operation, const std::string& where) {
+        return "The host's " + operation + " failed: 0x80000000 (CF_R_FAILED) (in " + where + ")";
+    };
+    const struct {
+        const char* call;
+        unsigned nth;
+        std::string record;
+    } cases[] = {
+        {"SetScriptModules", 1, failure("IHmiScreen2::SetScriptModules", "the screen")},
+        {"AddScript", 3, failure("IHmiScriptModule2::AddScript", "script 1 of script module 2")},
+        {"AddLocalTag", 3, failure("IHmiLocalTagStorage::AddLocalTag", "local tag 3")},
+        {"LocalTagMember::AddMember", 1,
+         failure("IHmiLocalStructureTagMember2::AddMember", "member 42 of member 41 of local tag 4")},
+        {"AddValueConverter", 2, failure("IHmiValueConverterStorage::AddValueConverter", "value converter 2")},
+        {"AddSimpleEntry", 1, failure("IHmiMappingTable2::AddSimpleEntry", "entry 0 of value converter 1")},
+        {"CreateDynamic", 1,
+         failure("IHmiProperty2::CreateDynamic", "dynamic of type 1 of property 101 of the screen")},
+        {"SetEventSource", 1,
+         failure("IHmiSystemEventTrigger2::SetEventSource", "dynamic of type 2 of property 205 of screen item 1")},
+        {"Item::SetPropertyValue", 1, failure("IHmiScreenObject::SetPropertyValue", "property 2 of screen item 1")},
+        {"Item::SetPropertyValueByName", 1,
+         failure("IHmiScreenObject::SetPropertyValueByName", "property \"Speed\" of screen item 1")},
+        {"Part::SetPropertyValueByName", 1,
+         failure("IHmiScreenObject::SetPropertyValueByName", "property \"Diameter\" of part 107")},
+        {"Parts::CreatePartByTypeName", 1, failure("IHmiScreenItemPartCollection::CreatePartByTypeName", "part 107")},
+        {"SetFunctionToCall", 2,
+         failure("IHmiFunctionCall2::SetFunctionToCall",
+                 "parameter 1 of call 0 of function list 1 of event 1003 of screen item 1")},
+        {"SetFont", 2, failure("IHmiFontResource::SetFont", "language 1033 of font resource 2")},
+    };
+    for (const auto& [call, nth, record] : cases) {
+        const Fault fault(call, CF_R_FAILED, nth);
+        TraceLog log(2);
+        Read(sampleFile);
+        EXPECT_THAT(log.Take(), Contains(record)) << call;
     }
 }
 

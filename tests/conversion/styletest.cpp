@@ -1,8 +1,11 @@
+#include "tests/support/failingcalls.h"
 #include "tests/support/hostdescription.h"
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
 #include "tests/support/tracelog.h"
+
+#include <set>
 
 namespace test {
 namespace {
@@ -335,6 +338,30 @@ TEST(RdfToStyle, StopsAtTheFirstFailureAndTracesEveryLevelOnTheWayOut)
         EXPECT_EQ(style->items[0]->flag, items == 2 || levels.empty());
         EXPECT_EQ(style->commonParts.size(), commonParts);
     }
+}
+
+TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWithout)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    const std::set<std::string> optional = {"Style::SetId", "Style::SetRenderingTemplates", "StyleItem::SetFlag"};
+    auto style = Hmi::Make<Style>();
+    const auto failed = FailEachCallOnce(
+        [&] {
+            style = Hmi::Make<Style>();
+            return ReadStyle(bytes, *style);
+        },
+        [&] { return Describe(*style); });
+    std::set<std::string> calls;
+    for (const FailedCall& one : failed) {
+        SCOPED_TRACE(one.call);
+        calls.insert(one.call);
+        EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
+        if (!optional.contains(one.call))
+            EXPECT_EQ(one.result, CF_R_FAILED);
+        else
+            EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
+    }
+    EXPECT_THAT(calls, testing::IsSupersetOf(optional));
 }
 
 TEST(RdfToStyle, FailsWhenTheHostCreatesNothing)

@@ -60,30 +60,32 @@ CfResult Fill(Value& value, const auto& object, Getter getter, auto... arguments
     return result;
 }
 
-/// The compiler's name for a function that has `operation` for its template argument.
-template <auto operation>
+/// The compiler's name for a function with these template arguments.
+template <class Interface, auto operation>
 constexpr std::string_view SignatureNaming() noexcept
 {
     return __PRETTY_FUNCTION__;
 }
 
-/// "IHmiScreen2::SetScriptModules" out of a signature that names `&HmiGfx::IHmiScreen2::SetScriptModules`, as
-/// "[with auto operation = &...;" or "[operation = &...]".
-constexpr std::string_view OperationIn(std::string_view signature) noexcept
+/// What follows `label` in `signature`, up to the end of its template argument, without its namespaces and classes.
+constexpr std::string_view LastNameAfter(std::string_view signature, std::string_view label) noexcept
 {
-    signature.remove_prefix(signature.find("= &") + 3);
-    signature = signature.substr(0, signature.find_first_of(";]"));
-    const std::size_t member = signature.rfind("::");
-    const std::size_t owner = member != std::string_view::npos ? signature.rfind("::", member - 1) : member;
-    return owner != std::string_view::npos ? signature.substr(owner + 2) : signature;
+    signature.remove_prefix(signature.find(label) + label.size());
+    signature = signature.substr(0, signature.find_first_of(",;]"));
+    return signature.substr(signature.rfind("::") + 2);
 }
 
-/// The interface and the name of the operation that `operation` points to, with a nul at the end.
-template <auto operation>
+/// "IHmiScreen2::SetScriptModules", with a nul at the end: the interface that a read calls through, which may have
+/// the operation from a base, and the operation.
+template <class Interface, auto operation>
 inline constexpr auto kOperationName = [] {
-    constexpr std::string_view name = OperationIn(SignatureNaming<operation>());
-    std::array<char, name.size() + 1> text{};
-    name.copy(text.data(), name.size());
+    constexpr std::string_view signature = SignatureNaming<Interface, operation>();
+    constexpr std::string_view interface = LastNameAfter(signature, "Interface = ");
+    constexpr std::string_view name = LastNameAfter(signature, "= &");
+    std::array<char, interface.size() + 2 + name.size() + 1> text{};
+    interface.copy(text.data(), interface.size());
+    text[interface.size()] = text[interface.size() + 1] = ':';
+    name.copy(text.data() + interface.size() + 2, name.size());
     return text;
 }();
 
@@ -106,7 +108,8 @@ CfResult Call(const auto& object, Arguments&&... arguments)
 {
     const CfResult result = ((*object).*operation)(std::forward<Arguments>(arguments)...);
     if (Failed(result)) [[unlikely]]
-        detail::ReportFailedCall(detail::kOperationName<operation>.data(), result);
+        detail::ReportFailedCall(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data(),
+                                 result);
     return result;
 }
 
