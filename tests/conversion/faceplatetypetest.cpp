@@ -79,17 +79,29 @@ TEST_F(HostFaceplateType, LosesOnlyWhatTheReadmeNames)
     single.multiplicity = HmiMultiplicity::Single;
     host::PropertyInfo& unknown = original->AddTagProperty(10006, L"Unknown");
     unknown.tagKind = HmiTagPropertyKind::Unknown;
+    host::PropertyInfo& level = *original->properties.at(10004);
+    level.defaultValue = CCfVariant(50U);
+    level.typeName = L"Level";
+    level.typeSpecifier = 0xB;
+    level.typeDescriptorId = 12;
     host::PropertyInfo& setpoint = *original->properties.at(10000);
     setpoint.rangeType = HmiRangeType::Interval;
     setpoint.range = L"0..100";
     original->properties.erase(10001);
 
+    TraceLog log(2);
     ASSERT_OK(Read(Written()));
+    EXPECT_THAT(log.Take(), IsEmpty());
 
     caption.defaultValue = CCfVariant();
     caption.multiplicity = HmiMultiplicity::Single;
     single.multiplicity = HmiMultiplicity::None;
     unknown.tagKind = HmiTagPropertyKind::Simple;
+    // A file's tag property has no field for what only an item property needs.
+    level.defaultValue = CCfVariant();
+    level.typeName.clear();
+    level.typeSpecifier = 0;
+    level.typeDescriptorId = 0;
     setpoint.rangeType = HmiRangeType::None;
     setpoint.range.clear();
     // The file has no place for a property's id: a read numbers them from 10000 in their order.

@@ -187,6 +187,32 @@ TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
     }
 }
 
+/// As the guide for hosts says.
+TEST_F(ScreenReading, IntoAFilledScreenCreatesItsItemsAgainAndTakesThePlaceOfWhatGoesByIdOrKey)
+{
+    screen = SampleScreen();
+    screen->Set(properties::Name, L"Before").Set(properties::Height, 1080U);
+    screen->AddModule(3, L"Own");
+    screen->localTags.at(1)->name = L"Own";
+    host::Resource& text = screen->resources->At(HmiResourceKind::Text, 1);
+    text.texts[1033] = L"Own";
+    text.texts[1036] = L"Niveau";
+
+    ASSERT_OK(ReadScreen(sampleFile, *screen));
+
+    EXPECT_EQ(Describe(CCfVariant(screen->At(properties::Name).value)), Describe(CCfVariant(L"Pump station")));
+    EXPECT_EQ(Describe(CCfVariant(screen->At(properties::Height).value)), Describe(CCfVariant(1080U)));
+    EXPECT_THAT(screen->modules, testing::SizeIs(2));
+    EXPECT_EQ(screen->localTags.at(1)->name, L"Level");
+    EXPECT_THAT(text.texts, ElementsAre(testing::Pair(1031, L"F\u00FCllstand"), testing::Pair(1033, L"Level"),
+                                        testing::Pair(1036, L"Niveau")));
+    EXPECT_EQ(screen->items.count(1), 2U);
+    Bytes bytes;
+    TraceLog log;
+    EXPECT_EQ(WriteScreen(*screen, bytes), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Two screen items or parts have the element id 1")));
+}
+
 TEST_F(ScreenReading, TracesWhyItEndsAndKeepsWhatItMade)
 {
     const auto unsatisfied = [](const std::string& step, const std::string& condition) {
