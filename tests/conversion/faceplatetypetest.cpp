@@ -249,6 +249,7 @@ TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRe
         SCOPED_TRACE(one.call);
         calls.insert(one.call);
         EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
+        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
         if (endTheRead.contains(one.call))
             EXPECT_EQ(one.result, CF_R_FAILED);
         else

@@ -142,6 +142,7 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
         SCOPED_TRACE(one.call);
         EXPECT_EQ(one.result, endTheRead.contains(one.call) ? CF_R_FAILED : CF_SUCCESS);
         EXPECT_THAT(one.records, Contains(RecordOfFailed(one.operation)));
+        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
         EXPECT_EQ(one.content, one.contentWithoutIt);
     }
     EXPECT_GT(failed.size(), 80U);

@@ -41,6 +41,10 @@ std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
             read();
             one.contentWithoutIt = describe();
         }
+        {
+            const host::Fault outOfMemory(name, CF_R_NO_MEMORY, 1);
+            one.resultWhenMemoryRunsOut = read();
+        }
         const host::Fault fault(name, CF_R_FAILED, 1);
         TraceLog log(kUpToFailures);
         one.result = read();

@@ -23,10 +23,13 @@ struct FailedCall {
     std::string content;
     /// When the same call does nothing either, but succeeds: what the read can lose by that call alone.
     std::string contentWithoutIt;
+    /// When it answers that memory ran out, which fails every read.
+    CfResult resultWhenMemoryRunsOut = CF_SUCCESS;
 };
 
-/// Reads once with a `host::CallLog`, and then again for each setter, adder and creator that it called on the host,
-/// once as that call fails and once as it does nothing with success. `describe` gives what the read made.
+/// Reads once with a `host::CallLog`, and then again for each setter, adder and creator that it called on the host:
+/// as that call fails, as it does nothing with success, and as it runs out of memory. `describe` gives what the
+/// read made.
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
                                          const std::function<std::string()>& describe);
 
