@@ -151,7 +151,8 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
 TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
 {
     const auto failure = [](const std::string& operation, const std::string& where) {
-        return "The host's " + operation + " failed: 0x80000000 (CF_R_FAILED) (in " + where + ")";
+        const std::string record = "The host's " + operation + " failed: 0x80000000 (CF_R_FAILED)";
+        return where.empty() ? record : record + " (in " + where + ")";
     };
     const struct {
         const char* call;
@@ -179,6 +180,11 @@ TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
          failure("IHmiFunctionCall2::SetFunctionToCall",
                  "parameter 1 of call 0 of function list 1 of event 1003 of screen item 1")},
         {"SetFont", 2, failure("IHmiFontResource::SetFont", "language 1033 of font resource 2")},
+        {"SetGraphic", 1, failure("IHmiGraphicResource::SetGraphic", "language 1031 of graphic resource 3")},
+        {"LocalTag::AddElement", 1, failure("IHmiLocalArrayTag2::AddElement", "member 30 of local tag 3")},
+        {"CreateScreenItem", 2, failure("IHmiScreen2::CreateScreenItem", "screen item 2")},
+        {"PostProcessType", 1, failure("IHmiTypeProcessor::PostProcessType", "screen item 4")},
+        {"GetResourceLibrary", 1, failure("IHmiScreen2::GetResourceLibrary", "")},
     };
     for (const auto& [call, nth, record] : cases) {
         const Fault fault(call, CF_R_FAILED, nth);
@@ -186,6 +192,12 @@ TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
         Read(sampleFile);
         EXPECT_THAT(log.Take(), Contains(record)) << call;
     }
+    // A host whose class of script modules fails loses that module alone.
+    const Fault modules(IHmiScriptModule::IID, 2);
+    TraceLog log(2);
+    EXPECT_OK(Read(sampleFile));
+    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_HmiScriptModule (in script module 2)"));
+    EXPECT_THAT(screen->modules, ElementsAre(testing::Key(1)));
 }
 
 /// As the guide for hosts says.
