@@ -9,8 +9,10 @@
 #include "gfxvelisto/object.h"
 #include "hmi/hmi.h"
 #include "support/trace.h"
+#include "support/where.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -89,9 +91,24 @@ inline constexpr auto kOperationName = [] {
     return text;
 }();
 
-[[gnu::cold]] inline void ReportFailedCall(const char* operation, CfResult result) noexcept
+/// Inside `place`, when there is one.
+[[gnu::cold]] inline void ReportFailedCall(const char* operation, CfResult result,
+                                           const std::optional<Place>& place) noexcept
 {
+    std::optional<Where> here;
+    if (place)
+        here.emplace(*place);
     Trace::Write(Trace::kFailure, "The host's %1 failed: 0x%2:X (%3)", operation, result, CfErrorInfoGetText(result));
+}
+
+/// `place()` gives the holder that the record names, or none; it is called only to write the record.
+template <auto operation, class... Arguments>
+CfResult Call(const auto& place, const auto& object, Arguments&&... arguments)
+{
+    const CfResult result = ((*object).*operation)(std::forward<Arguments>(arguments)...);
+    if (Failed(result)) [[unlikely]]
+        ReportFailedCall(kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data(), result, place());
+    return result;
 }
 
 } // namespace detail
@@ -106,11 +123,18 @@ inline constexpr auto kOperationName = [] {
 template <auto operation, class... Arguments>
 CfResult Call(const auto& object, Arguments&&... arguments)
 {
-    const CfResult result = ((*object).*operation)(std::forward<Arguments>(arguments)...);
-    if (Failed(result)) [[unlikely]]
-        detail::ReportFailedCall(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data(),
-                                 result);
-    return result;
+    return detail::Call<operation>([] { return std::optional<Place>(); }, object,
+                                   std::forward<Arguments>(arguments)...);
+}
+
+/// The same for a call made for each of many holders, such as the properties of an item, where entering the holder
+/// would cost more than the call: the record ends with the `Place` that `place()` gives, which is called only to
+/// write it.
+template <auto operation, class... Arguments>
+CfResult CallIn(const auto& place, const auto& object, Arguments&&... arguments)
+{
+    return detail::Call<operation>([&] { return std::optional<Place>(place()); }, object,
+                                   std::forward<Arguments>(arguments)...);
 }
 
 /// The same for an operation that hands out what it creates through an out pointer at its end, with `arguments`

@@ -68,6 +68,10 @@ public:
         : m_outer(std::exchange(detail::t_innermostPlace, this)), m_place{.kind = kind, .number = number}
     {
     }
+    /// A named `place`'s name must outlive it.
+    explicit Where(const Place& place) noexcept : m_outer(std::exchange(detail::t_innermostPlace, this)), m_place(place)
+    {
+    }
     /// `name` must outlive it.
     Where(Place::Kind kind, std::string_view name) noexcept
         : m_outer(std::exchange(detail::t_innermostPlace, this)), m_place{.kind = kind, .isNamed = true, .name = name}

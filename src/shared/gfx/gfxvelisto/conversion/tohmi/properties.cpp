@@ -40,12 +40,16 @@ CfResult CRdfScreenToHmi::ProcessProperties(const CRdfTarv20ScreenItem& item, IH
             continue;
         // Most properties have no name, which needs no conversion.
         if (const CCfString name = unnamed ? CCfString() : ToCf(property.Name.Text); unnamed || name.IsEmpty()) {
-            const Where here(Place::Kind::Property, property.PropertyId);
-            Hmi::Call<&IHmiScreenObject::SetPropertyValue>(pScreenObjectBase2, property.PropertyId, &value, 0U);
+            const auto place = [&] { return Place{.kind = Place::Kind::Property, .number = property.PropertyId}; };
+            Hmi::CallIn<&IHmiScreenObject::SetPropertyValue>(place, pScreenObjectBase2, property.PropertyId, &value,
+                                                             0U);
         } else {
             StoreNamedProperty(item.ElementId, property.PropertyId, name);
-            const Where here(Place::Kind::Property, property.Name.Text.View());
-            Hmi::Call<&IHmiScreenObject::SetPropertyValueByName>(pScreenObjectBase2, name.GetString(), &value, 0U);
+            const auto place = [&] {
+                return Place{.kind = Place::Kind::Property, .isNamed = true, .name = property.Name.Text.View()};
+            };
+            Hmi::CallIn<&IHmiScreenObject::SetPropertyValueByName>(place, pScreenObjectBase2, name.GetString(), &value,
+                                                                   0U);
         }
     }
     return CF_SUCCESS;

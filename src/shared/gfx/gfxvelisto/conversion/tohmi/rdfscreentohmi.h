@@ -15,7 +15,7 @@
 /// Builds the content of a screen catalog in a screen of the host. One converter serves one call.
 ///
 /// It is tolerant: what the host does not hand out, or the catalog names but does not hold, is left
-/// out, and a host's setter, adder or creator that fails costs only what it was to take, with a
+/// out, and a host's setter, adder or creator that fails costs only what it was to give, with a
 /// record that names it and where the read stands (`Hmi::Call`). Nothing is rolled back after a failure.
 class CRdfScreenToHmi {
 public:
@@ -156,7 +156,7 @@ private:
     Ptr<HmiGfx::IGfxSomProcessor> m_ptrSomProcessor;
     /// By element id and property id.
     std::map<std::pair<std::uint32_t, std::uint32_t>, CCfString> m_mapNamedProperties;
-    /// By element id.
+    /// With their element ids.
     std::vector<std::pair<std::uint32_t, ScreenObject>> m_vecPostProcessObjects;
     std::vector<SinglePart> m_singleParts;
     /// Whether each of those came after the one before it in the order of their properties.
