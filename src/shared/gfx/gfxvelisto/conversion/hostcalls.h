@@ -128,8 +128,8 @@ CfResult Call(const auto& object, Arguments&&... arguments)
 }
 
 /// The same for a call made for each of many holders, such as the properties of an item, where entering the holder
-/// would cost more than the call: the record ends with the `Place` that `place()` gives, which is called only to
-/// write it.
+/// would cost more than the call: the record ends with the `Place` that `place()` gives, if any, which is called
+/// only to write it.
 template <auto operation, class... Arguments>
 CfResult CallIn(const auto& place, const auto& object, Arguments&&... arguments)
 {

@@ -15,21 +15,23 @@ Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEvent
                           : Hmi::Get(&owner, &Owner::GetEventByName, name.GetString());
 }
 
-/// Null when the host adds none.
+/// Null when the host adds none. The record of a failure ends with the holder that `place()` gives, if any.
 template <class Parameter, auto add>
-Hmi::CSimpleHmiPtr<Parameter> AddParameter(IHmiFunctionCall2& call)
+Hmi::CSimpleHmiPtr<Parameter> AddParameter(IHmiFunctionCall2& call, const auto& place)
 {
     Hmi::CSimpleHmiPtr<Parameter> parameter;
     std::uint32_t index = 0;
-    Hmi::Call<add>(&call, parameter.Put(), &index);
+    Hmi::CallIn<add>(place, &call, parameter.Put(), &index);
     return parameter;
 }
 
-void AddValueParameter(const CRdfFwVariant& source, IHmiFunctionCall2& call)
+/// A call may pass many values, whose holder is entered only for a record.
+void AddValueParameter(const CRdfFwVariant& source, IHmiFunctionCall2& call, std::uint32_t position)
 {
+    const auto place = [position] { return Place{.kind = Place::Kind::Parameter, .number = position}; };
     const CCfVariant value = ToCf(source);
-    if (const auto parameter = AddParameter<IHmiValueParameter, &IHmiFunctionCall2::AddValueParameter>(call))
-        Hmi::Call<&IHmiValueParameter::SetValue>(parameter, &value);
+    if (const auto parameter = AddParameter<IHmiValueParameter, &IHmiFunctionCall2::AddValueParameter>(call, place))
+        Hmi::CallIn<&IHmiValueParameter::SetValue>(place, parameter, &value);
 }
 
 } // namespace
@@ -109,11 +111,13 @@ CfResult CRdfScreenToHmi::ProcessFunctionCall(const FunctionListIndex::Path& pat
     Hmi::Call<&IHmiFunctionCall2::SetFunctionToCall>(call, ToCf(path.call.GetEntity().FunctionToCall).Get());
     std::uint32_t position = 0;
     for (const auto* parameter : path.call.GetParameters().Entities()) {
-        const Where here(Place::Kind::Parameter, position++);
-        if (parameter->ParameterType == CRdfVantorFunctionCallParameterType::VALUE)
-            AddValueParameter(parameter->Value, *call);
-        else if (const std::optional<std::uint32_t> id = NestedCallId(*parameter))
+        if (parameter->ParameterType == CRdfVantorFunctionCallParameterType::VALUE) {
+            AddValueParameter(parameter->Value, *call, position);
+        } else if (const std::optional<std::uint32_t> id = NestedCallId(*parameter)) {
+            const Where here(Place::Kind::Parameter, position);
             ProcessNestedCall(path, *id, *call, index);
+        }
+        ++position;
     }
     return CF_SUCCESS;
 }
@@ -124,7 +128,8 @@ void CRdfScreenToHmi::ProcessNestedCall(const FunctionListIndex::Path& path, std
     const FunctionListIndex::Call* nested = index.FindCall(id);
     if (nested == nullptr || !index.Admit(*nested, path))
         return;
-    if (const auto parameter = AddParameter<IHmiCallParameter, &IHmiFunctionCall2::AddCallParameter>(caller)) {
+    const auto entered = [] { return std::optional<Place>(); }; // the parameter's holder, by the caller
+    if (const auto parameter = AddParameter<IHmiCallParameter, &IHmiFunctionCall2::AddCallParameter>(caller, entered)) {
         const auto call = Hmi::Get(parameter, &IHmiCallParameter::GetFunctionCall);
         Ignore(ProcessFunctionCall({nested->source, &path}, call.Get(), index));
     }
