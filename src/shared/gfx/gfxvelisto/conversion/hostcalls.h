@@ -2,19 +2,24 @@
 
 // How the conversions call the host. Whatever it hands out arrives in a holder, and `CF_R_NO_MEMORY`
 // throws std::bad_alloc, so the results given here are never that one. `object` is a holder or a
-// plain pointer. An operation without an out pointer at its end is called directly, inside `Ignore`.
+// plain pointer.
 //
 // A write names the getter that it calls, `Hmi::Get<&IHmiScript::GetCode>(script)`, and says what it needs
 // of it; so does it of an interface that it asks for. That is the one place where a failing host is told
 // apart from one that has nothing to give: the records of both are written here, and the innermost
-// `ValueCheck` fails for what the write cannot do without.
+// `ValueCheck` fails for what the write cannot do without. A write calls an operation without an out pointer
+// at its end directly, inside `Ignore`; a read calls every operation that gives the host content through `Call`,
+// which names it in a record when it fails.
 
 #include "gfxvelisto/holders.h"
 #include "gfxvelisto/object.h"
 #include "hmi/hmi.h"
+#include "support/trace.h"
 #include "support/values.h"
+#include "support/where.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -157,6 +162,19 @@ template <class Interface>
 inline constexpr auto
     kInterfaceName = Terminated<LastName(SignatureOf<Interface>()).size()>(LastName(SignatureOf<Interface>()));
 
+/// "IHmiScreen2::SetScriptModules": the interface that a read calls through, which may have the operation from a
+/// base, and the operation.
+template <class Interface, auto operation>
+inline constexpr auto kOperationName = [] {
+    constexpr std::string_view interface = LastName(SignatureOf<Interface>());
+    constexpr std::string_view name = LastName(SignatureOf<operation>());
+    std::array<char, interface.size() + 2 + name.size() + 1> text{};
+    interface.copy(text.data(), interface.size());
+    text[interface.size()] = text[interface.size() + 1] = ':';
+    name.copy(text.data() + interface.size() + 2, name.size());
+    return text;
+}();
+
 /// The records of a failing getter, and of an object that does not answer an interface.
 [[gnu::cold]] inline void Tell(Need need, const char* getter, CfResult result) noexcept
 {
@@ -174,6 +192,26 @@ inline constexpr auto
         ValueCheck::Refuse("%1: An object that has to answer %2 does not", interface);
     else
         ValueCheck::Note("%1: An object does not answer %2, and the write leaves out what it gives", interface);
+}
+
+/// Inside `place`, when there is one.
+[[gnu::cold]] inline void ReportFailedCall(const char* operation, CfResult result,
+                                           const std::optional<Place>& place) noexcept
+{
+    std::optional<Where> here;
+    if (place)
+        here.emplace(*place);
+    Trace::Write(Trace::kFailure, "The host's %1 failed: 0x%2:X (%3)", operation, result, CfErrorInfoGetText(result));
+}
+
+/// `place()` gives the holder that the record names, or none; it is called only to write the record.
+template <auto operation, class... Arguments>
+CfResult Call(const auto& place, const auto& object, Arguments&&... arguments)
+{
+    const CfResult result = ((*object).*operation)(std::forward<Arguments>(arguments)...);
+    if (Failed(result)) [[unlikely]]
+        ReportFailedCall(kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data(), result, place());
+    return result;
 }
 
 } // namespace detail
@@ -249,6 +287,42 @@ CSimpleHmiPtr<Interface> Offered(const auto& object)
     if (!answer) [[unlikely]]
         detail::TellLacking(Optional, detail::kInterfaceName<Interface>.data());
     return answer;
+}
+
+// The calls of a read, which give the host content.
+
+/// Calls an operation of the host for a read, whose caller decides what a failure costs:
+///
+///     Hmi::Call<&IHmiLocalTagStorage::AddLocalTag>(storage, source.LocalTagId, tag.Get());
+///
+/// A failure writes a level-2 record that names the operation, as "The host's IHmiLocalTagStorage::AddLocalTag
+/// failed: 0x80000000 (CF_R_FAILED)", and ends with where the read stands. The result is the host's. `object`
+/// must not be null.
+template <auto operation, class... Arguments>
+CfResult Call(const auto& object, Arguments&&... arguments)
+{
+    return detail::Call<operation>([] { return std::optional<Place>(); }, object,
+                                   std::forward<Arguments>(arguments)...);
+}
+
+/// The same for a call made for each of many holders, such as the properties of an item, where entering the holder
+/// would cost more than the call: the record ends with the `Place` that `place()` gives, if any, which is called
+/// only to write it.
+template <auto operation, class... Arguments>
+CfResult CallIn(const auto& place, const auto& object, Arguments&&... arguments)
+{
+    return detail::Call<operation>([&] { return std::optional<Place>(place()); }, object,
+                                   std::forward<Arguments>(arguments)...);
+}
+
+/// The same for an operation that hands out what it creates through an out pointer at its end, with `arguments`
+/// before that. Gives what the host handed out, which is empty when it handed out nothing.
+template <auto operation>
+detail::OutOf<decltype(operation)> Create(const auto& object, auto... arguments)
+{
+    detail::OutOf<decltype(operation)> created;
+    Call<operation>(object, arguments..., created.Put());
+    return created;
 }
 
 /// A host collection for a range-for:

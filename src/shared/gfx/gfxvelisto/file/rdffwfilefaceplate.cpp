@@ -42,8 +42,10 @@ CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHm
 CfResult DeserializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
     std::uint32_t propertyId = CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN;
+    std::uint32_t index = 0;
     for (CRdfTarv20FaceplateInterfaceData& data : datas) {
         for (auto& property : data.Properties) {
+            const Where here(Place::Kind::FaceplateProperty, index++);
             Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info;
             RETURN_IF_FAILED(GetHmiPropertyFromTarv20FaceplateProperty(property, type, propertyId, *info.Put()));
         }

@@ -63,10 +63,16 @@ CfResult CRdfScreenToHmi::ProcessProperties(const CRdfTarv20ScreenItem& item, IH
             continue;
         // Most properties have no name, which needs no conversion.
         if (const CCfString name = unnamed ? CCfString() : ToCf(property.Name.Text); unnamed || name.IsEmpty()) {
-            Ignore(pScreenObjectBase2->SetPropertyValue(property.PropertyId, &value, 0));
+            const auto place = [&] { return Place{.kind = Place::Kind::Property, .number = property.PropertyId}; };
+            Hmi::CallIn<&IHmiScreenObject::SetPropertyValue>(place, pScreenObjectBase2, property.PropertyId, &value,
+                                                             0U);
         } else {
             StoreNamedProperty(item.ElementId, property.PropertyId, name);
-            Ignore(pScreenObjectBase2->SetPropertyValueByName(name.GetString(), &value, 0));
+            const auto place = [&] {
+                return Place{.kind = Place::Kind::Property, .isNamed = true, .name = property.Name.Text.View()};
+            };
+            Hmi::CallIn<&IHmiScreenObject::SetPropertyValueByName>(place, pScreenObjectBase2, name.GetString(), &value,
+                                                                   0U);
         }
     }
     return CF_SUCCESS;
