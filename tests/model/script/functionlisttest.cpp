@@ -1,3 +1,4 @@
+#include "tests/support/description.h"
 #include "tests/support/refusals.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/scriptdescription.h"
@@ -137,6 +138,38 @@ call 6 none none
     const Bytes written = Write(read);
     EXPECT_EQ(Write(ReadScreen(written)), written);
     EXPECT_THAT(log.Take(), testing::IsEmpty());
+}
+
+/// Of what a second read brings, only what names a list or a call that the read moved is re-pointed: a parameter
+/// that passes a call by a name of six numbers then passes the call's new id by a reference, and an event that runs
+/// a script keeps its handler, whose object field is the script's module and not a list.
+TEST_F(FunctionLists, ASecondReadRepointsACallPassedByNameAndNoScriptsHandler)
+{
+    const auto blob = NewScreen();
+    Require(Hmi::Query<List>(Get(blob, &Screen::AddFunctionList, 3U))->AddFunctionCall(4));
+    const auto passing = Hmi::Query<Call>(Get(blob, &Screen::AddFunctionCall, 4U));
+    const auto byName = Hmi::Query<Parameter>(Get(passing, &Call::AddParameter));
+    Require(byName->SetParameterType(2));
+    const CCfVariant name(CCfSREF::FromName(CCfString(L"0.0.2.0.0.0").GetString()));
+    Require(byName->SetValue(&name));
+    Get(blob, &Screen::AddFunctionCall, 2U);
+    const std::uint32_t item = Get(blob, &Screen::AddScreenItem, 31U);
+    for (const std::uint8_t type : {1, 2}) {
+        const auto event = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(
+            Get(blob, &Screen::AddScreenItemEvent, item, std::uint32_t{type}));
+        Require(event->SetScreenEventType(type));
+        const tagCFREF handler{0, 3, 1, 0, 0, 0};
+        Require(event->SetScreenEventHandler(&handler));
+    }
+
+    const TraceLog quiet(0);
+    ASSERT_OK(screen->ReadFromRDF(Write(blob).ToBlob().Get()));
+    const auto read = ReadScreen(Write(screen));
+    EXPECT_EQ(Describe(CallOf(read, 5)), "call 5 none none\nparameter 2 {0 0 6 0 0 0}/52\n");
+    std::vector<std::string> handlers;
+    for (const auto& event : All(read, &Screen::GetFirstScreenEvent, &Screen::GetNextScreenEvent))
+        handlers.push_back(Show(Get(event, &IGfxRdfTarv20ScreenEventRecord::GetScreenEventHandler)));
+    EXPECT_THAT(handlers, ElementsAre("0.3.1.0.0.0", "0.4.1.0.0.0"));
 }
 
 TEST_F(FunctionLists, EachEnumerationEndsInItsOwnWay)

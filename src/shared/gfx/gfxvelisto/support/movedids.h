@@ -17,9 +17,10 @@ namespace HmiGfx {
 ///
 /// What arrives under an id that one of its kind has takes a free id when it is the first that the blob brings
 /// under that id: the root held the id, or the read gave it to another of the blob's. A later one under the same id
-/// repeats it, and the first counts, as in a read into a new root. At the end of the read, what the blob brought
-/// and names an old id is re-pointed to the new one; what the root held is not, nor what names an id that the blob
-/// did not bring. Until the read moves something, the re-pointing costs one test.
+/// repeats it, and the first counts, as in a read into a new root. At the end of the read, each name of an old id
+/// that the screen's enumerator of them finds in what the blob brought is re-pointed to the new one; what the root
+/// held is not, nor what names an id that the blob did not bring. Until the read moves something, the re-pointing
+/// costs one test.
 class MovedIds {
 public:
     enum class Kind : std::uint8_t { FunctionList, FunctionCall, TextList, GraphicList };

@@ -89,6 +89,7 @@ void CFacePlateTypeCatalog::EndRead()
         if (const auto& part = property.SimpleInterfaceProperty)
             std::erase_if(part->InterfacePropertyLinks,
                           [&](const auto& link) { return AnyName(link, property.PropertyID, drops); });
+        RepointArrived(property);
         Interfaces.AddFacePlateProperty(std::move(property));
     }
     m_arrivingProperties.clear();

@@ -149,6 +149,8 @@ void CScreenCatalog::BeginRead() noexcept
     m_arrivals.parts = Parts.size();
     m_arrivals.events = Events.GetRecords().size();
     m_arrivals.dynamics = Dynamics.GetRecords().size();
+    m_arrivals.localTags = GetLocalTags().size();
+    m_arrivals.valueConverters = m_valueConverters.size();
     m_arrivals.dropped.clear();
     m_moved.Begin({FunctionLists.GetLists().size(), FunctionCalls.GetCalls().size(),
                    Resources.GetTextLists().GetCount(), Resources.GetGraphicLists().GetCount()});

@@ -4,6 +4,7 @@
 #include "model/screen/elementcatalogs.h"
 #include "model/screen/elementledger.h"
 #include "model/screen/elementnames.h"
+#include "model/screen/movableids.h"
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
@@ -136,6 +137,14 @@ protected:
     {
         return std::ranges::binary_search(m_arrivals.dropped, name.elementId) && DroppedWith(name);
     }
+    /// Of what the read brought, at its end: has each name in `entity` of an id that the read moved
+    /// (`EditMovableIds`) name the new id. Until the read moves something, this costs one test.
+    void RepointArrived(auto& entity) const
+    {
+        if (!m_moved.IsEmpty())
+            EditMovableIds(entity,
+                           [this](MovedIds::Kind kind, std::uint32_t& id) { return m_moved.Repoint(kind, id); });
+    }
     CfResult WriteItems(CRdfFwFileBase& file) const;
     const ElementLedger& Ledger() const noexcept { return m_ledger; }
 
@@ -201,13 +210,15 @@ private:
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
 
-    /// What one read has brought: where it began in each list of elements and records, and the ids of the
-    /// elements of the blob that it dropped, sorted once the read has ended.
+    /// What one read has brought: where it began in each list of elements, records, local tags and value
+    /// converters, and the ids of the elements of the blob that it dropped, sorted once the read has ended.
     struct Arrivals {
         std::size_t items = 0;
         std::size_t parts = 0;
         std::size_t events = 0;
         std::size_t dynamics = 0;
+        std::size_t localTags = 0;
+        std::size_t valueConverters = 0;
         std::vector<std::uint32_t> dropped;
     };
 

@@ -13,11 +13,11 @@ public:
     const CRdfVantorFunctionCall& GetEntity() const noexcept { return m_entity; }
     const ObjectList<CVantorFunctionCallParameter>& GetParameters() const noexcept { return m_parameters; }
     void PrepareWrite();
-    /// For the read that brought it: each call id of a parameter that `repoint(id)` changes.
-    void RepointNestedCalls(const auto& repoint)
+    /// For the read that brought it: calls `edit` with the entity of each parameter, which is what a write takes.
+    void EditArrived(const auto& edit)
     {
         for (const auto& parameter : m_parameters)
-            parameter->RepointNestedCall(repoint);
+            parameter->EditArrived(edit);
     }
 
     CfResult GetId(std::uint32_t* pID) noexcept override;
