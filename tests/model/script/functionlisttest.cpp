@@ -140,6 +140,30 @@ call 6 none none
     EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
+/// Past the highest id there is none when that is the last, so a list or a call then takes the first that is free.
+TEST_F(FunctionLists, ASecondReadFindsAFreeIdBelowTheLast)
+{
+    const auto held = NewScreen();
+    const auto blob = NewScreen();
+    for (const auto& root : {held, blob}) {
+        Get(root, &Screen::AddFunctionList, 0U);
+        Get(root, &Screen::AddFunctionCall, 0U);
+    }
+    Get(held, &Screen::AddFunctionList, UINT32_MAX);
+    Get(held, &Screen::AddFunctionCall, UINT32_MAX);
+    const auto read = ReadScreen(Write(held));
+    TraceLog log;
+    ASSERT_OK(read->ReadFromRDF(Write(blob).ToBlob().Get()));
+    const std::string moved = "HmiGfx::CScreenCatalog::OnDataItem: A function ";
+    EXPECT_THAT(log.Take(), ElementsAre(moved + "list read with the id 0, which another list has, takes the id 1",
+                                        moved + "call read with the id 0, which another call has, takes the id 1"));
+    std::vector<std::uint32_t> ids;
+    for (const auto& readList : All(read, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList))
+        ids.push_back(Get(readList, &IGfxRdfBrenwickFunctionList::GetId));
+    EXPECT_THAT(ids, ElementsAre(0U, UINT32_MAX, 1U));
+    EXPECT_EQ(Get(CallOf(read, 1), &IGfxRdfBrenwickFunctionCall::GetId), 1U);
+}
+
 /// Of what a second read brings, only what names a list or a call that the read moved is re-pointed: a parameter
 /// that passes a call by a name of six numbers then passes the call's new id by a reference, and an event that runs
 /// a script keeps its handler, whose object field is the script's module and not a list.
