@@ -4,7 +4,7 @@
 #include "model/screen/elementcatalogs.h"
 #include "model/screen/elementledger.h"
 #include "model/screen/elementnames.h"
-#include "model/screen/movableids.h"
+#include "model/screen/readsession.h"
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
@@ -135,18 +135,11 @@ protected:
     /// What holds it then goes too, with a record.
     bool DropsWithDropped(const ElementName& name) const noexcept
     {
-        return std::ranges::binary_search(m_arrivals.dropped, name.elementId) && DroppedWith(name);
-    }
-    /// Of what the read brought, at its end: has each name in `entity` of an id that the read moved
-    /// (`EditMovableIds`) name the new id. Until the read moves something, this costs one test.
-    void RepointArrived(auto& entity) const
-    {
-        if (!m_moved.IsEmpty())
-            EditMovableIds(entity,
-                           [this](MovedIds::Kind kind, std::uint32_t& id) { return m_moved.Repoint(kind, id); });
+        return std::ranges::binary_search(m_read.dropped, name.elementId) && DroppedWith(name);
     }
     CfResult WriteItems(CRdfFwFileBase& file) const;
     const ElementLedger& Ledger() const noexcept { return m_ledger; }
+    ReadSession& Session() noexcept { return m_read; }
 
 private:
     /// Of a write: fails, with a record for each id, when two function lists or two function calls have one.
@@ -160,8 +153,8 @@ private:
     /// Of a write: fails, with a record for each, when a part's chain of parent items comes back to it or is
     /// deeper than a host takes.
     CfResult CheckPartOrder(const Trace::Operation& operation, const PartOrder& order) const;
-    /// At the end of a read that gave new ids (`MovedIds`): has what it brought name them in place of the old.
-    /// In `arrivalrepointing.cpp`.
+    /// At the end of a read that gave new ids (`MovedIds`): has what it brought, a faceplate type's properties
+    /// among it, name them in place of the old. In `arrivalrepointing.cpp`.
     void RepointArrivals();
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
@@ -210,26 +203,13 @@ private:
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
 
-    /// What one read has brought: where it began in each list of elements, records, local tags and value
-    /// converters, and the ids of the elements of the blob that it dropped, sorted once the read has ended.
-    struct Arrivals {
-        std::size_t items = 0;
-        std::size_t parts = 0;
-        std::size_t events = 0;
-        std::size_t dynamics = 0;
-        std::size_t localTags = 0;
-        std::size_t valueConverters = 0;
-        std::vector<std::uint32_t> dropped;
-    };
-
     ElementLedger m_ledger;
     CRdfTarv20LocalTagsData m_localTags;
     ArrivedIds m_localTagIds;
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
     ArrivedIds m_valueConverterIds;
     std::uint32_t m_elementIdCounter = 0;
-    Arrivals m_arrivals;
-    MovedIds m_moved;
+    ReadSession m_read;
     /// How many parts were filed on a part that was filed before them; a chain too deep for a host needs as many.
     std::size_t m_partsOnParts = 0;
     /// The order in which the passes of a write put the parts, when it is not that of their arrival.
