@@ -167,7 +167,7 @@ private:
 
     /// Whether the parts may stand out of the order of their parents, hang on a loop, or nest deeper than a host
     /// takes, so that a write or the end of a read must find their order.
-    bool NeedsPartOrder() const noexcept { return m_notes->PartOrder.IsRaised() || m_partsOnParts >= kRdfMaxNesting; }
+    bool NeedsPartOrder() const noexcept { return m_notes->PartOrder.IsRaised(); }
     /// Positions among the parts that a read brought.
     struct Misplaced {
         std::vector<std::size_t> loops;   ///< of parts whose chain of parent items comes back to them
@@ -190,13 +190,13 @@ private:
     [[gnu::cold]] static bool DroppedLeft(const ElementName& name) noexcept;
     [[gnu::cold]] static bool DroppedWith(const ElementName& name) noexcept;
     /// Before the part is filed: raises the part order's alarm when its parent item is no element yet, since its
-    /// parent may come later, and counts it when it hangs on a part.
+    /// parent may come later, and notes it to the alarm when it hangs on a part.
     void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept
     {
         if (Items.Contains(part.ParentItem))
             return;
         if (Parts.Contains(part.ParentItem))
-            ++m_partsOnParts;
+            m_notes->PartOrder.NoteOnPart();
         else
             m_notes->PartOrder.Raise();
     }
@@ -210,8 +210,6 @@ private:
     ArrivedIds m_valueConverterIds;
     std::uint32_t m_elementIdCounter = 0;
     ReadSession m_read;
-    /// How many parts were filed on a part that was filed before them; a chain too deep for a host needs as many.
-    std::size_t m_partsOnParts = 0;
     /// The order in which the passes of a write put the parts, when it is not that of their arrival.
     std::unique_ptr<PartOrder> m_writeOrder;
 };
