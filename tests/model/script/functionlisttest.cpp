@@ -140,6 +140,57 @@ call 6 none none
     EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
+/// Of two lists of one id in a blob, a read keeps the first. The other loses nothing when it is a copy of the first
+/// but for the ids of its calls, as a host's copy of a shared list is, and gets a note; any other gets a record of
+/// the loss.
+TEST(FunctionListRepeats, AreDroppedWithANoteOnlyWhenTheyAreCopies)
+{
+    const auto list = [](std::string_view name, std::vector<std::uint32_t> callIds) {
+        Bytes bytes = U32(3) + Text(name) + U32(static_cast<std::uint32_t>(callIds.size()));
+        for (const std::uint32_t id : callIds)
+            bytes = std::move(bytes) + U32(id);
+        return Entity(std::move(bytes) + U32(0));
+    };
+    const auto call = [](std::uint32_t id, std::uint32_t function) {
+        return Entity(U32(id) + (function == 0 ? U8(0) : U8(0x02) + U32(function)) + U32(0) + U8(0));
+    };
+    const std::string copy = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list read with the id 3, a copy "
+                             "of the first of that id, which stands for it";
+    const std::string lost = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list whose id 3 is in use";
+    const struct {
+        const char* name;
+        Bytes second;
+        std::vector<Bytes> calls;
+        /// At level 3 and at level 2.
+        std::vector<std::string> notes, failures;
+    } cases[] = {
+        {"a copy", list("A", {2}), {call(1, 40), call(2, 40)}, {copy}, {}},
+        {"another name", list("B", {2}), {call(1, 40), call(2, 40)}, {lost}, {lost}},
+        {"another call", list("A", {2}), {call(1, 40), call(2, 41)}, {lost}, {lost}},
+        {"another number of calls", list("A", {}), {call(1, 40)}, {lost}, {lost}},
+        {"a call that is missing", list("A", {9}), {call(1, 40)}, {lost}, {lost}},
+    };
+    const auto blob = [&](std::vector<Bytes> lists, const std::vector<Bytes>& calls) {
+        return Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) + Level(278, std::move(lists)) +
+                      Level(292, calls));
+    };
+    for (const auto& [name, second, calls, notes, failures] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& [level, records] : {std::pair(3U, notes), {2U, failures}}) {
+            TraceLog log(level);
+            const auto screen = ReadScreen(blob({list("A", {1}), second}, calls));
+            EXPECT_THAT(log.Take(), testing::ElementsAreArray(records));
+            EXPECT_EQ(Describe(Get(screen, &Screen::GetFirstFunctionList)), "list 3 \"A\" 1\n");
+        }
+    }
+
+    // In a second read that moves the lists and calls, the copy is held to what the read filed in their place.
+    const auto held = ReadScreen(blob({list("Held", {1})}, {call(1, 50), call(2, 51)}));
+    TraceLog log(3);
+    ASSERT_OK(held->ReadFromRDF(blob({list("A", {1}), list("A", {2})}, {call(1, 40), call(2, 40)}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), testing::Contains(copy));
+}
+
 /// Past the highest id there is none when that is the last, so a list or a call then takes the first that is free.
 TEST_F(FunctionLists, ASecondReadFindsAFreeIdBelowTheLast)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rdf/entity/dcsfaceplates.h"
+#include "rdf/entity/scripts.h"
 #include "support/movedids.h"
 
 #include <array>
@@ -32,6 +33,7 @@ struct ReadSession {
         began = start;
         moved.Begin(moving);
         dropped.clear();
+        repeatedLists.clear();
         properties.clear();
     }
 
@@ -40,6 +42,8 @@ struct ReadSession {
     MovedIds moved;
     /// The element ids of the elements of the blob that the read dropped, sorted once the read has ended.
     std::vector<std::uint32_t> dropped;
+    /// The function lists that repeat an id under which the blob brought one before, dropped at the end.
+    std::vector<CRdfVantorFunctionList> repeatedLists;
     /// A faceplate type's properties, which it files at the end, once it knows which of their links to drop.
     std::vector<CRdfTarv20DcsFaceplateProperty> properties;
 };

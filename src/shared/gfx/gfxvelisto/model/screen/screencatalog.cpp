@@ -59,7 +59,7 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
     else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
-        FunctionLists.ReadFunctionList(kOnDataItem, std::move(*list), m_read.moved);
+        FunctionLists.ReadFunctionList(kOnDataItem, std::move(*list), m_read.moved, m_read.repeatedLists);
     else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity))
         FunctionCalls.ReadFunctionCall(kOnDataItem, std::move(*call), m_read.moved);
     else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
@@ -159,6 +159,8 @@ void CScreenCatalog::EndRead()
 {
     if (!m_read.moved.IsEmpty())
         RepointArrivals();
+    for (const CRdfVantorFunctionList& repeat : m_read.repeatedLists)
+        FunctionLists.DropRepeat(kOnDataItem, repeat, m_read.moved, FunctionCalls);
     const auto [loops, tooDeep] = ArrivedOutOfOrder();
     auto& dropped = m_read.dropped;
     if (dropped.empty() && loops.empty() && tooDeep.empty())

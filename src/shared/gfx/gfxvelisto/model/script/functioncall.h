@@ -5,6 +5,12 @@
 
 namespace HmiGfx {
 
+class CBrenwickFunctionCall;
+
+/// Two copies of a function list are the same when they differ at most in the ids of their calls: whether `a`
+/// and `b`, calls in the same places of two such copies, are the same but for the ids of the calls that they pass.
+bool IsSameCall(const CBrenwickFunctionCall& a, const CBrenwickFunctionCall& b);
+
 class CBrenwickFunctionCall final : public CCfObject<IGfxRdfBrenwickFunctionCall2, IGfxRdfBrenwickFunctionCall> {
 public:
     explicit CBrenwickFunctionCall(CRdfVantorFunctionCall entity);
