@@ -121,10 +121,9 @@ void CHmiScreenToRdf::NoteFunctionList(const CRdfVantorFunctionList& list, std::
     }
     // Equal copies stay, as the host holds them; a read gives each action the first.
     const CRdfVantorFunctionList& earlier = lists.begin()[first->list]->GetEntity();
-    const std::size_t count = list.FunctionCallIds.size();
-    bool isSame = earlier.Name == list.Name && earlier.FunctionCallIds.size() == count;
-    for (std::size_t i = 0; isSame && i < count; ++i)
-        isSame = IsSameCall(*calls.begin()[first->firstCall + i], *calls.begin()[firstCall + i]);
-    if (!isSame)
+    const auto callAt = [&calls](std::size_t position) { return calls.begin()[position].Get(); };
+    if (!IsSameList(
+            earlier, list, [&](std::size_t index) { return callAt(first->firstCall + index); },
+            [&](std::size_t index) { return callAt(firstCall + index); }))
         Essential(Fail("Two different function lists have the id %1", list.Id));
 }

@@ -40,4 +40,20 @@ private:
     ObjectList<CVantorFunctionCallParameter> m_parameters;
 };
 
+/// Whether the lists `a` and `b` are copies of one list: `callOfA(index)` and `callOfB(index)` give their calls by
+/// place, or null for one that is missing.
+bool IsSameList(const CRdfVantorFunctionList& a, const CRdfVantorFunctionList& b, const auto& callOfA,
+                const auto& callOfB)
+{
+    if (!(a.Name == b.Name) || a.FunctionCallIds.size() != b.FunctionCallIds.size())
+        return false;
+    for (std::size_t index = 0; index < a.FunctionCallIds.size(); ++index) {
+        const CBrenwickFunctionCall* first = callOfA(index);
+        const CBrenwickFunctionCall* second = callOfB(index);
+        if (first == nullptr || second == nullptr || !IsSameCall(*first, *second))
+            return false;
+    }
+    return true;
+}
+
 } // namespace HmiGfx

@@ -40,15 +40,12 @@ void CTarv20FunctionListsCatalog::DropRepeat(const Trace::Operation& operation, 
         return id;
     };
     const CBrenwickFunctionListEntry* first = FindList(filed(MovedIds::Kind::FunctionList, repeat.Id));
-    const std::vector<std::uint32_t>& callIds = repeat.FunctionCallIds;
-    bool isCopy = first != nullptr && first->GetEntity().Name == repeat.Name &&
-                  first->GetEntity().FunctionCallIds.size() == callIds.size();
-    for (std::size_t index = 0; isCopy && index < callIds.size(); ++index) {
-        const auto call = calls.FindCall(first->GetEntity().FunctionCallIds[index]);
-        const auto copy = calls.FindCall(filed(MovedIds::Kind::FunctionCall, callIds[index]));
-        isCopy = call != nullptr && copy != nullptr && IsSameCall(*call, *copy);
-    }
-    if (isCopy)
+    const auto callOf = [&calls](std::uint32_t id) { return calls.FindCall(id).Get(); };
+    const auto firstsCall = [&](std::size_t index) { return callOf(first->GetEntity().FunctionCallIds[index]); };
+    const auto repeatsCall = [&](std::size_t index) {
+        return callOf(filed(MovedIds::Kind::FunctionCall, repeat.FunctionCallIds[index]));
+    };
+    if (first != nullptr && IsSameList(first->GetEntity(), repeat, firstsCall, repeatsCall))
         Trace::Write(Trace::kHandled,
                      "%1: Dropped a function list read with the id %2, a copy of the first of that id, which stands "
                      "for it",
