@@ -51,7 +51,7 @@ public:
 
     /// Files what `add()` files under the id, or neither when either fails. Notes a repeat when an object arrived
     /// with the id before, and is then false.
-    bool Arrive(std::uint32_t id, auto add)
+    bool Add(std::uint32_t id, auto add)
     {
         if (Contains(id)) {
             add();

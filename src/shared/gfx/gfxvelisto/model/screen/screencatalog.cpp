@@ -129,18 +129,16 @@ bool CScreenCatalog::DropsSecondScreen(const CRdfTarv20ScreenItem& item) const n
     return true;
 }
 
-bool CScreenCatalog::DroppedLeft(const ElementName& name) noexcept
+void CScreenCatalog::RecordDropForLeftId(const ElementName& name) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, which a renumbered element has left",
                  kOnDataItem, name.kind.what, name.elementId);
-    return true;
 }
 
-bool CScreenCatalog::DroppedWith(const ElementName& name) noexcept
+void CScreenCatalog::RecordDropWithDropped(const ElementName& name) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, whose element the read dropped",
                  kOnDataItem, name.kind.what, name.elementId);
-    return true;
 }
 
 void CScreenCatalog::BeginRead() noexcept
@@ -241,7 +239,7 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, con
              child != children.end() && child->first == parent; ++child) {
             if (drops[child->second])
                 continue;
-            DroppedWith({kPartParent, parent});
+            RecordDropWithDropped({kPartParent, parent});
             drop(child->second);
         }
     }
@@ -263,13 +261,13 @@ void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
     auto& tags = m_localTags.LocalTags;
     tags.reserve(tags.size() + data.LocalTags.size());
     for (const auto& tag : data.LocalTags)
-        m_localTagIds.Arrive(tag->LocalTagId, [&] { tags.push_back(tag); });
+        m_localTagIds.Add(tag->LocalTagId, [&] { tags.push_back(tag); });
 }
 
 void CScreenCatalog::AddValueConverter(CRdfTarv20ValueConverter converter)
 {
     const std::uint32_t id = converter.Id;
-    m_valueConverterIds.Arrive(id, [&] { m_valueConverters.push_back(std::move(converter)); });
+    m_valueConverterIds.Add(id, [&] { m_valueConverters.push_back(std::move(converter)); });
 }
 
 // Writing

@@ -123,7 +123,10 @@ protected:
     /// is then dropped, so that what a read leaves can always be written.
     bool DropsLeftId(const ElementName& name) const noexcept
     {
-        return m_ledger.LeftBy(name.elementId).element != nullptr && DroppedLeft(name);
+        if (m_ledger.LeftBy(name.elementId).element == nullptr)
+            return false;
+        RecordDropForLeftId(name);
+        return true;
     }
     /// Whether any name that the entity holds `DropsLeftId`. Until something is renumbered, this costs one test.
     bool DropsForLeftId(const auto& entity) const noexcept
@@ -134,7 +137,10 @@ protected:
     /// What holds it then goes too, with a record.
     bool DropsWithDropped(const ElementName& name) const noexcept
     {
-        return std::ranges::binary_search(m_arrivals.dropped, name.elementId) && DroppedWith(name);
+        if (!std::ranges::binary_search(m_arrivals.dropped, name.elementId))
+            return false;
+        RecordDropWithDropped(name);
+        return true;
     }
     CfResult WriteItems(CRdfFwFileBase& file) const;
     const ElementLedger& Ledger() const noexcept { return m_ledger; }
@@ -184,9 +190,9 @@ private:
     [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenItemPart& part) const noexcept;
     [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenEventRecord& event) const noexcept;
     [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord& dynamic) const noexcept;
-    /// Write the records of `DropsLeftId` and `DropsWithDropped`, and are true.
-    [[gnu::cold]] static bool DroppedLeft(const ElementName& name) noexcept;
-    [[gnu::cold]] static bool DroppedWith(const ElementName& name) noexcept;
+    /// Write the records of `DropsLeftId` and `DropsWithDropped`.
+    [[gnu::cold]] static void RecordDropForLeftId(const ElementName& name) noexcept;
+    [[gnu::cold]] static void RecordDropWithDropped(const ElementName& name) noexcept;
     /// Before the part is filed: raises the part order's alarm when its parent item is no element yet, since its
     /// parent may come later, and counts it when it hangs on a part.
     void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept

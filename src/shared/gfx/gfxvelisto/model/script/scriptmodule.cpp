@@ -35,7 +35,7 @@ CBrenwickScriptModule::CBrenwickScriptModule(CRdfVantorScriptModule entity, bool
 {
     m_scripts.AddCopiesOf(CRdfVantorScriptModule::ScriptsEnumerator(m_entity), normaliseExport);
     for (const auto& script : m_scripts)
-        script->KeepCurrent(m_listings);
+        script->JoinModule(m_listings);
     m_listings->scriptsMayRepeat = HasRepeats(IdsOf(m_scripts, ScriptIdOf));
 }
 
@@ -64,13 +64,13 @@ void CBrenwickScriptModule::List(const Hmi::CSimpleHmiPtr<CBrenwickScript>& scri
     const std::uint32_t id = script->GetEntity().ScriptId;
     const bool repeats =
         std::ranges::any_of(m_scripts, [id](const auto& other) { return other->GetEntity().ScriptId == id; });
-    script->KeepCurrent(m_listings);
+    script->JoinModule(m_listings);
     m_scripts.Add(script);
     if (repeats)
         NoteScriptRepeat(*m_listings);
 }
 
-void CBrenwickScriptModule::KeepCurrent(const std::shared_ptr<Index>& index, std::size_t arrival)
+void CBrenwickScriptModule::JoinCatalog(const std::shared_ptr<Index>& index, std::size_t arrival)
 {
     m_listings->catalogs.push_back({index, arrival});
     index->repeats.Note(m_listings->scriptsMayRepeat);

@@ -45,7 +45,7 @@ void CTarv20ScriptModulesCatalog::AddScriptModuleToList(const Hmi::CSimpleHmiPtr
     decltype(Index::modules) entry{{{moduleId, arrival}, module.Get()}};
     const auto same = m_index->modules.lower_bound({moduleId, 0});
     m_index->repeats.Note(same != m_index->modules.end() && same->first.first == moduleId);
-    module->KeepCurrent(m_index, arrival);
+    module->JoinCatalog(m_index, arrival);
     m_modules.Add(module);
     m_index->modules.merge(entry);
 }
