@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/repeatedids.h"
 #include "support/trace.h"
 
 #include <algorithm>
@@ -40,10 +41,9 @@ public:
     bool Moved(Kind kind) const noexcept { return m_counts[Index(kind)] != 0; }
 
     /// Of one that arrives under `id`, which one of its kind has already: whether it is the first that the blob
-    /// brings under `id`. `heldIds(count)` gives the ids of the first `count` of the kind, those that the root
-    /// held; it is asked once in a read at most.
-    template <class HeldIds>
-    bool IsFirst(Kind kind, std::uint32_t id, const HeldIds& heldIds)
+    /// brings under `id`. `all` are those of the kind in their order, the root's first, with the ids that
+    /// `idOf` gives; a read looks at them once at most.
+    bool IsFirst(Kind kind, std::uint32_t id, const auto& all, auto idOf)
     {
         if (m_moves.contains({kind, id}))
             return false;
@@ -51,7 +51,7 @@ public:
             return true;
         std::optional<std::vector<std::uint32_t>>& held = m_heldIds[Index(kind)];
         if (!held) {
-            held = heldIds(HeldBefore(kind));
+            held = IdsOf(all | std::views::take(static_cast<std::ptrdiff_t>(HeldBefore(kind))), idOf);
             std::ranges::sort(*held);
         }
         return std::ranges::binary_search(*held, id);
@@ -77,26 +77,14 @@ private:
     std::array<std::optional<std::vector<std::uint32_t>>, kKinds> m_heldIds;
 };
 
-/// For `IsFirst`: the ids of the first entities of `list`, a list of objects over entities that have an `Id`.
-auto HeldIdsOf(const auto& list)
-{
-    return [&list](std::size_t count) {
-        std::vector<std::uint32_t> ids;
-        ids.reserve(count);
-        for (std::size_t index = 0; index < count; ++index)
-            ids.push_back(list.At(index)->GetEntity().Id);
-        return ids;
-    };
-}
-
 /// Of a function list or call that a read brings under `id`, which one of its kind has: when it is the first that
 /// the blob brings under `id`, gives it `freeId()`, notes that in `moved`, writes a record and is true; otherwise
 /// writes the record of its drop and is false.
 [[gnu::cold]] bool TakeFreeId(const Trace::Operation& operation, MovedIds& moved, MovedIds::Kind kind,
-                              std::uint32_t& id, const auto& heldIds, const auto& freeId)
+                              std::uint32_t& id, const auto& all, auto idOf, const auto& freeId)
 {
     const char* name = kind == MovedIds::Kind::FunctionList ? "list" : "call";
-    if (!moved.IsFirst(kind, id, heldIds)) {
+    if (!moved.IsFirst(kind, id, all, idOf)) {
         Trace::Write(Trace::kFailure, "%1: Dropped a function %2 whose id %3 is in use", operation, name, id);
         return false;
     }

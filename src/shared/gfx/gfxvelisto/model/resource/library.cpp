@@ -75,10 +75,10 @@ CfResult CTextResourceLibraryCatalog::AddTextResourceLibraryEntry(std::uint32_t 
     return CF_SUCCESS;
 }
 
-bool CTextResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+void CTextResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
 {
     const std::uint32_t id = entity.ElementID;
-    return m_ids.Add(id, [&] { m_entities.push_back(std::move(entity)); });
+    m_ids.Add(id, [&] { m_entities.push_back(std::move(entity)); });
 }
 
 CfResult CTextResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
@@ -117,10 +117,10 @@ CfResult CFontResourceLibraryCatalog::AddFontResourceLibraryEntry(std::uint32_t 
     return AddEntry(m_ids, m_entries, elementId, ppFontDescription);
 }
 
-bool CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+void CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
 {
     const std::uint32_t id = entity.ElementID;
-    return m_ids.Add(id, [&] { m_entries.Add(Hmi::Make<CRDFFontResourceLibraryEntry>(std::move(entity))); });
+    m_ids.Add(id, [&] { m_entries.Add(Hmi::Make<CRDFFontResourceLibraryEntry>(std::move(entity))); });
 }
 
 CfResult CFontResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
@@ -166,10 +166,10 @@ CfResult CGraphicResourceLibraryCatalog::AddBinaryResourceLibraryEntry(std::uint
     return AddEntry(m_ids, m_entries, elementId, ppResDescription);
 }
 
-bool CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity)
+void CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity)
 {
     const std::uint32_t id = entity.ElementID;
-    return m_ids.Add(id, [&] { m_entries.Add(Hmi::Make<CRDFBinaryResourceLibraryEntry>(std::move(entity))); });
+    m_ids.Add(id, [&] { m_entries.Add(Hmi::Make<CRDFBinaryResourceLibraryEntry>(std::move(entity))); });
 }
 
 CfResult CGraphicResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const

@@ -376,22 +376,12 @@ CfResult CScreenCatalog::CheckFunctionIds(const Trace::Operation& operation) con
 
 CfResult CScreenCatalog::CheckRepeatedIds(const Trace::Operation& operation) const
 {
-    const auto localTagIds = [this] {
-        std::vector<std::uint32_t> ids;
-        for (const auto& tag : GetLocalTags())
-            ids.push_back(tag->LocalTagId);
-        return ids;
-    };
-    const auto valueConverterIds = [this] {
-        std::vector<std::uint32_t> ids;
-        for (const CRdfTarv20ValueConverter& converter : m_valueConverters)
-            ids.push_back(converter.Id);
-        return ids;
-    };
     const CfResult results[] = {
         ScriptModules.CheckIds(operation),
-        m_localTagIds.Repeats().Check(operation, "%1: Two local tags have the id %2", localTagIds),
-        m_valueConverterIds.Repeats().Check(operation, "%1: Two value converters have the id %2", valueConverterIds),
+        m_localTagIds.Repeats().Check(operation, "%1: Two local tags have the id %2", GetLocalTags(),
+                                      &CRdfTarv20LocalTag::LocalTagId),
+        m_valueConverterIds.Repeats().Check(operation, "%1: Two value converters have the id %2", m_valueConverters,
+                                            &CRdfTarv20ValueConverter::Id),
         Resources.CheckIds(operation),
     };
     return std::ranges::any_of(results, Failed) ? CF_R_FAILED : CF_SUCCESS;

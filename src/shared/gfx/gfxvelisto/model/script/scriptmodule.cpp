@@ -4,27 +4,10 @@
 #include "support/values.h"
 
 namespace HmiGfx {
-namespace {
-
-std::uint32_t ScriptIdOf(const CRdfVantorScript& script) noexcept
-{
-    return script.ScriptId;
-}
-
-/// Ids that come in ascending order, as a host's do, cost a test each.
-bool HasRepeats(std::vector<std::uint32_t> ids)
-{
-    if (std::ranges::adjacent_find(ids, std::ranges::greater_equal{}) == ids.end())
-        return false;
-    std::ranges::sort(ids);
-    return std::ranges::adjacent_find(ids) != ids.end();
-}
-
-} // namespace
 
 void NoteScriptRepeat(ModuleListings& listings) noexcept
 {
-    listings.scriptsMayRepeat = true;
+    listings.scriptRepeats.Note();
     for (const ModuleListings::Listing& listing : listings.catalogs)
         if (const auto index = listing.index.lock())
             index->repeats.Note();
@@ -36,7 +19,7 @@ CBrenwickScriptModule::CBrenwickScriptModule(CRdfVantorScriptModule entity, bool
     m_scripts.AddCopiesOf(CRdfVantorScriptModule::ScriptsEnumerator(m_entity), normaliseExport);
     for (const auto& script : m_scripts)
         script->JoinModule(m_listings);
-    m_listings->scriptsMayRepeat = HasRepeats(IdsOf(m_scripts, ScriptIdOf));
+    m_listings->scriptRepeats.NoteUnlessAscending(m_scripts.Entities(), &CRdfVantorScript::ScriptId);
 }
 
 void CBrenwickScriptModule::PrepareWrite()
@@ -73,15 +56,14 @@ void CBrenwickScriptModule::List(const Hmi::CSimpleHmiPtr<CBrenwickScript>& scri
 void CBrenwickScriptModule::JoinCatalog(const std::shared_ptr<Index>& index, std::size_t arrival)
 {
     m_listings->catalogs.push_back({index, arrival});
-    index->repeats.Note(m_listings->scriptsMayRepeat);
+    if (m_listings->scriptRepeats.MayRepeat())
+        index->repeats.Note();
 }
 
 CfResult CBrenwickScriptModule::CheckScriptIds(const Trace::Operation& operation) const
 {
-    if (!m_listings->scriptsMayRepeat)
-        return CF_SUCCESS;
-    return RepeatNote::FailOnRepeats(operation, "%1: Two scripts of the script module %3 have the id %2",
-                                     IdsOf(m_scripts, ScriptIdOf), m_entity.ModuleId);
+    return m_listings->scriptRepeats.Check(operation, "%1: Two scripts of the script module %3 have the id %2",
+                                           m_scripts.Entities(), &CRdfVantorScript::ScriptId, m_entity.ModuleId);
 }
 
 CfResult CBrenwickScriptModule::SetScriptType(std::uint8_t scriptType) noexcept
@@ -99,8 +81,9 @@ try {
             entry.key().first = moduleId;
             const auto placed = index->modules.insert(std::move(entry)).position;
             const auto next = std::next(placed);
-            index->repeats.Note((placed != index->modules.begin() && std::prev(placed)->first.first == moduleId) ||
-                                (next != index->modules.end() && next->first.first == moduleId));
+            if ((placed != index->modules.begin() && std::prev(placed)->first.first == moduleId) ||
+                (next != index->modules.end() && next->first.first == moduleId))
+                index->repeats.Note();
         }
     }
     return Assign(m_entity.ModuleId, moduleId);

@@ -27,7 +27,7 @@ struct ModuleListings {
     };
 
     std::vector<Listing> catalogs;
-    bool scriptsMayRepeat = false;
+    RepeatNote scriptRepeats;
 };
 
 class CBrenwickScriptModule final : public CCfObject<IGfxRdfBrenwickScriptModule2, IGfxRdfBrenwickScriptModule> {
