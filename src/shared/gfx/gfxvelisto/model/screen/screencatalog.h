@@ -46,10 +46,10 @@ public:
     // For the file object.
 
     virtual void RegisterCatalogs(CRdfFwFileBase& file) const;
-    /// Once before the two passes of a write: runs every check of what the write would hold, and fails, with a
-    /// record for each fault, when one fails. It then finds the order of the parts for both passes.
+    /// Once before the two passes of a write: finds the order of the parts for both passes, then runs every check
+    /// of what the write would hold, and fails, with a record for each fault, when one fails.
     virtual CfResult BeginWrite();
-    /// After the passes, however they ended.
+    /// At the end of the write, however it ended: drops the order of the parts.
     void EndWrite() noexcept;
     /// Writes each part after the part that it hangs on, so that a read places it in one pass.
     virtual CfResult WriteData(CRdfFwFileBase& file);
