@@ -23,7 +23,8 @@ namespace HmiGfx {
 
 class PartOrder;
 
-/// Of checks that have all run: the first that failed, or success. Running out of memory travels on.
+/// Of checks that have all run: the first that failed, or success. A check that runs out of memory throws, so
+/// that it never comes here and the write fails with that.
 inline CfResult FirstFailure(std::initializer_list<CfResult> results)
 {
     for (const CfResult result : results)
