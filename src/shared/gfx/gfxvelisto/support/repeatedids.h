@@ -41,8 +41,8 @@ bool ForEachRepeat(const auto& sorted, auto id, auto repeated)
 
 /// Of the objects of one kind in a catalog: whether two of them may carry one id, which a host read would
 /// merge. What may make a repeat notes it: a read or an add that brings an id that the kind has, or an edit
-/// that gives an object another id. A root's write then looks at every id, and fails with a record for each
-/// repeat; until a repeat is noted, its check costs one test.
+/// that gives an object another id. A screen root's write then looks at every id, and fails with a record
+/// for each repeat; until a repeat is noted, its check costs one test.
 class RepeatNote {
 public:
     /// That two of the kind may now carry one id.
