@@ -117,9 +117,11 @@ TEST_F(HostFaceplateType, ReadsOfAFaceplateTypeRootsBlobItsItemsAndNoProperties)
 {
     const auto root = SampleFacePlateType();
     ASSERT_EQ(Read(Write(root)), CF_SUCCESS);
-    // Its two items, numbered as it added them.
-    EXPECT_NE(screen->FindItem(1), nullptr);
-    EXPECT_NE(screen->FindItem(2), nullptr);
+    // Its two items, numbered as it added them, with the value that it set on each under a name.
+    const auto expected = Hmi::Make<host::Screen>(SampleTypes());
+    expected->AddItem(30, 1).Set(L"Left", std::uint8_t{9});
+    expected->AddItem(31, 2).Set(L"Left", std::uint8_t{9});
+    EXPECT_EQ(Describe(*screen), Describe(*expected));
     EXPECT_TRUE(type->properties.empty());
 }
 

@@ -3,6 +3,8 @@
 
 #include "gfxvelisto/dynamics.h"
 #include "tests/conversion/screenreading.h"
+#include "tests/support/entitybytes.h"
+#include "tests/support/screenbytes.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/scriptdescription.h"
 
@@ -265,6 +267,30 @@ TEST_F(RepeatedIds, AScriptModuleFileKeepsItsRepeats)
     EXPECT_EQ(DescribeScriptModules(test::Read(&IGfxVelisto::CreateIGfxRDFScriptModuleFileInstance, Write(file))),
               described);
     EXPECT_THAT(described, HasSubstr("\"Second\""));
+}
+
+/// A module of a screen's blob, whose scripts have `scriptIds`.
+Bytes ModuleBytes(std::uint32_t moduleId, const std::vector<std::uint32_t>& scriptIds)
+{
+    std::vector<Bytes> scripts;
+    for (const std::uint32_t scriptId : scriptIds)
+        scripts.push_back(U32(scriptId) + Text("f") + U8(2) + Text("") + wire::List({}));
+    return U32(moduleId) + Text("module") + U8(1) + Text("") + wire::List(scripts) + wire::List({});
+}
+
+/// A screen root takes the scripts of a module that a blob brings as they stand, and holds their ids to its write
+/// whether they repeat side by side or apart; ids that only fall do not repeat.
+TEST_F(RepeatedIds, AScreenRootThatReadsRepeatedScriptsFailsItsWrite)
+{
+    const Root root = test::ReadScreen(
+        ScreenStream({{277, 1, {ModuleBytes(1, {1, 1}), ModuleBytes(2, {2, 1, 2}), ModuleBytes(3, {2, 1})}}}));
+    TraceLog log;
+    CCfBlob blob;
+    EXPECT_EQ(root->WriteToRDF(blob.Put()), CF_R_FAILED);
+    auto records = log.Take();
+    std::erase_if(records, [](const std::string& record) { return record.find(": Two ") == std::string::npos; });
+    EXPECT_THAT(records, testing::ElementsAre(kWrite + "Two scripts of the script module 1 have the id 1",
+                                              kWrite + "Two scripts of the script module 2 have the id 2"));
 }
 
 } // namespace

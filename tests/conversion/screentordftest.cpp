@@ -458,6 +458,15 @@ TEST_F(ScreenToRdf, FailsWhenTwoElementsHaveOneIdAndNamesBoth)
         EXPECT_THAT(RecordsOf(itemScreen, CF_R_FAILED), ElementsAre(record + " (" + withItem + ")"));
         EXPECT_THAT(RecordsOf(partScreen, CF_R_FAILED), ElementsAre(record + " (" + withPart + ")"));
     }
+
+    // One record for each id, however many share it.
+    const Ptr<Screen> screen = SampleScreen();
+    for (const std::uint32_t taken : {LAMP, 104U, LAMP})
+        screen->AddItem(types::Circle, taken);
+    const std::string record = "CHmiScreenToRdf::CheckElementIds: Two screen items or parts have the element id ";
+    EXPECT_THAT(RecordsOf(screen, CF_R_FAILED),
+                ElementsAre(record + "3 (screen item 3 and screen item 3)",
+                            record + "104 (part 104 of screen item 2 and screen item 104)"));
 }
 
 void NestParts(Screen& screen, std::uint32_t depth)

@@ -772,6 +772,28 @@ TEST(ScreenCatalog, ReadsNoPartIntoALoop)
     EXPECT_EQ(Write(held), ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {PartBytes(20034, 2, 9)}}}));
 }
 
+/// A write that its checks fail leaves nothing of its order of the parts to the write after an edit.
+TEST(ScreenCatalog, OrdersThePartsAfreshOnceAnEditMendsAWriteThatFailed)
+{
+    const auto screen = NewScreen();
+    AddItem(screen);
+    AddPart(screen, 2);
+    AddPart(screen, 3);
+    const auto parentOf = [&](std::uint32_t part, std::uint32_t parent) {
+        Require(Hmi::Query<IGfxRDFScreenItemPart2>(Get(screen, &Screen::GetScreenItemPartByElementId, part))
+                    ->SetParentItem(parent));
+    };
+    parentOf(2, 3);
+    parentOf(3, 2);
+    EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+
+    parentOf(3, 1);
+    const Bytes mended =
+        ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {PartBytes(20034, 3, 1), PartBytes(20034, 2, 3)}}});
+    EXPECT_EQ(Write(screen), mended);
+    EXPECT_EQ(Write(ReadScreen(mended)), mended);
+}
+
 TEST(ScreenCatalog, FindsTheDescriptionOfAPartOnlyWhenAskedTo)
 {
     const auto screen = SampleScreenRoot();

@@ -27,6 +27,8 @@ public:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> arrived; ///< catalog and instance
     std::function<void()> registerCatalogs;
     std::function<CfResult()> writeData;
+    std::function<CfResult()> beginWrite = [] { return CF_SUCCESS; };
+    int writesEnded = 0;
 
 private:
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override
@@ -35,6 +37,8 @@ private:
         CRdfFwFileBase::OnDataItem(id, entity);
     }
 
+    CfResult BeginWrite() override { return beginWrite(); }
+    void EndWrite() noexcept override { ++writesEnded; }
     bool NeedToWrite() const override { return true; }
     void OnRegisterCatalogs() override { registerCatalogs(); }
     CfResult WriteData() override { return writeData(); }
@@ -373,6 +377,28 @@ TEST_F(FileBase, DropsTheCatalogsOfAFailedPass)
                       "Creating the catalogs failed");
     copies = 1;
     EXPECT_EQ(Write(), Stream(Catalog(4097, 1)));
+}
+
+TEST_F(FileBase, EndsEachWriteOnceWhetherItsChecksOrItsPassesFailOrNot)
+{
+    file.registerCatalogs = [&] { file.RegisterCatalog<CRdfVantorJobsModuleCatalog>(); };
+    file.writeData = [] { return CF_SUCCESS; };
+    file.beginWrite = [] { return CF_R_FAILED; };
+    CCfBlob blob = U8(7).ToBlob();
+    EXPECT_EQ(file.WriteRdf(blob), CF_R_FAILED);
+    EXPECT_EQ(Bytes(blob), U8(7));
+    EXPECT_EQ(file.writesEnded, 1);
+    file.beginWrite = []() -> CfResult { throw std::bad_alloc(); };
+    EXPECT_THROW(file.WriteRdf(blob), std::bad_alloc);
+    EXPECT_EQ(file.writesEnded, 2);
+
+    file.beginWrite = [] { return CF_SUCCESS; };
+    file.writeData = [] { return CF_R_FAILED; };
+    EXPECT_EQ(file.WriteRdf(blob), CF_R_FAILED);
+    EXPECT_EQ(file.writesEnded, 3);
+    file.writeData = [] { return CF_SUCCESS; };
+    EXPECT_EQ(Write(), Stream(Catalog(4097, 1)));
+    EXPECT_EQ(file.writesEnded, 4);
 }
 
 TEST_F(FileBase, FailsAsAWholeWhenMemoryRunsOutAndWorksAgainAfterwards)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/repeatedids.h"
 #include "support/trace.h"
 
 #include <algorithm>
@@ -43,10 +44,9 @@ public:
     bool Moved(Kind kind) const noexcept { return m_counts[Index(kind)] != 0; }
 
     /// Of one that arrives under `id`, which one of its kind has already: whether it is the first that the blob
-    /// brings under `id`. `heldIds(count)` gives the ids of the first `count` of the kind, those that the root
-    /// held; it is asked once in a read at most.
-    template <class HeldIds>
-    bool IsFirst(Kind kind, std::uint32_t id, const HeldIds& heldIds)
+    /// brings under `id`. `all` are those of the kind in their order, the root's first, with the ids that
+    /// `idOf` gives; a read looks at them once at most.
+    bool IsFirst(Kind kind, std::uint32_t id, const auto& all, auto idOf)
     {
         if (m_moves.contains({kind, id}))
             return false;
@@ -54,7 +54,7 @@ public:
             return true;
         std::optional<std::vector<std::uint32_t>>& held = m_heldIds[Index(kind)];
         if (!held) {
-            held = heldIds(HeldBefore(kind));
+            held = IdsOf(all | std::views::take(static_cast<std::ptrdiff_t>(HeldBefore(kind))), idOf);
             std::ranges::sort(*held);
         }
         return std::ranges::binary_search(*held, id);
@@ -80,26 +80,14 @@ private:
     std::array<std::optional<std::vector<std::uint32_t>>, kKinds> m_heldIds;
 };
 
-/// For `IsFirst`: the ids of the first entities of `list`, a list of objects over entities that have an `Id`.
-auto HeldIdsOf(const auto& list)
-{
-    return [&list](std::size_t count) {
-        std::vector<std::uint32_t> ids;
-        ids.reserve(count);
-        for (std::size_t index = 0; index < count; ++index)
-            ids.push_back(list.At(index)->GetEntity().Id);
-        return ids;
-    };
-}
-
 /// Of one of `kind` that a read brings under `id`, which one of its kind has: when it is the first that the blob
 /// brings under `id`, gives it `freeId()`, notes that in `moved`, writes a record under `operation` that calls the
 /// kind `name`, and is true. Otherwise it repeats the blob's own, and is false: what then becomes of it is its
-/// catalog's to say.
+/// catalog's to say. `all` and `idOf` are what `MovedIds::IsFirst` takes.
 [[gnu::cold]] bool TakeFreeId(const Trace::Operation& operation, const char* name, MovedIds& moved, MovedIds::Kind kind,
-                              std::uint32_t& id, const auto& heldIds, const auto& freeId)
+                              std::uint32_t& id, const auto& all, auto idOf, const auto& freeId)
 {
-    if (!moved.IsFirst(kind, id, heldIds))
+    if (!moved.IsFirst(kind, id, all, idOf))
         return false;
     const std::uint32_t taken = freeId();
     Trace::Write(Trace::kFailure, "%1: A function %2 read with the id %3, which another %2 has, takes the id %4",

@@ -134,7 +134,8 @@ CfResult CRdfScreenToHmi::ReportSharedSingleParts()
     auto& parts = m_singleParts;
     if (m_singlePartsAscend)
         return CF_SUCCESS;
-    // Not a stable sort, which would leave a failed allocation unseen.
+    // The order of building breaks ties, as a stable sort would; that one falls back on another way when it gets no
+    // buffer, and would leave the failed allocation unseen.
     std::ranges::sort(parts, [](const SinglePart& a, const SinglePart& b) {
         return a.property < b.property || (a.property == b.property && a.built < b.built);
     });

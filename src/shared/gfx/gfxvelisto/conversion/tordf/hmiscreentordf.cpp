@@ -76,16 +76,16 @@ void CHmiScreenToRdf::CheckElementIds()
 {
     const auto idOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32U); };
     std::ranges::sort(m_elementIds);
-    const auto twice = std::ranges::adjacent_find(m_elementIds, {}, idOf);
-    if (twice == m_elementIds.end())
-        return;
     std::array<std::array<char, 256>, 2> texts{};
     const auto describe = [&](std::uint64_t key, std::span<char> text) {
         const Element& element = m_elements[static_cast<std::uint32_t>(key)];
         const Place places[] = {{Kind::Part, false, idOf(key)}, {element.holderKind, false, element.holder}};
         return Describe(std::span(places).subspan(element.isPart ? 0 : 1), text).data();
     };
-    Trace::Write(Trace::kFailure, "%1: Two screen items or parts have the element id %2 (%3 and %4)", THIS_OPERATION,
-                 idOf(*twice), describe(twice[0], texts[0]), describe(twice[1], texts[1]));
-    m_hasFailed = true;
+    const auto record = [&](std::uint64_t first, std::uint64_t second) {
+        Trace::Write(Trace::kFailure, "%1: Two screen items or parts have the element id %2 (%3 and %4)",
+                     THIS_OPERATION, idOf(first), describe(first, texts[0]), describe(second, texts[1]));
+    };
+    if (ForEachRepeat(m_elementIds, idOf, record))
+        m_hasFailed = true;
 }

@@ -89,6 +89,8 @@ private:
     }
     /// Whether a part, call or member may stand at `depth`, which is 1 for the outermost.
     bool MayNest(unsigned depth);
+    /// Fails the conversion, with a record for each element id that two or more elements have, which names the
+    /// first two.
     void CheckElementIds();
     /// Notes the element for `CheckElementIds`, inside the holder that the walk is in.
     void Note(std::uint32_t elementId, bool isPart);

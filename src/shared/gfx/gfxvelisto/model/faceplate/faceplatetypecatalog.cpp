@@ -29,8 +29,8 @@ CfResult CFacePlateTypeCatalog::BeginWrite()
     for (const auto& property : Interfaces.GetProperties())
         property->PrepareWrite();
     // Every check runs, so that a write that fails says all that it would have to mend.
-    return Trace::Report(
-        kWriteData, FirstFailure({CheckSharedIds(kWriteData), CheckLeftIds(kWriteData), CheckScreenType(kWriteData)}));
+    return Trace::Report(kWriteData, FirstFailure({CheckSharedIds(kWriteData), CheckLinksForLeftIds(kWriteData),
+                                                   CheckScreenType(kWriteData)}));
 }
 
 CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
@@ -40,7 +40,7 @@ CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)
         Interfaces.GetProperties().Entities());
 }
 
-CfResult CFacePlateTypeCatalog::CheckLeftIds(const Trace::Operation& operation) const
+CfResult CFacePlateTypeCatalog::CheckLinksForLeftIds(const Trace::Operation& operation) const
 {
     if (Ledger().IsUntouched())
         return CF_SUCCESS;

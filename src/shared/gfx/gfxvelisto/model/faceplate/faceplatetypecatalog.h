@@ -24,7 +24,7 @@ public:
 
 private:
     /// Fails, with a record for each, when a link of a property that is written names a left id.
-    CfResult CheckLeftIds(const Trace::Operation& operation) const;
+    CfResult CheckLinksForLeftIds(const Trace::Operation& operation) const;
     bool HasItems() const noexcept { return !Items.empty(); }
     bool HasProperties() const noexcept { return !Interfaces.GetProperties().empty(); }
 };

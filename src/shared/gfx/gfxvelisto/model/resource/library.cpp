@@ -42,8 +42,8 @@ CfResult AddEntry(ArrivedIds& ids, ObjectList<Entry>& entries, std::uint32_t ele
     if ((*ppEntry == nullptr || handedIn != nullptr) && ids.Contains(id))
         return CF_R_ALREADY_EXISTING;
     const auto create = [elementId] { return Hmi::Make<Entry>(elementId); };
-    return AddChild<Entry>(
-        ppEntry, create, [&](const Hmi::CSimpleHmiPtr<Entry>& entry) { ids.Arrive(id, [&] { entries.Add(entry); }); });
+    return AddChild<Entry>(ppEntry, create,
+                           [&](const Hmi::CSimpleHmiPtr<Entry>& entry) { ids.Add(id, [&] { entries.Add(entry); }); });
 }
 
 } // namespace
@@ -71,14 +71,14 @@ CfResult CTextResourceLibraryCatalog::AddTextResourceLibraryEntry(std::uint32_t 
     entity.ElementID = elementId;
     entity.StaticFlag = 1;
     entity.Text = std::move(text);
-    m_ids.Arrive(elementId, [&] { m_entities.push_back(std::move(entity)); });
+    m_ids.Add(elementId, [&] { m_entities.push_back(std::move(entity)); });
     return CF_SUCCESS;
 }
 
-bool CTextResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+void CTextResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
 {
     const std::uint32_t id = entity.ElementID;
-    return m_ids.Arrive(id, [&] { m_entities.push_back(std::move(entity)); });
+    m_ids.Add(id, [&] { m_entities.push_back(std::move(entity)); });
 }
 
 CfResult CTextResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
@@ -117,10 +117,10 @@ CfResult CFontResourceLibraryCatalog::AddFontResourceLibraryEntry(std::uint32_t 
     return AddEntry(m_ids, m_entries, elementId, ppFontDescription);
 }
 
-bool CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
+void CFontResourceLibraryCatalog::AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity)
 {
     const std::uint32_t id = entity.ElementID;
-    return m_ids.Arrive(id, [&] { m_entries.Add(Hmi::Make<CRDFFontResourceLibraryEntry>(std::move(entity))); });
+    m_ids.Add(id, [&] { m_entries.Add(Hmi::Make<CRDFFontResourceLibraryEntry>(std::move(entity))); });
 }
 
 CfResult CFontResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const
@@ -166,10 +166,10 @@ CfResult CGraphicResourceLibraryCatalog::AddBinaryResourceLibraryEntry(std::uint
     return AddEntry(m_ids, m_entries, elementId, ppResDescription);
 }
 
-bool CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity)
+void CGraphicResourceLibraryCatalog::AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity)
 {
     const std::uint32_t id = entity.ElementID;
-    return m_ids.Arrive(id, [&] { m_entries.Add(Hmi::Make<CRDFBinaryResourceLibraryEntry>(std::move(entity))); });
+    m_ids.Add(id, [&] { m_entries.Add(Hmi::Make<CRDFBinaryResourceLibraryEntry>(std::move(entity))); });
 }
 
 CfResult CGraphicResourceLibraryCatalog::WriteEntries(CRdfFwFileBase& file) const

@@ -24,14 +24,8 @@ protected:
     /// Writes a record for each id that two of the `entities` have, once one may, and fails then.
     CfResult CheckIdsOf(const Trace::Operation& operation, const char* kind, const auto& entities) const
     {
-        const auto ids = [&entities] {
-            std::vector<std::uint32_t> all;
-            for (const CRdfLocResourceLibraryEntry* entity : entities)
-                all.push_back(entity->ElementID);
-            return all;
-        };
-        return m_ids.Repeats().Check(operation, "%1: Two %3 resources of the library %4 have the id %2", ids, kind,
-                                     m_libraryId);
+        return m_ids.Repeats().Check(operation, "%1: Two %3 resources of the library %4 have the id %2", entities,
+                                     &CRdfLocResourceLibraryEntry::ElementID, kind, m_libraryId);
     }
 
     const std::uint32_t m_libraryId;
@@ -50,8 +44,8 @@ public:
 
     /// `CF_R_ALREADY_EXISTING` when the library has a text of the id.
     CfResult AddTextResourceLibraryEntry(std::uint32_t elementId, CRdfFwString text);
-    /// False when the library had an entry of its id, which is then noted as a repeat.
-    bool AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
+    /// An entry of an id that the library has is noted as a repeat.
+    void AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;
     CfResult CheckIds(const Trace::Operation& operation) const { return CheckIdsOf(operation, "text", Entities()); }
 
@@ -73,8 +67,8 @@ public:
 
     /// A font that is handed in keeps its own id. `CF_R_ALREADY_EXISTING` when the library has a font of the id.
     CfResult AddFontResourceLibraryEntry(std::uint32_t elementId, IGfxRdfFontDescription** ppFontDescription);
-    /// False when the library had an entry of its id, which is then noted as a repeat.
-    bool AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
+    /// An entry of an id that the library has is noted as a repeat.
+    void AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;
     CfResult CheckIds(const Trace::Operation& operation) const { return CheckIdsOf(operation, "font", Entities()); }
 
@@ -98,8 +92,8 @@ public:
     /// A graphic that is handed in keeps its own id. `CF_R_ALREADY_EXISTING` when the library has a graphic of the
     /// id.
     CfResult AddBinaryResourceLibraryEntry(std::uint32_t elementId, IGfxRdfBinaryResourceEntry** ppResDescription);
-    /// False when the library had an entry of its id, which is then noted as a repeat.
-    bool AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity);
+    /// An entry of an id that the library has is noted as a repeat.
+    void AddEntryFromRdf(CRdfLocBinaryResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;
     CfResult CheckIds(const Trace::Operation& operation) const { return CheckIdsOf(operation, "graphic", Entities()); }
 

@@ -60,8 +60,7 @@ std::uint32_t ListCollection<List>::AppendRead(const Trace::Operation& operation
     if (entity.ElementId != readId) {
         Trace::Write(Trace::kFailure, "%1: A list read with the id %2, which another list carries, takes the id %3",
                      operation, readId, entity.ElementId);
-        const auto heldIds = [this](std::size_t count) { return ElementIdsOfFirst(count); };
-        if (moved.IsFirst(List::kMovedKind, readId, heldIds))
+        if (moved.IsFirst(List::kMovedKind, readId, m_lists.Entities(), &List::Entity::ElementId))
             moved.Note(List::kMovedKind, readId, entity.ElementId);
     }
     return Append(std::move(entity));
@@ -73,17 +72,8 @@ bool ListCollection<List>::JoinsHeldList(std::uint32_t listId, std::uint32_t ele
     // A list id is a position: one up to the count before the read is the root's.
     if (listId > moved.HeldBefore(List::kMovedKind) || FindList(listId)->GetEntity().ElementId == elementId)
         return false;
-    const auto heldIds = [this](std::size_t count) { return ElementIdsOfFirst(count); };
-    return !m_elementIds.contains(elementId) || moved.IsFirst(List::kMovedKind, elementId, heldIds);
-}
-
-template <class List>
-std::vector<std::uint32_t> ListCollection<List>::ElementIdsOfFirst(std::size_t count) const
-{
-    std::vector<std::uint32_t> ids;
-    for (std::size_t index = 0; index < count; ++index)
-        ids.push_back(m_lists.At(index)->GetEntity().ElementId);
-    return ids;
+    return !m_elementIds.contains(elementId) ||
+           moved.IsFirst(List::kMovedKind, elementId, m_lists.Entities(), &List::Entity::ElementId);
 }
 
 template <class List>

@@ -39,8 +39,6 @@ protected:
     /// `elementId` is to name that list, since the root held it and the list is the first that the blob brings
     /// under `elementId`.
     bool JoinsHeldList(std::uint32_t listId, std::uint32_t elementId, MovedIds& moved) const;
-    /// The element ids of the first `count` lists.
-    std::vector<std::uint32_t> ElementIdsOfFirst(std::size_t count) const;
 
 private:
     /// `wanted`, unless a list carries it; then one that none carries.

@@ -6,16 +6,14 @@ namespace {
 constexpr Trace::Unit kTraceUnit = Trace::Unit::ResourceLibraryCatalog;
 constexpr std::uint32_t kResourceLibraryInstance = 200;
 
-/// Notes in `repeats` an entry whose id its library has.
 template <class Catalog>
-bool TakeLibraryEntry(auto& libraries, RepeatNote& repeats, const CRdfFwQualifiedCatalogId& id,
-                      CRdfFwSerializableBase& entity)
+bool TakeLibraryEntry(auto& libraries, const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
     auto* entry = EntityOf<Catalog>(id, entity);
     if (entry == nullptr)
         return false;
-    return Succeeded(libraries.AddTo(id.InstanceId, [entry, &repeats](auto& library) {
-        repeats.Note(!library.AddEntryFromRdf(std::move(*entry)));
+    return Succeeded(libraries.AddTo(id.InstanceId, [entry](auto& library) {
+        library.AddEntryFromRdf(std::move(*entry));
         return CF_SUCCESS;
     }));
 }
@@ -70,9 +68,9 @@ bool CResourceLibraryCatalog::HasLibraries() const noexcept
 bool CResourceLibraryCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity,
                                          MovedIds& moved)
 {
-    return TakeLibraryEntry<CRdfLocTextResourceLibraryCatalog>(m_mapTextResources, m_repeats, id, entity) ||
-           TakeLibraryEntry<CRdfLocFontDescriptionLibrayCatalog>(m_mapFontResources, m_repeats, id, entity) ||
-           TakeLibraryEntry<CRdfLocGraphicResourceLibraryCatalog>(m_mapGraphicResources, m_repeats, id, entity) ||
+    return TakeLibraryEntry<CRdfLocTextResourceLibraryCatalog>(m_mapTextResources, id, entity) ||
+           TakeLibraryEntry<CRdfLocFontDescriptionLibrayCatalog>(m_mapFontResources, id, entity) ||
+           TakeLibraryEntry<CRdfLocGraphicResourceLibraryCatalog>(m_mapGraphicResources, id, entity) ||
            TakeList(id, entity, moved) ||
            TakeListEntry<CRdfLocTextListCollectionCatalog>(m_textLists, m_currentListId, id, entity) ||
            TakeListEntry<CRdfLocGraphicListCollectionCatalog>(m_graphicLists, m_currentListId, id, entity);
@@ -110,8 +108,6 @@ CfResult CResourceLibraryCatalog::WriteResources(CRdfFwFileBase& file) const
 
 CfResult CResourceLibraryCatalog::CheckIds(const Trace::Operation& operation) const
 {
-    if (!m_repeats.MayRepeat())
-        return CF_SUCCESS;
     const CfResult results[] = {CheckLibraries(operation, m_mapTextResources),
                                 CheckLibraries(operation, m_mapFontResources),
                                 CheckLibraries(operation, m_mapGraphicResources)};

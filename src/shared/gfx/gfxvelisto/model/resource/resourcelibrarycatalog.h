@@ -18,7 +18,7 @@ public:
     void RegisterCatalogs(CRdfFwFileBase& file) const;
     CfResult WriteResources(CRdfFwFileBase& file) const;
     /// Fails, with a record under `operation` for each id, when two entries of a library have it. An add refuses
-    /// such an entry, so only a read makes one; until it has, this costs one test.
+    /// such an entry, so only a read makes one; until it has, this costs a test for each library.
     CfResult CheckIds(const Trace::Operation& operation) const;
 
     // Into the library of that id, which is created when it is missing. `CF_R_ALREADY_EXISTING` when it has an
@@ -53,7 +53,6 @@ private:
     LibraryMap<CFontResourceLibraryCatalog> m_mapFontResources;
     LibraryMap<CGraphicResourceLibraryCatalog> m_mapGraphicResources;
     std::uint32_t m_currentListId = 0;
-    RepeatNote m_repeats;
 };
 
 } // namespace HmiGfx

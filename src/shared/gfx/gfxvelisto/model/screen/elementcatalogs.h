@@ -116,16 +116,15 @@ public:
         return indexed != nullptr ? m_elements[indexed->position].entity.get() : nullptr;
     }
 
-    /// Drops each entity that arrived at `position` or after it, and that has no object yet, for which
-    /// `drops` is true; its element id then has none.
-    void DropSince(std::size_t position, auto&& drops)
+    /// Drops each part that arrived at `position` or after it, and that has no object yet, for which `drops` is
+    /// true; its element id then has none. No item is dropped, so that their count of the screen's type holds.
+    void DropSince(std::size_t position, auto&& drops) requires(!kIsItem)
     {
         auto kept = m_elements.begin() + static_cast<std::ptrdiff_t>(position);
         for (auto element = kept; element != m_elements.end(); ++element) {
             Indexed& indexed = *m_index.Find(element->filedId);
             if (element->object == nullptr && drops(std::as_const(*element->entity))) {
                 indexed = Indexed();
-                m_screenTyped -= HasScreenType(*element->entity) ? 1 : 0;
                 continue;
             }
             indexed.position = static_cast<std::size_t>(kept - m_elements.begin());

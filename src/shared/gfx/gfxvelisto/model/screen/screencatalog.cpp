@@ -129,18 +129,16 @@ bool CScreenCatalog::DropsSecondScreen(const CRdfTarv20ScreenItem& item) const n
     return true;
 }
 
-bool CScreenCatalog::DroppedLeft(const ElementName& name) noexcept
+void CScreenCatalog::RecordDropForLeftId(const ElementName& name) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, which a renumbered element has left",
                  kOnDataItem, name.kind.what, name.elementId);
-    return true;
 }
 
-bool CScreenCatalog::DroppedWith(const ElementName& name) noexcept
+void CScreenCatalog::RecordDropWithDropped(const ElementName& name) noexcept
 {
     Trace::Write(Trace::kFailure, "%1: Dropped a %2 that names the element id %3, whose element the read dropped",
                  kOnDataItem, name.kind.what, name.elementId);
-    return true;
 }
 
 void CScreenCatalog::BeginRead() noexcept
@@ -245,7 +243,7 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, con
              child != children.end() && child->first == parent; ++child) {
             if (drops[child->second])
                 continue;
-            DroppedWith({kPartParent, parent});
+            RecordDropWithDropped({kPartParent, parent});
             drop(child->second);
         }
     }
@@ -267,13 +265,13 @@ void CScreenCatalog::CopyLocalTags(const CRdfTarv20LocalTagsData& data)
     auto& tags = m_localTags.LocalTags;
     tags.reserve(tags.size() + data.LocalTags.size());
     for (const auto& tag : data.LocalTags)
-        m_localTagIds.Arrive(tag->LocalTagId, [&] { tags.push_back(tag); });
+        m_localTagIds.Add(tag->LocalTagId, [&] { tags.push_back(tag); });
 }
 
 void CScreenCatalog::AddValueConverter(CRdfTarv20ValueConverter converter)
 {
     const std::uint32_t id = converter.Id;
-    m_valueConverterIds.Arrive(id, [&] { m_valueConverters.push_back(std::move(converter)); });
+    m_valueConverterIds.Add(id, [&] { m_valueConverters.push_back(std::move(converter)); });
 }
 
 // Writing
@@ -382,22 +380,12 @@ CfResult CScreenCatalog::CheckFunctionIds(const Trace::Operation& operation) con
 
 CfResult CScreenCatalog::CheckRepeatedIds(const Trace::Operation& operation) const
 {
-    const auto localTagIds = [this] {
-        std::vector<std::uint32_t> ids;
-        for (const auto& tag : GetLocalTags())
-            ids.push_back(tag->LocalTagId);
-        return ids;
-    };
-    const auto valueConverterIds = [this] {
-        std::vector<std::uint32_t> ids;
-        for (const CRdfTarv20ValueConverter& converter : m_valueConverters)
-            ids.push_back(converter.Id);
-        return ids;
-    };
     const CfResult results[] = {
         ScriptModules.CheckIds(operation),
-        m_localTagIds.Repeats().Check(operation, "%1: Two local tags have the id %2", localTagIds),
-        m_valueConverterIds.Repeats().Check(operation, "%1: Two value converters have the id %2", valueConverterIds),
+        m_localTagIds.Repeats().Check(operation, "%1: Two local tags have the id %2", GetLocalTags(),
+                                      &CRdfTarv20LocalTag::LocalTagId),
+        m_valueConverterIds.Repeats().Check(operation, "%1: Two value converters have the id %2", m_valueConverters,
+                                            &CRdfTarv20ValueConverter::Id),
         Resources.CheckIds(operation),
     };
     return std::ranges::any_of(results, Failed) ? CF_R_FAILED : CF_SUCCESS;

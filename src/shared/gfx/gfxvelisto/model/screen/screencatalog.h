@@ -24,7 +24,8 @@ namespace HmiGfx {
 
 class PartOrder;
 
-/// Of checks that have all run: the first that failed, or success. Running out of memory travels on.
+/// Of checks that have all run: the first that failed, or success. A check that runs out of memory throws, so
+/// that it never comes here and the write fails with that.
 inline CfResult FirstFailure(std::initializer_list<CfResult> results)
 {
     for (const CfResult result : results)
@@ -47,10 +48,10 @@ public:
     // For the file object.
 
     virtual void RegisterCatalogs(CRdfFwFileBase& file) const;
-    /// Once before the two passes of a write: runs every check of what the write would hold, and fails, with a
-    /// record for each fault, when one fails. It then finds the order of the parts for both passes.
+    /// Once before the two passes of a write: finds the order of the parts for both passes, then runs every check
+    /// of what the write would hold, and fails, with a record for each fault, when one fails.
     virtual CfResult BeginWrite();
-    /// After the passes, however they ended.
+    /// At the end of the write, however it ended: drops the order of the parts.
     void EndWrite() noexcept;
     /// Writes each part after the part that it hangs on, so that a read places it in one pass.
     virtual CfResult WriteData(CRdfFwFileBase& file);
@@ -124,7 +125,10 @@ protected:
     /// is then dropped, so that what a read leaves can always be written.
     bool DropsLeftId(const ElementName& name) const noexcept
     {
-        return m_ledger.LeftBy(name.elementId).element != nullptr && DroppedLeft(name);
+        if (m_ledger.LeftBy(name.elementId).element == nullptr)
+            return false;
+        RecordDropForLeftId(name);
+        return true;
     }
     /// Whether any name that the entity holds `DropsLeftId`. Until something is renumbered, this costs one test.
     bool DropsForLeftId(const auto& entity) const noexcept
@@ -135,7 +139,10 @@ protected:
     /// What holds it then goes too, with a record.
     bool DropsWithDropped(const ElementName& name) const noexcept
     {
-        return std::ranges::binary_search(m_read.dropped, name.elementId) && DroppedWith(name);
+        if (!std::ranges::binary_search(m_read.dropped, name.elementId))
+            return false;
+        RecordDropWithDropped(name);
+        return true;
     }
     CfResult WriteItems(CRdfFwFileBase& file) const;
     const ElementLedger& Ledger() const noexcept { return m_ledger; }
@@ -186,9 +193,9 @@ private:
     [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenItemPart& part) const noexcept;
     [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenEventRecord& event) const noexcept;
     [[gnu::noinline]] bool DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord& dynamic) const noexcept;
-    /// Write the records of `DropsLeftId` and `DropsWithDropped`, and are true.
-    [[gnu::cold]] static bool DroppedLeft(const ElementName& name) noexcept;
-    [[gnu::cold]] static bool DroppedWith(const ElementName& name) noexcept;
+    /// Write the records of `DropsLeftId` and `DropsWithDropped`.
+    [[gnu::cold]] static void RecordDropForLeftId(const ElementName& name) noexcept;
+    [[gnu::cold]] static void RecordDropWithDropped(const ElementName& name) noexcept;
     /// Before the part is filed: raises the part order's alarm when its parent item is no element yet, since its
     /// parent may come later, and notes it to the alarm when it hangs on a part.
     void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept

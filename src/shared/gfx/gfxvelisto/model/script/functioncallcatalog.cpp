@@ -40,7 +40,8 @@ void CTarv20FunctionCallCatalog::ReadInUse(const Trace::Operation& operation, CR
                           [this](std::uint32_t id) { return m_callsById.contains(id); });
     };
     // A repeat of the blob's own is dropped, as in a read into a new root: the first counts.
-    if (TakeFreeId(operation, "call", moved, MovedIds::Kind::FunctionCall, entity.Id, HeldIdsOf(m_calls), freeId))
+    if (TakeFreeId(operation, "call", moved, MovedIds::Kind::FunctionCall, entity.Id, m_calls.Entities(),
+                   &CRdfVantorFunctionCall::Id, freeId))
         AddFunctionCall(std::move(entity));
     else
         Trace::Write(Trace::kFailure, "%1: Dropped a function call whose id %2 is in use", operation, entity.Id);
@@ -55,8 +56,10 @@ CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallI
         entity.Id = functionCallId;
         return Hmi::Make<CBrenwickFunctionCall>(std::move(entity));
     };
-    const CfResult result = AddChild<CBrenwickFunctionCall>(
-        ppFunctionCall, create, [this](const auto& call) { m_repeats.Note(AddFunctionCallEntryToList(call)); });
+    const CfResult result = AddChild<CBrenwickFunctionCall>(ppFunctionCall, create, [this](const auto& call) {
+        if (AddFunctionCallEntryToList(call))
+            m_repeats.Note();
+    });
     return Trace::Report(Trace::Operation::Named("HmiGfx::CTarv20FunctionCallCatalog::AddFunctionCallEntryToList"),
                          "%1: failed because pFunctionCallEntry is nullptr", result);
 }
@@ -74,8 +77,8 @@ bool CTarv20FunctionCallCatalog::AddFunctionCallEntryToList(const Hmi::CSimpleHm
 
 CfResult CTarv20FunctionCallCatalog::CheckIds(const Trace::Operation& operation) const
 {
-    return m_repeats.Check(operation, "%1: Two function calls have the id %2",
-                           [this] { return IdsOf(m_calls, [](const auto& call) { return call.Id; }); });
+    return m_repeats.Check(operation, "%1: Two function calls have the id %2", m_calls.Entities(),
+                           &CRdfVantorFunctionCall::Id);
 }
 
 } // namespace HmiGfx

@@ -25,7 +25,8 @@ void CTarv20FunctionListsCatalog::ReadInUse(const Trace::Operation& operation, C
                                             MovedIds& moved, std::vector<CRdfVantorFunctionList>& repeats)
 {
     const auto freeId = [this] { return FreeId(); };
-    if (TakeFreeId(operation, "list", moved, MovedIds::Kind::FunctionList, entity.Id, HeldIdsOf(m_lists), freeId))
+    if (TakeFreeId(operation, "list", moved, MovedIds::Kind::FunctionList, entity.Id, m_lists.Entities(),
+                   &CRdfVantorFunctionList::Id, freeId))
         AddFunctionList(std::move(entity));
     else
         repeats.push_back(std::move(entity));
@@ -69,7 +70,8 @@ CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionList
         return Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity));
     };
     const auto file = [this](const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list) {
-        m_repeats.Note(Contains(list->GetEntity().Id));
+        if (Contains(list->GetEntity().Id))
+            m_repeats.Note();
         File(list);
     };
     const CfResult result = AddChild<CBrenwickFunctionListEntry>(ppFunctionList, create, file);
@@ -79,8 +81,8 @@ CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionList
 
 CfResult CTarv20FunctionListsCatalog::CheckIds(const Trace::Operation& operation) const
 {
-    return m_repeats.Check(operation, "%1: Two function lists have the id %2",
-                           [this] { return IdsOf(m_lists, [](const auto& list) { return list.Id; }); });
+    return m_repeats.Check(operation, "%1: Two function lists have the id %2", m_lists.Entities(),
+                           &CRdfVantorFunctionList::Id);
 }
 
 } // namespace HmiGfx

@@ -18,7 +18,7 @@ void CBrenwickScript::PrepareWrite()
     m_referencedObjects.CopyEntitiesTo(m_entity.ReferencedObjects);
 }
 
-void CBrenwickScript::KeepCurrent(const std::shared_ptr<ModuleListings>& listings)
+void CBrenwickScript::JoinModule(const std::shared_ptr<ModuleListings>& listings)
 {
     m_modules.push_back(listings);
 }

@@ -22,7 +22,7 @@ public:
     const CRdfVantorScript& GetEntity() const noexcept { return m_entity; }
     void PrepareWrite();
     /// From now on a new id is noted as a possible repeat in the module whose listings these are.
-    void KeepCurrent(const std::shared_ptr<ModuleListings>& listings);
+    void JoinModule(const std::shared_ptr<ModuleListings>& listings);
 
     CfResult SetScriptId(std::uint32_t scriptId) noexcept override;
     CfResult SetFunctionName(CFSTR name) noexcept override;

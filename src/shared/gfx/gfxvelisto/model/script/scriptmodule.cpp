@@ -4,18 +4,10 @@
 #include "support/values.h"
 
 namespace HmiGfx {
-namespace {
-
-std::uint32_t ScriptIdOf(const CRdfVantorScript& script) noexcept
-{
-    return script.ScriptId;
-}
-
-} // namespace
 
 void NoteScriptRepeat(ModuleListings& listings) noexcept
 {
-    listings.scriptsMayRepeat = true;
+    listings.scriptRepeats.Note();
     for (const ModuleListings::Listing& listing : listings.catalogs)
         if (const auto index = listing.index.lock())
             index->repeats.Note();
@@ -26,10 +18,11 @@ CBrenwickScriptModule::CBrenwickScriptModule(CRdfVantorScriptModule entity, bool
 {
     m_scripts.AddCopiesOf(CRdfVantorScriptModule::ScriptsEnumerator(m_entity), normaliseExport);
     for (const auto& script : m_scripts) {
-        script->KeepCurrent(m_listings);
-        m_scriptIds.Arrive(script->GetEntity().ScriptId, [] {});
+        script->JoinModule(m_listings);
+        m_scriptIds.Add(script->GetEntity().ScriptId, [] {});
     }
-    m_listings->scriptsMayRepeat = m_scriptIds.Repeats().MayRepeat();
+    if (m_scriptIds.Repeats().MayRepeat())
+        m_listings->scriptRepeats.Note();
 }
 
 void CBrenwickScriptModule::PrepareWrite()
@@ -54,23 +47,25 @@ CfResult CBrenwickScriptModule::AddScript(std::uint32_t scriptId, IGfxRdfBrenwic
 
 void CBrenwickScriptModule::List(const Hmi::CSimpleHmiPtr<CBrenwickScript>& script)
 {
-    script->KeepCurrent(m_listings);
-    if (!m_scriptIds.Arrive(script->GetEntity().ScriptId, [&] { m_scripts.Add(script); }))
+    const std::uint32_t id = script->GetEntity().ScriptId;
+    const bool repeats = m_scriptIds.Contains(id);
+    script->JoinModule(m_listings);
+    m_scriptIds.Add(id, [&] { m_scripts.Add(script); });
+    if (repeats)
         NoteScriptRepeat(*m_listings);
 }
 
-void CBrenwickScriptModule::KeepCurrent(const std::shared_ptr<Index>& index, std::size_t arrival)
+void CBrenwickScriptModule::JoinCatalog(const std::shared_ptr<Index>& index, std::size_t arrival)
 {
     m_listings->catalogs.push_back({index, arrival});
-    index->repeats.Note(m_listings->scriptsMayRepeat);
+    if (m_listings->scriptRepeats.MayRepeat())
+        index->repeats.Note();
 }
 
 CfResult CBrenwickScriptModule::CheckScriptIds(const Trace::Operation& operation) const
 {
-    if (!m_listings->scriptsMayRepeat)
-        return CF_SUCCESS;
-    return RepeatNote::FailOnRepeats(operation, "%1: Two scripts of the script module %3 have the id %2",
-                                     IdsOf(m_scripts, ScriptIdOf), m_entity.ModuleId);
+    return m_listings->scriptRepeats.Check(operation, "%1: Two scripts of the script module %3 have the id %2",
+                                           m_scripts.Entities(), &CRdfVantorScript::ScriptId, m_entity.ModuleId);
 }
 
 CfResult CBrenwickScriptModule::SetScriptType(std::uint8_t scriptType) noexcept
@@ -88,8 +83,9 @@ try {
             entry.key().first = moduleId;
             const auto placed = index->modules.insert(std::move(entry)).position;
             const auto next = std::next(placed);
-            index->repeats.Note((placed != index->modules.begin() && std::prev(placed)->first.first == moduleId) ||
-                                (next != index->modules.end() && next->first.first == moduleId));
+            if ((placed != index->modules.begin() && std::prev(placed)->first.first == moduleId) ||
+                (next != index->modules.end() && next->first.first == moduleId))
+                index->repeats.Note();
         }
     }
     return Assign(THIS_OPERATION, m_entity.ModuleId, moduleId);

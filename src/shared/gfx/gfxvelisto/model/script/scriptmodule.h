@@ -27,7 +27,7 @@ struct ModuleListings {
     };
 
     std::vector<Listing> catalogs;
-    bool scriptsMayRepeat = false;
+    RepeatNote scriptRepeats;
 };
 
 class CBrenwickScriptModule final : public CCfObject<IGfxRdfBrenwickScriptModule2, IGfxRdfBrenwickScriptModule> {
@@ -45,7 +45,7 @@ public:
     CfResult AddScript(std::uint32_t scriptId, IGfxRdfBrenwickScript** ppScript);
     /// From now on a new id moves the entry of this arrival, if `index` has one, and a repeat that the module
     /// or its scripts may make is noted in it.
-    void KeepCurrent(const std::shared_ptr<Index>& index, std::size_t arrival);
+    void JoinCatalog(const std::shared_ptr<Index>& index, std::size_t arrival);
     /// Once a repeat is noted in a catalog that holds the module: writes a record for each id that two of its
     /// scripts have, and fails then.
     CfResult CheckScriptIds(const Trace::Operation& operation) const;

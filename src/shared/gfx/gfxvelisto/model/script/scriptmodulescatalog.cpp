@@ -44,8 +44,9 @@ void CTarv20ScriptModulesCatalog::AddScriptModuleToList(const Hmi::CSimpleHmiPtr
     const std::uint32_t moduleId = module->GetEntity().ModuleId;
     decltype(Index::modules) entry{{{moduleId, arrival}, module.Get()}};
     const auto same = m_index->modules.lower_bound({moduleId, 0});
-    m_index->repeats.Note(same != m_index->modules.end() && same->first.first == moduleId);
-    module->KeepCurrent(m_index, arrival);
+    if (same != m_index->modules.end() && same->first.first == moduleId)
+        m_index->repeats.Note();
+    module->JoinCatalog(m_index, arrival);
     m_modules.Add(module);
     m_index->modules.merge(entry);
 }
@@ -54,9 +55,8 @@ CfResult CTarv20ScriptModulesCatalog::CheckIds(const Trace::Operation& operation
 {
     if (!m_index->repeats.MayRepeat())
         return CF_SUCCESS;
-    CfResult result = RepeatNote::FailOnRepeats(
-        operation, "%1: Two script modules have the id %2",
-        IdsOf(m_modules, [](const CRdfVantorScriptModule& module) { return module.ModuleId; }));
+    CfResult result = m_index->repeats.Check(operation, "%1: Two script modules have the id %2", m_modules.Entities(),
+                                             &CRdfVantorScriptModule::ModuleId);
     for (const auto& module : m_modules)
         if (Failed(module->CheckScriptIds(operation)))
             result = CF_R_FAILED;

@@ -177,15 +177,15 @@ CfResult CRdfFwFileBase::ReplaceBlob(CfBlob* pBlob)
 
 CfResult CRdfFwFileBase::WriteRdf(CCfBlob& blob)
 {
-    if (NeedToWrite()) {
-        if (const CfResult checked = BeginWrite(); Failed(checked))
-            return Trace::Failure(THIS_OPERATION, "Checking the data failed", checked);
-    }
-    // However the passes end.
+    // However the write ends, also when its checks fail.
     const struct Ending {
         CRdfFwFileBase& file;
         ~Ending() { file.EndWrite(); }
     } ending{*this};
+    if (NeedToWrite()) {
+        if (const CfResult checked = BeginWrite(); Failed(checked))
+            return Trace::Failure(THIS_OPERATION, "Checking the data failed", checked);
+    }
 
     std::uint32_t size = 0;
     CfResult result = InternalWriteRdf(size, blob);

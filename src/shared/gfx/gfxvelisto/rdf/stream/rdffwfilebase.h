@@ -98,7 +98,7 @@ protected:
     /// Once before the two passes of a write that has something to write: fails, writing nothing, when what the
     /// file kind holds cannot be written. What it finds here serves both passes.
     virtual CfResult BeginWrite() { return CF_SUCCESS; }
-    /// Once after the passes, however they end.
+    /// Once at the end of each write, however it ends: also when `BeginWrite` fails, or was not called.
     virtual void EndWrite() noexcept {}
 
     // These are called in each of the two passes, and must come to the same bytes in both.
