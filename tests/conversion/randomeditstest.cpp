@@ -74,14 +74,6 @@ Ptr<host::TypeRepository> Types()
     return repository;
 }
 
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    return text;
-}
-
 std::string Sorted(std::vector<std::string> lines)
 {
     std::ranges::sort(lines);
@@ -165,16 +157,6 @@ std::string CallMeaning(const Ptr<Hoster>& root, std::uint32_t id, unsigned dept
     return text + ')';
 }
 
-std::vector<std::uint32_t> CallIdsOf(const Ptr<List>& list)
-{
-    std::vector<std::uint32_t> ids;
-    std::uint32_t callId = 0;
-    for (CfResult result = list->GetFirstFunctionCall(&callId); Succeeded(result);
-         result = list->GetNextFunctionCall(&callId))
-        ids.push_back(callId);
-    return ids;
-}
-
 /// The first function list that has the id, as a look-up finds it.
 Ptr<List> FindList(const Ptr<Hoster>& root, std::uint32_t id)
 {
@@ -226,8 +208,7 @@ bool NamesTextList(const tagCFVARIANT& value)
 std::string ItemMeaning(const Ptr<Hoster>& root, const Ptr<IGfxRDFScreenItem>& item)
 {
     using I = IGfxRDFScreenItem;
-    std::string text = Describe(item);
-    text.erase(text.find('\n') + 1);
+    std::string text = DescribeHead(item) + '\n';
     for (const auto& property : All(item, &I::GetFirstProperty, &I::GetNextProperty)) {
         const CCfVariant value = Get(property, &IGfxRDFProperty::GetValue);
         text += NamesTextList(value) ? "property" + Fields(property, &IGfxRDFProperty::GetPropertyID) + " names " +
@@ -242,10 +223,8 @@ std::string EventMeaning(const Ptr<Hoster>& root, const Ptr<IGfxRdfTarv20ScreenE
     using E = IGfxRdfTarv20ScreenEventRecord;
     if (Get(event, &E::GetScreenEventType) != kFunctionListEvent)
         return Describe(event);
-    return "event" +
-           Fields(event, &E::GetScreenElementId, &E::GetPropertyId, &E::GetScreenEventId, &E::GetScreenEventType,
-                  &E::GetScreenEventName) +
-           " runs " + ListMeaning(root, FindList(root, ObjectOf(Get(event, &E::GetScreenEventHandler)))) + '\n';
+    return DescribeHead(event) + " runs " +
+           ListMeaning(root, FindList(root, ObjectOf(Get(event, &E::GetScreenEventHandler)))) + '\n';
 }
 
 std::string DynamicMeaning(const Ptr<Hoster>& root, const Ptr<Record>& record)
@@ -255,10 +234,7 @@ std::string DynamicMeaning(const Ptr<Hoster>& root, const Ptr<Record>& record)
     using D = IGfxRdfTarv20ResourceListDynamic;
     const auto dynamic = Get(record, &Record::GetResourceListDynamic, std::uint8_t{0});
     const CCfREF list = Get(dynamic, &D::GetResourceList);
-    return "dynamic" +
-           Fields(record, &Record::GetScreenElementId, &Record::GetPropertyId, &Record::GetName,
-                  &Record::GetValueConverter, &Record::GetDynamicType) +
-           Fields(dynamic, &D::GetTag) + " names " +
+    return DescribeHead(record) + Fields(dynamic, &D::GetTag) + " names " +
            (list.Get() != nullptr && list.Get()->object == kTextListObject ? TextListMeaning(root, list.Get()->element)
                                                                            : Show(list) + '\n');
 }
@@ -376,9 +352,7 @@ std::vector<Piece> Pieces(const Ptr<Hoster>& root, bool meanings = false, const 
         const auto description = Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription);
         const std::uint32_t id = Get(description, &IGfxRDFScreenItem::GetElementId);
         const std::uint32_t parent = Get(part, &IGfxRDFScreenItemPart::GetParentItem);
-        std::string header = Describe(part);
-        header.erase(header.find(" item "));
-        add(Describe(part), meanings ? header + ' ' + ItemMeaning(root, description) : std::string(),
+        add(Describe(part), meanings ? DescribeHead(part) + ' ' + ItemMeaning(root, description) : std::string(),
             "screen item part", id, {parent}, {id, parent});
     }
     for (const auto& event : All(root, &Hoster::GetFirstScreenEvent, &Hoster::GetNextScreenEvent)) {
@@ -733,9 +707,9 @@ struct Blob {
     std::vector<std::string> extras;
 };
 
-class Case {
+class Case : public RandomCase {
 public:
-    Case(std::uint32_t seed, unsigned families) : m_seed(seed), m_random(seed), m_families(families)
+    Case(std::uint32_t seed, unsigned families) : RandomCase(seed), m_families(families)
     {
         const bool facePlate = (families & (kRenumbering | kReading | kTyping)) != 0 && Chance(0.25);
         m_root = NewRoot(facePlate);
@@ -753,25 +727,10 @@ public:
             if (fault.empty())
                 fault = Check();
         }
-        if (fault.empty())
-            return {};
-        return "seed " + std::to_string(m_seed) + ": " + fault + "\nafter these steps:\n" + Join(m_steps);
+        return fault.empty() ? std::string() : Told(fault);
     }
 
 private:
-    unsigned Pick(std::size_t count) { return std::uniform_int_distribution<unsigned>(0, count - 1)(m_random); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(m_random); }
-    template <class T, std::size_t N>
-    T PickOf(const T (&values)[N])
-    {
-        return values[Pick(N)];
-    }
-    template <class T>
-    const T& PickOf(const std::vector<T>& values)
-    {
-        return values[Pick(values.size())];
-    }
-
     Ptr<Hoster> NewRoot(bool facePlate) const
     {
         if (facePlate)
@@ -895,7 +854,7 @@ private:
         if (!withModulesAndTexts)
             return;
         std::vector<std::uint32_t> modules{1, 2, 3};
-        std::ranges::shuffle(modules, m_random);
+        Shuffle(modules);
         for (unsigned count = Pick(3); count > 0; --count)
             AddModule(target, modules[count - 1], steps);
         std::vector<std::pair<std::uint32_t, std::uint32_t>> texts;
@@ -903,7 +862,7 @@ private:
             for (const std::uint32_t language : kLanguages)
                 texts.emplace_back(id, language);
         }
-        std::ranges::shuffle(texts, m_random);
+        Shuffle(texts);
         for (unsigned count = Pick(3); count > 0; --count)
             AddText(target, texts[count - 1].first, texts[count - 1].second, steps);
     }
@@ -1772,10 +1731,7 @@ private:
     }
 
     Ptr<Hoster> m_root;
-    const std::uint32_t m_seed;
-    std::mt19937 m_random;
     const unsigned m_families;
-    std::vector<std::string> m_steps;
     std::vector<Blob> m_blobs;
     /// The ids that renumbered elements left.
     std::vector<std::uint32_t> m_left;
@@ -1794,34 +1750,18 @@ private:
     bool m_wrote = false;
 };
 
-class RandomEdits : public ScreenReadingTest, public testing::WithParamInterface<unsigned> {};
+class RandomEdits : public ScreenReadingTest, public testing::WithParamInterface<RandomFamily> {};
 
 TEST_P(RandomEdits, HoldTheInvariant)
 {
-    RunRandomCases([this](std::uint32_t seed) { return Case(seed, GetParam()).Run(); });
+    RunRandomCases([this](std::uint32_t seed) { return Case(seed, GetParam().bits).Run(); });
 }
 
-std::string FamilyName(const testing::TestParamInfo<unsigned>& info)
-{
-    switch (info.param) {
-    case kRenumbering:
-        return "Renumbering";
-    case kReading:
-        return "Reading";
-    case kPartOrder:
-        return "PartOrder";
-    case kTyping:
-        return "Typing";
-    case kFunctionLists:
-        return "FunctionLists";
-    default:
-        return "Everything";
-    }
-}
+constexpr RandomFamily kFamilies[] = {{kRenumbering, "Renumbering"},     {kReading, "Reading"},
+                                      {kPartOrder, "PartOrder"},         {kTyping, "Typing"},
+                                      {kFunctionLists, "FunctionLists"}, {kEverything, "Everything"}};
 
-INSTANTIATE_TEST_SUITE_P(, RandomEdits,
-                         testing::Values(kRenumbering, kReading, kPartOrder, kTyping, kFunctionLists, kEverything),
-                         FamilyName);
+INSTANTIATE_TEST_SUITE_P(, RandomEdits, testing::ValuesIn(kFamilies), FamilyName);
 
 } // namespace
 } // namespace test::reading
