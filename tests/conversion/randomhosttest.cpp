@@ -268,37 +268,54 @@ enum Family : unsigned {
     kEverything = 7,
 };
 
-// What a write may refuse. Each host object holds one of these or none, so that each is seen alone.
+// What a write may refuse, with what the record of its refusal says. Each host object holds one of these or none,
+// so that each is seen alone, and a write that fails must say that it refuses what the object holds.
 
-constexpr const char* kMalformedText = "a malformed text";
-constexpr const char* kDeepValue = "a value nested deeper than 100";
-constexpr const char* kSrefTemplate = "a rendering template that is an SREF with an id";
-constexpr const char* kNamedTemplate = "a rendering template that is an SREF by name";
-constexpr const char* kOtherTemplate = "a rendering template that is no reference";
-constexpr const char* kRepeatedElementId = "two elements with one element id";
-constexpr const char* kScreenTypedItem = "an item of the screen's type";
-constexpr const char* kWideScriptType = "a script type beyond a byte";
-constexpr const char* kRepeatedScriptId = "two scripts with one id in a module";
-constexpr const char* kRepeatedModuleId = "two script modules with one id";
-constexpr const char* kDeepParts = "parts nested deeper than 100";
-constexpr const char* kUnknownDynamic = "a dynamic of an unknown type";
-constexpr const char* kWideDirection = "a tag dynamic's direction beyond a byte";
-constexpr const char* kWideCondition = "a flashing condition beyond a byte";
-constexpr const char* kWideRate = "a flashing rate beyond a byte";
-constexpr const char* kUnknownTrigger = "a trigger of an unknown type";
-constexpr const char* kUnknownAction = "an action of an unknown type";
-constexpr const char* kDifferentLists = "two different function lists with one id";
-constexpr const char* kDeepCalls = "function calls nested deeper than 100";
-constexpr const char* kWideDataType = "a local tag's data type beyond a byte";
-constexpr const char* kUnknownTag = "a local tag of an unknown kind";
-constexpr const char* kUnknownMember = "a tag member of an unknown kind";
-constexpr const char* kDeepMembers = "tag members nested deeper than 100";
-constexpr const char* kOtherElement = "an array element that is not simple";
-constexpr const char* kWideConditionType = "a table's condition type beyond a byte";
-constexpr const char* kOtherEntry = "a mapping entry of the other kind for its table";
+struct Trouble {
+    const char* what;
+    const char* record;
 
-constexpr const char* kStyleTroubles[] = {kMalformedText, kDeepValue, kSrefTemplate, kNamedTemplate, kOtherTemplate};
-constexpr const char* kScreenTroubles[] = {
+    friend bool operator==(const Trouble&, const Trouble&) = default;
+};
+
+constexpr Trouble kMalformedText{"a malformed text", "malformed"};
+constexpr Trouble kDeepValue{"a value nested deeper than 100", "nested deeper than 100"};
+constexpr Trouble kSrefTemplate{"a rendering template that is an SREF with an id", ", not a REF"};
+constexpr Trouble kNamedTemplate{"a rendering template that is an SREF by name", ", not a REF"};
+constexpr Trouble kOtherTemplate{"a rendering template that is no reference", ", not a REF"};
+constexpr Trouble kRepeatedElementId{"two elements with one element id",
+                                     "Two screen items or parts have the element id"};
+constexpr Trouble kScreenTypedItem{"an item of the screen's type", "have the screen's type"};
+constexpr Trouble kWideScriptType{"a script type beyond a byte", "The script type"};
+constexpr Trouble kRepeatedScriptId{"two scripts with one id in a module", "Two scripts of the script module"};
+constexpr Trouble kRepeatedModuleId{"two script modules with one id", "Two script modules have the id"};
+constexpr Trouble kDeepParts{"parts nested deeper than 100",
+                             "Parts, function calls or tag members are nested deeper than 100"};
+constexpr Trouble kUnknownDynamic{"a dynamic of an unknown type", "A dynamic of the unknown type"};
+constexpr Trouble kWideDirection{"a tag dynamic's direction beyond a byte", "The direction"};
+constexpr Trouble kWideCondition{"a flashing condition beyond a byte", "The flashing condition"};
+constexpr Trouble kWideRate{"a flashing rate beyond a byte", "The flashing rate"};
+constexpr Trouble kUnknownTrigger{"a trigger of an unknown type", "A trigger of the unknown type"};
+constexpr Trouble kUnknownAction{"an action of an unknown type", "Unknown screen event type"};
+constexpr Trouble kDifferentLists{"two different function lists with one id",
+                                  "Two different function lists have the id"};
+constexpr Trouble kDeepCalls{"function calls nested deeper than 100",
+                             "Parts, function calls or tag members are nested deeper than 100"};
+constexpr Trouble kWideDataType{"a local tag's data type beyond a byte", "The data type"};
+constexpr Trouble kUnknownTag{"a local tag of an unknown kind", "A local tag of the unknown kind"};
+constexpr Trouble kUnknownMember{"a tag member of an unknown kind", "A member of the unknown kind"};
+constexpr Trouble kDeepMembers{"tag members nested deeper than 100",
+                               "Parts, function calls or tag members are nested deeper than 100"};
+constexpr Trouble kOtherElement{"an array element that is not simple", "An element of an array is not simple"};
+constexpr Trouble kWideConditionType{"a table's condition type beyond a byte", "The condition type"};
+constexpr Trouble kOtherEntry{"a mapping entry of the other kind for its table",
+                              "An entry that is not of the kind of its table"};
+
+/// Only a screen root can hold this.
+constexpr Trouble kRepeatedText{"two texts of one resource and language", " resources of the library "};
+
+constexpr Trouble kStyleTroubles[] = {kMalformedText, kDeepValue, kSrefTemplate, kNamedTemplate, kOtherTemplate};
+constexpr Trouble kScreenTroubles[] = {
     kMalformedText,    kDeepValue,     kRepeatedElementId, kScreenTypedItem,   kWideScriptType, kRepeatedScriptId,
     kRepeatedModuleId, kDeepParts,     kUnknownDynamic,    kWideDirection,     kWideCondition,  kWideRate,
     kUnknownTrigger,   kUnknownAction, kDifferentLists,    kDeepCalls,         kWideDataType,   kUnknownTag,
@@ -312,31 +329,32 @@ public:
 
     /// Half the time, the next host object holds one of `troubles` here and there; otherwise none.
     template <std::size_t N>
-    void Plant(const char* const (&troubles)[N])
+    void Plant(const Trouble (&troubles)[N])
     {
-        m_focus = m_random.Chance(0.5) ? m_random.PickOf(troubles) : "";
+        m_focus = m_random.Chance(0.5) ? std::optional(m_random.PickOf(troubles)) : std::nullopt;
     }
 
     /// Whether the host object is to hold `what`.
-    bool Focus(const char* what) const noexcept { return m_focus == what; }
+    bool Focus(const Trouble& what) const noexcept { return m_focus == what; }
 
     /// Whether to make `what`, which a write may refuse, where it may be: with the chance `p` if the host object is
     /// to hold it.
-    bool Rare(const char* what, double p = 0.3)
+    bool Rare(const Trouble& what, double p = 0.3)
     {
         if (!Focus(what) || !m_random.Chance(p))
             return false;
-        Trouble(what);
+        Planted(what);
         return true;
     }
 
-    void Trouble(const std::string& what)
+    /// The host object holds `what`.
+    void Planted(const Trouble& what)
     {
         if (std::ranges::find(m_troubles, what) == m_troubles.end())
             m_troubles.push_back(what);
     }
 
-    const std::vector<std::string>& Troubles() const noexcept { return m_troubles; }
+    const std::vector<Trouble>& Troubles() const noexcept { return m_troubles; }
     const Exported& ExportedCodes() const noexcept { return m_exported; }
     /// For another round.
     void Forget()
@@ -908,7 +926,7 @@ private:
     {
         for (const auto& other : m_lists) {
             if (other->id == list->id && Content(*other) != Content(*list))
-                Trouble(kDifferentLists);
+                Planted(kDifferentLists);
         }
         m_lists.push_back(list);
     }
@@ -919,7 +937,7 @@ private:
         return Rare(kWideDataType, 0.5) ? dataType + 0x100 : dataType;
     }
 
-    std::uint32_t VariableKind(const char* unknown)
+    std::uint32_t VariableKind(const Trouble& unknown)
     {
         static constexpr std::uint32_t kinds[] = {HmiLocalTagKind::Simple, HmiLocalTagKind::Structure,
                                                   HmiLocalTagKind::Enumeration, HmiLocalTagKind::Array};
@@ -1061,8 +1079,8 @@ private:
     }
 
     Random& m_random;
-    const char* m_focus = "";
-    std::vector<std::string> m_troubles;
+    std::optional<Trouble> m_focus;
+    std::vector<Trouble> m_troubles;
     std::set<std::uint32_t> m_elementIds;
     unsigned m_elementCount = 0;
     std::vector<Script*> m_scripts;
@@ -1075,9 +1093,30 @@ private:
 /// Any value, to see that a failed write leaves it.
 const Bytes kOldBlob = U32(7);
 
-/// A write holds the invariant unless this gives a fault. Without a fault, `written` holds what it wrote, or nothing
-/// when it failed.
-std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::vector<std::string>& troubles,
+/// The records that say that a write refuses one of `troubles`.
+std::vector<std::string> Refusals(const std::vector<std::string>& records, const std::vector<Trouble>& troubles)
+{
+    std::vector<std::string> refusals;
+    for (const std::string& record : records) {
+        if (std::ranges::any_of(troubles, [&record](const Trouble& trouble) {
+                return record.find(trouble.record) != std::string::npos;
+            }))
+            refusals.push_back(record);
+    }
+    return refusals;
+}
+
+std::vector<std::string> Whats(const std::vector<Trouble>& troubles)
+{
+    std::vector<std::string> whats;
+    for (const Trouble& trouble : troubles)
+        whats.emplace_back(trouble.what);
+    return whats;
+}
+
+/// A write holds the invariant unless this gives a fault: it fails only with a record that refuses one of `troubles`.
+/// Without a fault, `written` holds what it wrote, or nothing when it failed.
+std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::vector<Trouble>& troubles,
                        std::optional<Bytes>& written)
 {
     Bytes bytes = kOldBlob;
@@ -1096,6 +1135,9 @@ std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::
         if (troubles.empty())
             return "a write failed with " + Hex(result) + ", though nothing in the host object calls for it:\n" +
                    Join(records);
+        if (Refusals(records, troubles).empty())
+            return "a write failed with " + Hex(result) + ", and no record says that it refuses " +
+                   Join(Whats(troubles)) + "but these:\n" + Join(records);
         return {};
     }
     if (!records.empty())
@@ -1158,7 +1200,7 @@ public:
             return {};
         std::string text = Told(fault, "The host objects, as they were made:");
         if (!m_maker.Troubles().empty())
-            text += "What in them a write may refuse:\n" + Join(m_maker.Troubles());
+            text += "What in them a write may refuse:\n" + Join(Whats(m_maker.Troubles()));
         return text;
     }
 
@@ -1323,6 +1365,8 @@ private:
         // What the host should hold after the edit, or else what it may hold as well.
         const std::string expected = Describe(back);
         std::optional<std::string> alternative;
+        // What the root's write must refuse, if anything.
+        std::vector<Trouble> refused;
         switch (edit) {
         case Edit::SecondValue: {
             // A look-up finds the first.
@@ -1362,6 +1406,7 @@ private:
             if (Succeeded(result))
                 result = root->AddScriptModule(id, module.Put());
             step = "AddScriptModule(" + Name(id) + ')' + (targets.modules.empty() ? " twice" : "");
+            refused = {kRepeatedModuleId};
             break;
         }
         case Edit::SecondScript: {
@@ -1369,12 +1414,14 @@ private:
             Ptr<IGfxRdfBrenwickScript> script;
             result = root->AddScript(moduleId, scriptId, script.Put());
             step = "AddScript(" + Name(moduleId) + ", " + Name(scriptId) + ')';
+            refused = {kRepeatedScriptId};
             break;
         }
         case Edit::SecondText: {
             const auto [id, language] = PickOf(targets.texts);
             result = root->AddTextResource(id, CCfString(L"again").GetString(), language);
             step = "AddTextResource(" + Name(id) + ", \"again\", " + Name(language) + ')';
+            refused = {kRepeatedText};
             break;
         }
         }
@@ -1384,7 +1431,6 @@ private:
             return {};
 
         std::optional<Bytes> rewritten;
-        const std::vector<std::string> mayFail{"what only the object model holds"};
         if (std::string fault = CheckWrite(
                 [&](Bytes& bytes) {
                     CCfBlob blob = bytes.ToBlob();
@@ -1394,7 +1440,7 @@ private:
                     bytes = Bytes(blob);
                     return wrote;
                 },
-                mayFail, rewritten);
+                refused, rewritten);
             !fault.empty() || !rewritten)
             return fault.empty() ? std::string() : "the screen root: " + fault;
         switch (edit) {

@@ -79,6 +79,11 @@ struct RandomFamily {
     const char* name;
 };
 
+inline void PrintTo(const RandomFamily& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
 /// Names a random test's parameter by its family.
 std::string FamilyName(const testing::TestParamInfo<RandomFamily>& info);
 
