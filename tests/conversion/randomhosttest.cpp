@@ -1,12 +1,13 @@
 // One invariant over random host screens, styles and faceplate types, as the in-memory host holds them:
-// `WriteScreen`, `WriteStyle` or `WriteFaceplateType` either fails, leaving the caller's blob and writing a record, or
-// what it wrote comes back through `ReadScreen`, `ReadStyle` or `ReadFaceplateType` as a host object equal to the one
-// written, apart from what the README says the conversions do not carry (`Carried`, below, is the one list of those
-// exceptions). A host object that holds nothing which a write may refuse is written.
+// `WriteScreen`, `WriteStyle` or `WriteFaceplateType` either fails, leaving the caller's blob and writing a record that
+// refuses what the host object holds, or what it wrote comes back through `ReadScreen`, `ReadStyle` or
+// `ReadFaceplateType` as a host object equal to the one written, apart from what the README says the conversions do not
+// carry (`Carried`, below, is the one list of those exceptions). A host object that holds nothing which a write may
+// refuse is written.
 //
 // Some content only the object model holds: a blob that a host screen wrote is read into a screen root at times, and
-// given such content. Then the root's write fails with a record, or the host read takes what the object model finds,
-// or it writes a record for what it does not take (`Detour`, below).
+// given such content. Then the root's write fails with a record that refuses it, or the host read takes what the
+// object model finds, or it writes a record for what it does not take (`Detour`, below).
 //
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500) from the seed GFXVELISTO_RANDOM_SEED (by default 1) on,
 // and ends at its first failing case or at its GFXVELISTO_RANDOM_FAULTS-th, as `RandomEdits` does
