@@ -284,33 +284,27 @@ constexpr Trouble kDeepValue{"a value nested deeper than 100", "nested deeper th
 constexpr Trouble kSrefTemplate{"a rendering template that is an SREF with an id", ", not a REF"};
 constexpr Trouble kNamedTemplate{"a rendering template that is an SREF by name", ", not a REF"};
 constexpr Trouble kOtherTemplate{"a rendering template that is no reference", ", not a REF"};
-constexpr Trouble kRepeatedElementId{"two elements with one element id",
-                                     "Two screen items or parts have the element id"};
+constexpr Trouble kRepeatedElementId{"two elements with one element id", "have the element id"};
 constexpr Trouble kScreenTypedItem{"an item of the screen's type", "have the screen's type"};
 constexpr Trouble kWideScriptType{"a script type beyond a byte", "The script type"};
 constexpr Trouble kRepeatedScriptId{"two scripts with one id in a module", "Two scripts of the script module"};
 constexpr Trouble kRepeatedModuleId{"two script modules with one id", "Two script modules have the id"};
-constexpr Trouble kDeepParts{"parts nested deeper than 100",
-                             "Parts, function calls or tag members are nested deeper than 100"};
+constexpr Trouble kDeepParts{"parts nested deeper than 100", "are nested deeper than 100"};
 constexpr Trouble kUnknownDynamic{"a dynamic of an unknown type", "A dynamic of the unknown type"};
 constexpr Trouble kWideDirection{"a tag dynamic's direction beyond a byte", "The direction"};
 constexpr Trouble kWideCondition{"a flashing condition beyond a byte", "The flashing condition"};
 constexpr Trouble kWideRate{"a flashing rate beyond a byte", "The flashing rate"};
 constexpr Trouble kUnknownTrigger{"a trigger of an unknown type", "A trigger of the unknown type"};
 constexpr Trouble kUnknownAction{"an action of an unknown type", "Unknown screen event type"};
-constexpr Trouble kDifferentLists{"two different function lists with one id",
-                                  "Two different function lists have the id"};
-constexpr Trouble kDeepCalls{"function calls nested deeper than 100",
-                             "Parts, function calls or tag members are nested deeper than 100"};
+constexpr Trouble kDifferentLists{"two different function lists with one id", "Two different function lists"};
+constexpr Trouble kDeepCalls{"function calls nested deeper than 100", "are nested deeper than 100"};
 constexpr Trouble kWideDataType{"a local tag's data type beyond a byte", "The data type"};
 constexpr Trouble kUnknownTag{"a local tag of an unknown kind", "A local tag of the unknown kind"};
 constexpr Trouble kUnknownMember{"a tag member of an unknown kind", "A member of the unknown kind"};
-constexpr Trouble kDeepMembers{"tag members nested deeper than 100",
-                               "Parts, function calls or tag members are nested deeper than 100"};
+constexpr Trouble kDeepMembers{"tag members nested deeper than 100", "are nested deeper than 100"};
 constexpr Trouble kOtherElement{"an array element that is not simple", "An element of an array is not simple"};
 constexpr Trouble kWideConditionType{"a table's condition type beyond a byte", "The condition type"};
-constexpr Trouble kOtherEntry{"a mapping entry of the other kind for its table",
-                              "An entry that is not of the kind of its table"};
+constexpr Trouble kOtherEntry{"a mapping entry of the other kind for its table", "not of the kind of its table"};
 
 /// Only a screen root can hold this.
 constexpr Trouble kRepeatedText{"two texts of one resource and language", " resources of the library "};
