@@ -75,6 +75,13 @@ void AddCalls(host::FunctionList& list)
     list.AddCall({0, 1, 3, 0, 0, 0}).Pass(list.id);
 }
 
+CCfSmartString PropertyName(std::uint32_t property)
+{
+    CCfSmartString name;
+    name.Format(L"Value%06u", property);
+    return name;
+}
+
 } // namespace
 
 CCfBlob ReferenceScreen(std::uint32_t items)
@@ -108,6 +115,27 @@ host::Ptr<host::Screen> ScreenOfCalls(std::uint32_t items)
             AddCalls(item.On(event).AddFunctionList(++lists, L"Operate"));
     }
     return screen;
+}
+
+CCfBlob ScreenOfIdsAtTheTop(std::uint32_t count)
+{
+    const auto screen = NewScreen();
+    for (std::uint32_t index = 1; index <= count; ++index) {
+        const std::uint32_t id = index < count ? index : UINT32_MAX;
+        const auto list = Get(screen, &IGfxRDFScreen::AddFunctionList, id);
+        Require(Hmi::Query<IGfxRdfBrenwickFunctionList2>(list)->AddFunctionCall(id));
+        Get(screen, &IGfxRDFScreen::AddFunctionCall, id);
+    }
+    return Get(screen, &IGfxRdfBase::WriteToRDF);
+}
+
+CCfBlob ItemOfNamedProperties(std::uint32_t count)
+{
+    const auto screen = NewScreen();
+    const std::uint32_t item = Get(screen, &IGfxRDFScreen::AddScreenItem, kItemType);
+    for (std::uint32_t property = 1; property <= count; ++property)
+        Require(SetProperty(screen, item, 10000 + property, CCfVariant(property), 0, PropertyName(property).CStr()));
+    return Get(screen, &IGfxRdfBase::WriteToRDF);
 }
 
 } // namespace bench

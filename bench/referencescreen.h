@@ -19,4 +19,11 @@ host::Ptr<host::TypeRepository> ReferenceTypes();
 /// each, of which one is nested.
 host::Ptr<host::Screen> ScreenOfCalls(std::uint32_t items);
 
+/// The blob of a screen whose function lists and calls have the ids from 1 to `count` - 1 and 0xFFFFFFFF, so
+/// that each of them that a second read brings takes an id from a search.
+CCfBlob ScreenOfIdsAtTheTop(std::uint32_t count);
+
+/// The blob of a screen with one item of `count` named properties, in the order of their names.
+CCfBlob ItemOfNamedProperties(std::uint32_t count);
+
 } // namespace bench

@@ -152,9 +152,51 @@ void ReadScreenOfCalls(benchmark::State& state)
     MeasureReadScreen(state, blob);
 }
 
+/// Into one module of a new root, in the order of their ids. Includes making the root and releasing it.
+void AddScripts(benchmark::State& state)
+{
+    const auto scripts = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        const auto screen = test::NewScreen();
+        Get(screen, &IGfxRDFScreen::AddScriptModule, 1U);
+        for (std::uint32_t id = 1; id <= scripts; ++id)
+            Get(screen, &IGfxRDFScreen::AddScript, 1U, id);
+    }
+}
+
+/// Into a root that holds the same: every list and call takes a free id, and what names them is re-pointed.
+/// Making the root and its first read is not measured.
+void SecondReadOfIdsAtTheTop(benchmark::State& state)
+{
+    const CCfBlob blob = ScreenOfIdsAtTheTop(static_cast<std::uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = ReadRoot(blob);
+        state.ResumeTiming();
+        test::Require(screen->ReadFromRDF(blob.Get()));
+        state.PauseTiming();
+        screen.Reset();
+        state.ResumeTiming();
+    }
+}
+
+void ReadScreenOfNamedProperties(benchmark::State& state)
+{
+    MeasureReadScreen(state, ItemOfNamedProperties(static_cast<std::uint32_t>(state.range(0))));
+}
+
 void AtEachSize(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgName("items")->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+/// At n and 4n: a path that grows with the square of its work takes 16 times as long at the second, in place of 4.
+/// Both sizes stand on one side of where the heap outgrows the caches, which alone adds a third to the time per
+/// element.
+template <std::int64_t n>
+void AtTwoSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(n)->Arg(4 * n)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(Read)->Apply(AtEachSize);
@@ -164,6 +206,9 @@ BENCHMARK(WriteScreen)->Apply(AtEachSize);
 BENCHMARK(ReadScreen)->Apply(AtEachSize);
 BENCHMARK(WriteScreenOfCalls)->Apply(AtEachSize);
 BENCHMARK(ReadScreenOfCalls)->Apply(AtEachSize);
+BENCHMARK(AddScripts)->ArgName("scripts")->Apply(AtTwoSizes<40'000>);
+BENCHMARK(SecondReadOfIdsAtTheTop)->ArgName("calls")->Apply(AtTwoSizes<500>);
+BENCHMARK(ReadScreenOfNamedProperties)->ArgName("properties")->Apply(AtTwoSizes<250>);
 
 } // namespace
 } // namespace bench

@@ -1,7 +1,7 @@
 #pragma once
 
-// What makes a property change at run time. A flag that comes as a byte is true only when it is 1,
-// and of a direction, a condition or a rate the low byte is kept.
+// What makes a property change at run time. A setter refuses a flag that comes as a byte unless it is 0 or 1,
+// and a direction, a condition or a rate above 255, with `CF_R_INVALID_ARGUMENTS`, and changes nothing.
 
 #include "gfxvelisto/holders.h"
 #include "gfxvelisto/trigger.h"

@@ -12,7 +12,9 @@ struct CRdfTarv20FaceplatePropertyBase;
 namespace conversions::faceplateProperty {
 
 /// A tag property when the info answers `IHmiTagPropertyInfo`, else an item property. What the host
-/// fails to tell stays 0 or empty, and the range is not taken. Null only when memory runs out.
+/// fails to tell stays 0 or empty, and the range is not taken; inside the accessor's write of a
+/// faceplate type, a failing getter of the name or of a tag property's kind, or a tag property info
+/// that does not answer `IHmiPropertyInfo`, fails the write. Null only when memory runs out.
 OS_API(GfxVelisto)
 Hmi::CSimpleHmiPtr<CRdfTarv20FaceplatePropertyBase>
 GetTarv20FaceplatePropertyFromHmiPropertyInfo(HmiGfx::IHmiPropertyInfo& hmiPropertyInfo) noexcept;

@@ -44,7 +44,7 @@ struct IGfxRdfVantorFunctionCallParameter2 : IGfxRdfVantorFunctionCallParameter 
     static constexpr CfUUID IID = CfUUIDFromString("{03B8EC0C-65BB-6B74-FD77-E2E70A8FC81E}");
 
     virtual CfResult SetParameterType(std::uint8_t parameterType) noexcept = 0;
-    /// A value that RDF cannot hold is stored as the empty one.
+    /// A value that RDF cannot hold is refused, and the one before kept.
     virtual CfResult SetValue(const tagCFVARIANT* pValue) noexcept = 0;
 
 protected:

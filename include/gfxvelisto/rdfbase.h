@@ -5,6 +5,9 @@
 // - One thread at a time uses a root and the objects that it handed out. Those stay valid after the
 //   root is gone.
 // - A setter copies its argument. Null counts as the empty text, or a reference whose fields are all 0.
+//   It refuses what a file cannot hold: a number that its field cannot, a flag that comes as a byte
+//   unless it is 0 or 1, a malformed text, and a value of an unknown kind or nested deeper than 100.
+//   It then gives `CF_R_INVALID_ARGUMENTS` with a record, and changes nothing.
 // - A getter overwrites a string or an interface pointer, but destroys the REF, SREF or variant that
 //   its argument held; so these must start out null or empty. What it stores is the caller's.
 // - An `Add...` with an in/out pointer makes and hands out a new child when the pointer holds null.

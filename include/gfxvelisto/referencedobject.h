@@ -27,7 +27,7 @@ protected:
 struct IGfxRdfBrenwickReferencedObject2 : IGfxRdfBrenwickReferencedObject {
     static constexpr CfUUID IID = CfUUIDFromString("{933A7D41-2789-44BF-5DC8-6DC45E9C7261}");
 
-    /// A value that RDF cannot hold is stored as the empty one.
+    /// A value that RDF cannot hold is refused, and the one before kept.
     virtual CfResult SetConstantValue(const tagCFVARIANT* pConstantValue) noexcept = 0;
     virtual CfResult GetConstantValue(tagCFVARIANT* pConstantValue) noexcept = 0;
 

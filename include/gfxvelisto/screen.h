@@ -16,8 +16,9 @@ inline constexpr std::uint32_t kScreenTypeId = 20001;
 /// What a screen and a faceplate type have in common. No root answers for it, or for its bases.
 ///
 /// Items and parts share one range of element ids. An id that the root assigns is free and not 0; any
-/// other gives `CF_R_ALREADY_EXISTING` when it is taken. A flag that comes as a byte is true only when
-/// it is 1. Unless it says otherwise, an enumeration or a look-up that finds nothing succeeds with null.
+/// other gives `CF_R_ALREADY_EXISTING` when it is taken. A setter's flag that comes as a byte is 0 or 1, and a
+/// look-up's is true only when it is 1. Unless it says otherwise, an enumeration or a look-up that finds nothing
+/// succeeds with null.
 struct IGfxRDFScreenItemHoster : IGfxRdfScriptModuleFile {
     /// Assigns the element id.
     virtual CfResult AddScreenItem(std::uint32_t typeId, std::uint32_t* pElementId) noexcept = 0;
@@ -31,7 +32,8 @@ struct IGfxRDFScreenItemHoster : IGfxRdfScriptModuleFile {
                                                 std::uint32_t parentProperty, CFSTR parentPropertyName,
                                                 std::uint32_t elementId) noexcept = 0;
     /// Appends a property to an item or a part or, with `replace`, changes the first that has the id, which
-    /// must not be 0. A value that RDF cannot carry becomes the empty one. `reserved` is not used.
+    /// must not be 0. A value that RDF cannot carry, or a name that is malformed, is refused and changes nothing.
+    /// `reserved` is not used.
     virtual CfResult SetScreenItemProperty(std::uint32_t elementId, std::uint32_t propertyId, std::uint32_t reserved,
                                            const tagCFVARIANT* pValue, std::uint8_t replace) noexcept = 0;
     virtual CfResult SetScreenItemPropertyWithName(std::uint32_t elementId, std::uint32_t propertyId,

@@ -87,21 +87,29 @@ TEST_F(FaceplateProperty, AnUnknownTagKindIsSimpleInAFileAndUnknownInTheHost)
 TEST_F(FaceplateProperty, AFailingCallIsTracedAndStillUsesUpTheId)
 {
     item->PropertyRange = CRdfFwString("*");
-    const std::pair<std::string, std::string> cases[] = {
-        {"AddPropertyInfo", "hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)"},
-        {"Initialize", "hmiPropertyInfo->Initialize(GetTypeSpecifier(itemProperty), typeDescriptorId, "
-                       "GetHmiPartMultiplicity(itemProperty), CF_FALSE)"},
-        {"SetName", "hmiPropertyInfo->SetName(GetName(itemProperty))"},
-        {"SetDefaultValue", "hmiPropertyInfo->SetDefaultValue(GetDefaultValue(itemProperty))"},
-        {"SetRange", "hmiPropertyInfo->SetRange(hmiRangeType, GetPropertyRange(itemProperty))"},
+    const struct {
+        std::string call;
+        std::string operation;
+        std::string text;
+    } cases[] = {
+        {"AddPropertyInfo", "IHmiType::AddPropertyInfo", "hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)"},
+        {"Initialize", "IHmiPropertyInfo::Initialize",
+         "hmiPropertyInfo->Initialize(GetTypeSpecifier(itemProperty), typeDescriptorId, "
+         "GetHmiPartMultiplicity(itemProperty), CF_FALSE)"},
+        {"SetName", "IHmiPropertyInfo::SetName", "hmiPropertyInfo->SetName(GetName(itemProperty))"},
+        {"SetDefaultValue", "IHmiPropertyInfo::SetDefaultValue",
+         "hmiPropertyInfo->SetDefaultValue(GetDefaultValue(itemProperty))"},
+        {"SetRange", "IHmiPropertyInfo::SetRange",
+         "hmiPropertyInfo->SetRange(hmiRangeType, GetPropertyRange(itemProperty))"},
     };
-    for (const auto& [call, text] : cases) {
+    for (const auto& [call, operation, text] : cases) {
         const Fault fault(call, CF_R_NOT_SUPPORTED);
         TraceLog log;
         EXPECT_EQ(Add(item), CF_R_NOT_SUPPORTED);
         EXPECT_EQ(info == nullptr, call == "AddPropertyInfo");
         EXPECT_THAT(log.Take(),
-                    ElementsAre(AllOf(StartsWith("Call " + text + " returned Error. ResultCode: 0x80000013"),
+                    ElementsAre("The host's " + operation + " failed: 0x80000013 (CF_R_NOT_SUPPORTED)",
+                                AllOf(StartsWith("Call " + text + " returned Error. ResultCode: 0x80000013"),
                                       HasSubstr("faceplateinterfaceconversions"),
                                       HasSubstr("Func: `anonymous-namespace'::ReadItemProperty)"))));
     }
@@ -127,7 +135,8 @@ TEST_F(FaceplateProperty, WhatCannotBeAddedUsesAnIdOnlyWhenTheHostWasAsked)
     const Fault noItem("AddPropertyInfo", CF_SUCCESS);
     EXPECT_EQ(Add(item), CF_R_FAILED);
     EXPECT_EQ(nextId, kFirstId + 3);
-    EXPECT_THAT(log.Take(), IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre("The host's IHmiType2::AddTagPropertyInfo failed: 0x80000013 "
+                                        "(CF_R_NOT_SUPPORTED)"));
 }
 
 TEST_F(FaceplateProperty, AnUncheckedCallFailsOnlyWhenMemoryRunsOut)

@@ -1,9 +1,12 @@
 #include "tests/support/faceplatesamples.h"
+#include "tests/support/failingcalls.h"
 #include "tests/support/hostdescription.h"
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
 #include "tests/support/tracelog.h"
+
+#include <set>
 
 namespace test {
 namespace {
@@ -76,17 +79,29 @@ TEST_F(HostFaceplateType, LosesOnlyWhatTheReadmeNames)
     single.multiplicity = HmiMultiplicity::Single;
     host::PropertyInfo& unknown = original->AddTagProperty(10006, L"Unknown");
     unknown.tagKind = HmiTagPropertyKind::Unknown;
+    host::PropertyInfo& level = *original->properties.at(10004);
+    level.defaultValue = CCfVariant(50U);
+    level.typeName = L"Level";
+    level.typeSpecifier = 0xB;
+    level.typeDescriptorId = 12;
     host::PropertyInfo& setpoint = *original->properties.at(10000);
     setpoint.rangeType = HmiRangeType::Interval;
     setpoint.range = L"0..100";
     original->properties.erase(10001);
 
+    TraceLog log(2);
     ASSERT_OK(Read(Written()));
+    EXPECT_THAT(log.Take(), IsEmpty());
 
     caption.defaultValue = CCfVariant();
     caption.multiplicity = HmiMultiplicity::Single;
     single.multiplicity = HmiMultiplicity::None;
     unknown.tagKind = HmiTagPropertyKind::Simple;
+    // A file's tag property has no field for what only an item property needs.
+    level.defaultValue = CCfVariant();
+    level.typeName.clear();
+    level.typeSpecifier = 0;
+    level.typeDescriptorId = 0;
     setpoint.rangeType = HmiRangeType::None;
     setpoint.range.clear();
     // The file has no place for a property's id: a read numbers them from 10000 in their order.
@@ -113,9 +128,9 @@ TEST_F(HostFaceplateType, WithoutPropertyInfosIsWrittenAsItsScreen)
     Bytes screenAlone;
     ASSERT_OK(WriteScreen(*screen, screenAlone));
     EXPECT_NE(Written(), screenAlone);
-    for (const char* call : {"GetPropertyInfos", "PropertyInfos::GetItem"}) {
-        const Fault nothingHandedOut(call, CF_SUCCESS);
-        EXPECT_EQ(Written(), screenAlone) << call;
+    {
+        const Fault nothingHandedOut("GetPropertyInfos", CF_SUCCESS);
+        EXPECT_EQ(Written(), screenAlone);
     }
     type->properties.clear();
     EXPECT_EQ(Written(), screenAlone);
@@ -156,15 +171,17 @@ TEST_F(HostFaceplateType, ReadsTheEntriesOfItsLists)
 
 TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
 {
-    const std::pair<const char*, unsigned> cases[] = {
-        {"GetPropertyInfos", 1}, {"PropertyInfos::GetCount", 1}, {"PropertyInfos::GetItem", 2}};
-    for (const auto& [call, nth] : cases) {
+    const std::tuple<const char*, const char*, unsigned> cases[] = {{"GetPropertyInfos", "GetPropertyInfos", 1},
+                                                                    {"PropertyInfos::GetCount", "GetCount", 1},
+                                                                    {"PropertyInfos::GetItem", "GetItem", 2}};
+    for (const auto& [call, operation, nth] : cases) {
         const Fault fault(call, CF_R_NOT_SUPPORTED, nth);
         TraceLog log;
         Bytes bytes = Text("before");
         EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NOT_SUPPORTED) << call;
         EXPECT_EQ(bytes, Text("before"));
-        EXPECT_THAT(log.Take(), ElementsAre(IsCallRecord("SerializeType", "SetFaceplate")));
+        EXPECT_THAT(log.Take(), ElementsAre("SerializeType: " + std::string(operation) + " failed with 0x80000013",
+                                            IsCallRecord("SerializeType", "SetFaceplate")));
     }
 
     const Fault fault("GetTagNumber", CF_R_NO_MEMORY);
@@ -210,7 +227,61 @@ TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)
     EXPECT_EQ(Read(bytes), CF_R_NOT_SUPPORTED);
     EXPECT_EQ(type->properties.size(), 3U);
     EXPECT_THAT(screen->items, IsEmpty());
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("SetName"), IsCallRecord("DeserializeType", "GetFaceplate")));
+    EXPECT_THAT(
+        log.Take(),
+        ElementsAre("The host's IHmiPropertyInfo::SetName failed: 0x80000013 (CF_R_NOT_SUPPORTED) (in faceplate "
+                    "property 2)",
+                    HasSubstr("SetName"), IsCallRecord("DeserializeType", "GetFaceplate")));
+}
+
+/// Only a property that the host cannot add, start, name or give its default value or range ends the read, as does
+/// a part of the screen that it cannot make.
+TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRead)
+{
+    const Bytes bytes = Written();
+    const std::set<std::string> endTheRead = {"Type::AddPropertyInfo",         "Type::AddTagPropertyInfo",
+                                              "PropertyInfo::Initialize",      "PropertyInfo::SetName",
+                                              "PropertyInfo::SetDefaultValue", "PropertyInfo::SetRange",
+                                              "Property::CreatePart",          "Parts::CreatePart",
+                                              "Parts::CreatePartByTypeName"};
+    const auto failed =
+        FailEachCallOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+    std::set<std::string> calls;
+    for (const FailedCall& one : failed) {
+        SCOPED_TRACE(one.call);
+        calls.insert(one.call);
+        EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
+        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
+        if (endTheRead.contains(one.call))
+            EXPECT_EQ(one.result, CF_R_FAILED);
+        else
+            EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
+    }
+    EXPECT_THAT(calls, testing::IsSupersetOf({"PropertyInfo::SetTagKind", "PropertyInfo::SetTagRef",
+                                              "PropertyInfo::SetTagNumber", "PropertyInfo::SetTagDataType",
+                                              "PropertyInfo::SetTypeName", "Item::SetPropertyValueByName"}));
+}
+
+TEST_F(HostFaceplateType, NamesTheCallThatFailedAndWhere)
+{
+    const Bytes bytes = Written();
+    const std::pair<const char*, std::string> cases[] = {
+        {"SetTypeName", "IHmiPropertyInfo::SetTypeName failed: 0x80000000 (CF_R_FAILED) (in faceplate property 0)"},
+        {"SetTagKind", "IHmiTagPropertyInfo::SetTagKind failed: 0x80000000 (CF_R_FAILED) (in faceplate property 1)"},
+        {"SetTagRef", "IHmiTagPropertyInfo::SetTagRef failed: 0x80000000 (CF_R_FAILED) (in faceplate property 1)"},
+        {"SetTagNumber",
+         "IHmiTagPropertyInfo::SetTagNumber failed: 0x80000000 (CF_R_FAILED) (in faceplate property 1)"},
+        {"SetTagDataType",
+         "IHmiTagPropertyInfo::SetTagDataType failed: 0x80000000 (CF_R_FAILED) (in faceplate property 1)"},
+        {"SetPropertyValueByName", "IHmiScreenObject::SetPropertyValueByName failed: 0x80000000 (CF_R_FAILED) (in "
+                                   "property \"Plant\" of the screen)"},
+    };
+    for (const auto& [call, record] : cases) {
+        const Fault fault(call, CF_R_FAILED, 1);
+        TraceLog log(2);
+        EXPECT_OK(Read(bytes)) << call;
+        EXPECT_THAT(log.Take(), ElementsAre("The host's " + record)) << call;
+    }
 }
 
 TEST_F(HostFaceplateType, AFailureOfItsScreenIsTheResultBothWays)

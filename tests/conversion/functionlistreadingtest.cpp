@@ -9,8 +9,9 @@ namespace {
 using namespace host;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 using Ids = std::vector<std::uint32_t>;
 
@@ -107,8 +108,12 @@ TEST_F(FunctionListReading, RefusesACallThatWouldContainItself)
     const std::vector<Bytes> calls = {Call(1, {Nested(1), U8(1) + U8(0)}), Call(2, {Nested(3)}), Call(3, {Nested(2)})};
 
     EXPECT_THAT(ReadActions({1}, {CallList(1, {1, 3, 2})}, calls), ElementsAre("1(v)2(3())"));
-    EXPECT_THAT(log.Take(), ElementsAre("Function call 1 is not nested in call 1: it would contain itself",
-                                        "Function call 2 is not nested in call 3: it would contain itself"));
+    EXPECT_THAT(
+        log.Take(),
+        ElementsAre("Function call 1 is not nested in call 1: it would contain itself (in parameter 0 of call 0 "
+                    "of function list 1 of event 1018 of the screen)",
+                    "Function call 2 is not nested in call 3: it would contain itself (in parameter 0 of "
+                    "parameter 0 of call 1 of function list 1 of event 1018 of the screen)"));
 }
 
 TEST_F(FunctionListReading, RefusesACallDeeperThanAHundred)
@@ -116,7 +121,8 @@ TEST_F(FunctionListReading, RefusesACallDeeperThanAHundred)
     const std::string outline = ReadActions({1}, {CallList(1, {1})}, Chain(150, 1)).at(0);
 
     EXPECT_EQ(std::ranges::count(outline, '('), 100);
-    EXPECT_THAT(log.Take(), ElementsAre("Function call 101 is not nested in call 100: it lies too deep"));
+    EXPECT_THAT(log.Take(), ElementsAre(StartsWith("Function call 101 is not nested in call 100: it lies too deep (in "
+                                                   "parameter 0 of parameter 0 of")));
 }
 
 TEST_F(FunctionListReading, BoundsCallsThatMultiplyAndGoesOnWithTheNextList)
@@ -125,7 +131,7 @@ TEST_F(FunctionListReading, BoundsCallsThatMultiplyAndGoesOnWithTheNextList)
 
     EXPECT_LT(std::ranges::count(outlines.at(0), '('), 200'000);
     EXPECT_EQ(outlines.at(1), "60()");
-    EXPECT_THAT(log.Take(), Contains(EndsWith("the screen repeats its calls too often")));
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("the screen repeats its calls too often (in ")));
 }
 
 TEST_F(FunctionListReading, ManyEventsMayShareAListButNotWithoutBound)
@@ -141,7 +147,8 @@ TEST_F(FunctionListReading, ManyEventsMayShareAListButNotWithoutBound)
     EXPECT_THAT(log.Take(), IsEmpty());
 
     EXPECT_LT(share(1000, 1000), 100);
-    EXPECT_THAT(log.Take(), Contains("Function list 1 is left empty: the screen repeats its calls too often"));
+    EXPECT_THAT(log.Take(), Contains("Function list 1 is left empty: the screen repeats its calls too often (in event "
+                                     "1018 of the screen)"));
 }
 
 TEST_F(FunctionListReading, ALargeValueCountsByItsSize)

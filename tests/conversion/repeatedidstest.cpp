@@ -109,6 +109,11 @@ TEST_F(RepeatedIds, AWriteFailsOrTheHostGetsWhatTheObjectModelFinds)
          CF_SUCCESS,
          {kWrite + "Two script modules have the id 1"},
          nullptr},
+        {"a module given the id of one that came after it",
+         [](const Root& root) { return ModuleOf(root, 1)->SetModuleId(2); },
+         CF_SUCCESS,
+         {kWrite + "Two script modules have the id 2"},
+         nullptr},
         {"a second module of an id",
          [](const Root& root) {
              Ptr<Module> module;

@@ -1,4 +1,5 @@
 #include "tests/conversion/screenreading.h"
+#include "tests/support/failingcalls.h"
 #include "tests/support/screensamples.h"
 
 #include <set>
@@ -130,6 +131,107 @@ TEST_F(ScreenReading, FailsOnlyForAPartAStorageOrTheResourceLibrary)
     }
 }
 
+/// A call that fails costs only what it was to give the host, as if the host had taken it without a word, and
+/// says so: the read goes on, and ends only where a part cannot be made.
+TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
+{
+    const std::set<std::string> endTheRead = {"Property::CreatePart", "Parts::CreatePart",
+                                              "Parts::CreatePartByTypeName"};
+    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    for (const FailedCall& one : failed) {
+        SCOPED_TRACE(one.call);
+        EXPECT_EQ(one.result, endTheRead.contains(one.call) ? CF_R_FAILED : CF_SUCCESS);
+        EXPECT_THAT(one.records, Contains(RecordOfFailed(one.operation)));
+        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
+        EXPECT_EQ(one.content, one.contentWithoutIt);
+    }
+    EXPECT_GT(failed.size(), 80U);
+}
+
+TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
+{
+    const auto failure = [](const std::string& operation, const std::string& where) {
+        const std::string record = "The host's " + operation + " failed: 0x80000000 (CF_R_FAILED)";
+        return where.empty() ? record : record + " (in " + where + ")";
+    };
+    const struct {
+        const char* call;
+        unsigned nth;
+        std::string record;
+    } cases[] = {
+        {"SetScriptModules", 1, failure("IHmiScreen2::SetScriptModules", "the screen")},
+        {"AddScript", 3, failure("IHmiScriptModule2::AddScript", "script 1 of script module 2")},
+        {"AddLocalTag", 3, failure("IHmiLocalTagStorage::AddLocalTag", "local tag 3")},
+        {"LocalTagMember::AddMember", 1,
+         failure("IHmiLocalStructureTagMember2::AddMember", "member 42 of member 41 of local tag 4")},
+        {"AddValueConverter", 2, failure("IHmiValueConverterStorage::AddValueConverter", "value converter 2")},
+        {"AddSimpleEntry", 1, failure("IHmiMappingTable2::AddSimpleEntry", "entry 0 of value converter 1")},
+        {"CreateDynamic", 1,
+         failure("IHmiProperty2::CreateDynamic", "dynamic of type 1 of property 101 of the screen")},
+        {"SetEventSource", 1,
+         failure("IHmiSystemEventTrigger2::SetEventSource", "dynamic of type 2 of property 205 of screen item 1")},
+        {"Item::SetPropertyValue", 1, failure("IHmiScreenObject::SetPropertyValue", "property 2 of screen item 1")},
+        {"Item::SetPropertyValueByName", 1,
+         failure("IHmiScreenObject::SetPropertyValueByName", "property \"Speed\" of screen item 1")},
+        {"Part::SetPropertyValueByName", 1,
+         failure("IHmiScreenObject::SetPropertyValueByName", "property \"Diameter\" of part 107")},
+        {"Parts::CreatePartByTypeName", 1, failure("IHmiScreenItemPartCollection::CreatePartByTypeName", "part 107")},
+        {"SetFunctionToCall", 2,
+         failure("IHmiFunctionCall2::SetFunctionToCall",
+                 "parameter 1 of call 0 of function list 1 of event 1003 of screen item 1")},
+        {"SetFont", 2, failure("IHmiFontResource::SetFont", "language 1033 of font resource 2")},
+        {"Parameter::SetValue", 1,
+         failure("IHmiValueParameter::SetValue",
+                 "parameter 0 of call 0 of function list 1 of event 1003 of screen item 1")},
+        {"AddCallParameter", 1,
+         failure("IHmiFunctionCall2::AddCallParameter",
+                 "parameter 1 of call 0 of function list 1 of event 1003 of screen item 1")},
+        {"SetGraphic", 1, failure("IHmiGraphicResource::SetGraphic", "language 1031 of graphic resource 3")},
+        {"LocalTag::AddElement", 1, failure("IHmiLocalArrayTag2::AddElement", "member 30 of local tag 3")},
+        {"CreateScreenItem", 2, failure("IHmiScreen2::CreateScreenItem", "screen item 2")},
+        {"PostProcessType", 1, failure("IHmiTypeProcessor::PostProcessType", "screen item 4")},
+        {"GetResourceLibrary", 1, failure("IHmiScreen2::GetResourceLibrary", "")},
+    };
+    for (const auto& [call, nth, record] : cases) {
+        const Fault fault(call, CF_R_FAILED, nth);
+        TraceLog log(2);
+        Read(sampleFile);
+        EXPECT_THAT(log.Take(), Contains(record)) << call;
+    }
+    // A host whose class of script modules fails loses that module alone.
+    const Fault modules(IHmiScriptModule::IID, 2);
+    TraceLog log(2);
+    EXPECT_OK(Read(sampleFile));
+    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_HmiScriptModule (in script module 2)"));
+    EXPECT_THAT(screen->modules, ElementsAre(testing::Key(1)));
+}
+
+/// As the guide for hosts says.
+TEST_F(ScreenReading, IntoAFilledScreenCreatesItsItemsAgainAndTakesThePlaceOfWhatGoesByIdOrKey)
+{
+    screen = SampleScreen();
+    screen->Set(properties::Name, L"Before").Set(properties::Height, 1080U);
+    screen->AddModule(3, L"Own");
+    screen->localTags.at(1)->name = L"Own";
+    host::Resource& text = screen->resources->At(HmiResourceKind::Text, 1);
+    text.texts[1033] = L"Own";
+    text.texts[1036] = L"Niveau";
+
+    ASSERT_OK(ReadScreen(sampleFile, *screen));
+
+    EXPECT_EQ(Describe(CCfVariant(screen->At(properties::Name).value)), Describe(CCfVariant(L"Pump station")));
+    EXPECT_EQ(Describe(CCfVariant(screen->At(properties::Height).value)), Describe(CCfVariant(1080U)));
+    EXPECT_THAT(screen->modules, testing::SizeIs(2));
+    EXPECT_EQ(screen->localTags.at(1)->name, L"Level");
+    EXPECT_THAT(text.texts, ElementsAre(testing::Pair(1031, L"F\u00FCllstand"), testing::Pair(1033, L"Level"),
+                                        testing::Pair(1036, L"Niveau")));
+    EXPECT_EQ(screen->items.count(1), 2U);
+    Bytes bytes;
+    TraceLog log;
+    EXPECT_EQ(WriteScreen(*screen, bytes), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Two screen items or parts have the element id 1")));
+}
+
 TEST_F(ScreenReading, TracesWhyItEndsAndKeepsWhatItMade)
 {
     const auto unsatisfied = [](const std::string& step, const std::string& condition) {
@@ -198,7 +300,7 @@ TEST_F(ScreenReading, LosesOnlyWhatTheHostRefuses)
     expected->resources->fonts.clear();
     expected->modules.at(2)->scripts.clear();
     EXPECT_EQ(Describe(*screen), Describe(*expected));
-    EXPECT_THAT(log.Take(), IsSupersetOf({"Could not create script!",
+    EXPECT_THAT(log.Take(), IsSupersetOf({"Could not create script! (in script 1 of script module 2)",
                                           "Precondition unsatisfied. Function: "
                                           "CRdfScreenToHmi::ResolveLegacySomRefProperties, Condition: 0 != "
                                           "m_mapLegacySomRefProperties.size(). Will return."}));
@@ -330,6 +432,38 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
     for (const Key& key : {Key(L"Speed"), Key(kFaceplateProperty + 1), Key(kFaceplateProperty - 1), Key(L"Own")})
         item.At(key).AddDynamic(HmiDynamicType::BindingSource);
     Append(item.At(L"Speed").On(events::Tapped).actions, HmiActionType::Script);
+    EXPECT_EQ(Describe(*screen), Describe(*expected));
+}
+
+/// Of the values that the host would set twice, by one name or by one id without a name, the first alone is set,
+/// wherever the second stands: before or after a name, in the order of the ids or out of it, next to the first or
+/// far from it. A name and an id apart are two properties, even when the named one has the id.
+TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
+{
+    const std::vector<Bytes> values = {PropertyFields(5, NumberValue(1)),
+                                       PropertyFields(7, NumberValue(2)),
+                                       PropertyFields(kFaceplateProperty, NumberValue(3), "Speed"),
+                                       PropertyFields(5, NumberValue(4)),
+                                       PropertyFields(6, NumberValue(5)),
+                                       PropertyFields(kFaceplateProperty + 1, NumberValue(6), "Speed"),
+                                       PropertyFields(9, NumberValue(7)),
+                                       PropertyFields(kFaceplateProperty, NumberValue(8)),
+                                       PropertyFields(kFaceplateProperty, NumberValue(9)),
+                                       PropertyFields(kFaceplateProperty + 2, NumberValue(10), "Flow"),
+                                       PropertyFields(kFaceplateProperty + 3, NumberValue(11), "Flow"),
+                                       PropertyFields(6, NumberValue(12))};
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1, values)}))));
+
+    const auto expected = Hmi::Make<Screen>();
+    expected->AddItem(types::Circle, 1)
+        .Set(5, 1U)
+        .Set(7, 2U)
+        .Set(L"Speed", 3U)
+        .Set(6, 5U)
+        .Set(9, 7U)
+        .Set(kFaceplateProperty, 8U)
+        .Set(L"Flow", 10U);
     EXPECT_EQ(Describe(*screen), Describe(*expected));
 }
 

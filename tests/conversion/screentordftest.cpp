@@ -98,6 +98,26 @@ std::string Missing(const std::string& operation, const std::string& argument)
     return UnsatisfiedRecord("CHmiScreenToRdf::" + operation, "nullptr != " + argument, CF_R_INVALID_ARGUMENTS);
 }
 
+// The records of the door through which the write calls the host: a getter that it cannot do without fails, one
+// that it can do without is noted, and so is an interface that the host may lack.
+
+const std::string kWrite = "CHmiScreenToRdf::GetRdfScreen: ";
+
+std::string Failing(const std::string& getter, const std::string& where = "")
+{
+    return kWrite + getter + " failed with 0x80000000" + where;
+}
+
+std::string Noted(const std::string& getter, const std::string& where = "")
+{
+    return kWrite + getter + " failed with 0x80000000, and the write leaves out what it gives" + where;
+}
+
+std::string Lacking(const std::string& interface, const std::string& where = "")
+{
+    return kWrite + "An object that has to answer " + interface + " does not" + where;
+}
+
 class ScreenToRdf : public testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(LiveObjects(), m_liveObjects) << "a host reference was not released"; }
@@ -338,8 +358,6 @@ TEST_F(ScreenToRdf, FailsWhereverContentIsLostThoughLaterSiblingsSucceed)
     // clang-format on
     for (const Mishap& mishap : mishaps)
         EXPECT_THAT(ResultsOfEach(mishap), Each(CF_R_FAILED)) << mishap.Name();
-
-    EXPECT_THAT(ResultsOfEach("ResourceLibrary::GetEntries"), ElementsAre(CF_SUCCESS, CF_SUCCESS, CF_R_FAILED));
 }
 
 TEST_F(ScreenToRdf, TracesAFailureOnItsWayOut)
@@ -350,40 +368,48 @@ TEST_F(ScreenToRdf, TracesAFailureOnItsWayOut)
         unsigned nth;
         std::vector<std::string> records;
     } cases[] = {
-        {"Screen::GetProperties", 1, {}},
+        {"Screen::GetProperties", 1, {Failing("GetProperties", " (in the screen)")}},
         {"Screen::GetEvents",
          1,
-         {"Could not get the screen events. (in the screen)", Missing("ProcessEvents", "screenItemEvents"),
-          "Could not get the screen events (in the screen)"}},
+         {Failing("GetEvents", " (in the screen)"), "Could not get the screen events. (in the screen)",
+          Missing("ProcessEvents", "screenItemEvents"), "Could not get the screen events (in the screen)"}},
         {"ScreenItems::GetCount",
          Fault::EVERY,
-         {"CHmiScreenToRdf::GetRdfScreen: Could not read number of screen items"}},
-        {"ScreenItems::GetItem", 2, {"Could not get item at index 1"}},
+         {Failing("GetCount"), "CHmiScreenToRdf::GetRdfScreen: Could not read number of screen items",
+          Failing("GetCount")}},
+        {"ScreenItems::GetItem", 2, {Failing("GetItem"), "Could not get item at index 1"}},
         {{"ScreenItems::GetItem", CF_SUCCESS}, 3, {"Stop writing the screen items at index 2."}},
         {"Item::GetProperties",
          Fault::EVERY,
-         {"Could not get the screen item properties (in screen item 1)", stopAtPump}},
-        {"Item::GetEvents", Fault::EVERY, {"Could not get the screen item events. (in screen item 1)", stopAtPump}},
+         {Failing("GetProperties", " (in screen item 1)"),
+          "Could not get the screen item properties (in screen item 1)", stopAtPump}},
+        {"Item::GetEvents",
+         Fault::EVERY,
+         {Failing("GetEvents", " (in screen item 1)"), "Could not get the screen item events. (in screen item 1)",
+          stopAtPump}},
         {IHmiFunctionListAction::IID,
          1,
-         {Missing("ProcessFunctionListAction", "hmiFunctionListAction"),
+         {Lacking("IHmiFunctionListAction", " (in event 1003 of screen item 1)"),
+          Missing("ProcessFunctionListAction", "hmiFunctionListAction"),
           "Could not handle all screen item events. (in screen item 1)",
           "Could not get the screen item events (in screen item 1)", stopAtPump}},
         {IHmiProperty::IID,
          2,
-         {Missing("ProcessProperty", "hmiProperty"),
+         {Lacking("IHmiProperty", " (in the screen)"), Missing("ProcessProperty", "hmiProperty"),
           "Stop writing the screen item properties. Screen item 0, popertyIndex 1. (in the screen)"}},
         {"Part::GetProperties",
          1,
-         {"Could not get the screen item part properties (in part 109 of property 201 of the screen)"}},
+         {Failing("GetProperties", " (in part 109 of property 201 of the screen)"),
+          "Could not get the screen item part properties (in part 109 of property 201 of the screen)"}},
         {"Part::GetEvents",
          1,
-         {"Could not get the screen item part events. (in part 109 of property 201 of the screen)"}},
-        {{IHmiScreenItemPart::IID}, 2, {Missing("ProcessScreenItemPart", "hmiScreenItemPart")}},
-        {IHmiScript::IID, 1, {Missing("ProcessScript", "hmiScript")}},
-        {"ResourceLibrary::GetEntries",
-         3,
-         {Missing("ProcessResourceEntries", "hmiResourceEntryList"), "Failed to process graphic resources"}},
+         {Failing("GetEvents", " (in part 109 of property 201 of the screen)"),
+          "Could not get the screen item part events. (in part 109 of property 201 of the screen)"}},
+        {{IHmiScreenItemPart::IID},
+         2,
+         {Lacking("IHmiScreenItemPart", " (in property 154 of screen item 1)"),
+          Missing("ProcessScreenItemPart", "hmiScreenItemPart")}},
+        {IHmiScript::IID, 1, {Lacking("IHmiScript", " (in script module 1)"), Missing("ProcessScript", "hmiScript")}},
     };
     for (const auto& [mishap, nth, records] : cases) {
         const Fault fault = mishap.Strike(nth);
@@ -402,6 +428,7 @@ TEST_F(ScreenToRdf, GoesOnAfterAFailureExceptAmongTheItems)
         RecordsOf(screen, CF_R_FAILED),
         ElementsAre(
             "CHmiScreenToRdf::ProcessEvent: Failed. Unknown screen event type: 3 (in event 1003 of screen item 1)",
+            Failing("GetProperties", " (in screen item 2)"),
             "Could not get the screen item properties (in screen item 2)", "Stop writing the screen items at item 1"));
 
     EXPECT_EQ(items.Matches(), 2U);
@@ -630,48 +657,32 @@ TEST_F(ScreenToRdf, WritesTheRestAsIfWhatItPassesOverWereNotThere)
     {
         return screen.FindItem(item)->At(property).dynamics;
     };
-    const auto tapped = [](Screen & screen) -> auto&
-    {
-        return screen.FindItem(PUMP)->On(events::Tapped).actions;
-    };
-    const auto dropFirst = [](auto& objects) { objects.erase(objects.begin()); };
     const struct {
         Mishap mishap;
         unsigned nth;
         std::function<void(Screen&)> remove;
         std::vector<std::string> records{};
     } cases[] = {
-        {IHmiScreenItem::IID, 2, [](Screen& s) { s.items.erase(GAUGE); }},
-        {IHmiScreenItemPart::IID, 1, [](Screen& s) { s.At(properties::Layers).parts = {}; }},
-        {{"GetPart", CF_R_NOT_EXISTING},
-         2,
-         [](Screen& s) { s.FindItem(PUMP)->At(properties::Font).parts = {}; },
-         {Missing("ProcessScreenItemPart", "hmiScreenItemPart")}},
-        {IHmiEvent::IID, 1, [](Screen& s) { s.events = {}; }},
-        {IHmiEventAction::IID, 2, [&](Screen& s) { dropFirst(tapped(s)); }},
-        {IHmiFunctionCall::IID, 1, [&](Screen& s) { dropFirst(tapped(s)[1]->functionList->calls); }},
-        {IHmiFunctionParameter::IID, 1,
-         [&](Screen& s) { dropFirst(tapped(s)[1]->functionList->calls[0]->parameters); }},
+        {{"GetPart", CF_R_NOT_EXISTING}, 2, [](Screen& s) { s.FindItem(PUMP)->At(properties::Font).parts = {}; }},
         {"GetPropertyDynamics",
          4,
          [](Screen& s) { s.At(properties::BackColor).dynamics.clear(); },
-         {"hmiProperty->GetPropertyDynamics returned 0x80000000."}},
-        {"Dynamic::GetScript", 1, [&](Screen& s) { dynamics(s, PUMP, properties::Text)[0]->script = nullptr; }},
-        {IHmiCyclicTrigger::IID, 1,
-         [&](Screen& s) { dynamics(s, PUMP, properties::Text)[0]->triggers[1]->cycleId = {}; }},
-        {"GetLocalTags", 1, [](Screen& s) { s.localTags.clear(); }},
-        {IHmiLocalTag::IID, 2, [](Screen& s) { s.localTags.erase(2); }},
-        {IHmiLocalStructureTag::IID, 1, [](Screen& s) { s.localTags[4]->members.clear(); }},
-        {"GetMember", 1, [&](Screen& s) { dropFirst(s.localTags[3]->members); }},
+         {Noted("GetPropertyDynamics", " (in property 101 of the screen)")}},
+        {"Dynamic::GetScript",
+         1,
+         [&](Screen& s) { dynamics(s, PUMP, properties::Text)[0]->script = nullptr; },
+         {Noted("GetScript", " (in dynamic of type 2 of property 205 of screen item 1)")}},
+        {"GetLocalTags", 1, [](Screen& s) { s.localTags.clear(); }, {Noted("GetLocalTags")}},
+        // A host answers that a tag has no range with a failure.
         {"GetRange", 1, [](Screen& s) { s.localTags[1]->range.reset(); }},
-        {"GetValueConverters", 1, [](Screen& s) { s.valueConverters.clear(); }},
-        {"GetMappingTable", 1, [](Screen& s) { s.valueConverters.erase(1); }},
-        {"GetTexts", 1, [](Screen& s) { s.resources->texts.erase(1); }},
+        {"GetValueConverters", 1, [](Screen& s) { s.valueConverters.clear(); }, {Noted("GetValueConverters")}},
+        {"GetMappingTable",
+         1,
+         [](Screen& s) { s.valueConverters.erase(1); },
+         {Noted("GetMappingTable", " (in value converter 1)")}},
+        {"GetTexts", 1, [](Screen& s) { s.resources->texts.erase(1); }, {Noted("GetTexts", " (in text resource 1)")}},
         {{"GetGraphics", CF_SUCCESS}, 1, [](Screen& s) { s.resources->graphics.clear(); }},
-        {"ResourceLibrary::GetEntries",
-         2,
-         [](Screen& s) { s.resources->fonts.clear(); },
-         {Missing("ProcessResourceEntries", "hmiResourceEntryList"), "Failed to process font resources"}},
+        {"ResourceLibrary::GetEntries", 2, [](Screen& s) { s.resources->fonts.clear(); }, {Noted("GetEntries")}},
     };
     const Bytes whole = Written(SampleScreen());
     for (const auto& [mishap, nth, remove, records] : cases) {
@@ -705,7 +716,8 @@ TEST_F(ScreenToRdf, LeavesOutTheKindsThatItDoesNotCarry)
     TraceLog log;
     EXPECT_EQ(Written(screen), expected);
     EXPECT_THAT(log.Take(), ElementsAre("CHmiScreenToRdf::ProcessPropertyResourceListDynamic: Left out a resource-list "
-                                        "dynamic, which a screen does not carry"));
+                                        "dynamic, which a screen does not carry (in dynamic of type 3 of property 205 "
+                                        "of screen item 1)"));
 }
 
 TEST_F(ScreenToRdf, SurvivesWhateverOneCallDoesAndNeverSkipsALackOfMemory)

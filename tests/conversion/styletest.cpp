@@ -1,8 +1,11 @@
+#include "tests/support/failingcalls.h"
 #include "tests/support/hostdescription.h"
 #include "tests/support/hostfiles.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/library.h"
 #include "tests/support/tracelog.h"
+
+#include <set>
 
 namespace test {
 namespace {
@@ -118,7 +121,10 @@ TEST(StyleToRdf, AFailureAnywhereFailsTheWriteAndLeavesTheBlob)
                 break;
             ASSERT_EQ(result, kHostFailure) << call << ' ' << nth;
             EXPECT_EQ(bytes, Text("before"));
-            EXPECT_THAT(log.Take(), ElementsAre(FailureRecord("CRdfFwFileStyle::SetStyle", kHostFailure)));
+            const std::string operation(std::string_view(call).substr(std::string_view(call).rfind(':') + 1));
+            EXPECT_THAT(log.Take(), ElementsAre(testing::StartsWith("CHmiStyleToRdf::GetRdfStyle: " + operation +
+                                                                    " failed with 0x80000013"),
+                                                FailureRecord("CRdfFwFileStyle::SetStyle", kHostFailure)));
         }
     }
 }
@@ -155,7 +161,12 @@ TEST(StyleToRdf, AnElementOfTheWrongKindFailsItsPrecondition)
         TraceLog log(2);
         Bytes bytes;
         EXPECT_EQ(WriteStyle(*SampleStyle(), bytes), CF_R_INVALID_POINTER);
-        EXPECT_THAT(log.Take(), ElementsAre(PreconditionRecord("CHmiStyleToRdf::" + operation, "nullptr != " + pointer,
+        const std::string interface = hidden == IHmiStyleItem::IID       ? "IHmiStyleItem"
+                                      : hidden == IHmiStyleProperty::IID ? "IHmiStyleProperty"
+                                                                         : "IHmiStylePart";
+        EXPECT_THAT(log.Take(), ElementsAre("CHmiStyleToRdf::GetRdfStyle: An object that has to answer " + interface +
+                                                " does not" + where,
+                                            PreconditionRecord("CHmiStyleToRdf::" + operation, "nullptr != " + pointer,
                                                                CF_R_INVALID_POINTER) +
                                                 where,
                                             FailureRecord("CRdfFwFileStyle::SetStyle", CF_R_INVALID_POINTER)));
@@ -165,8 +176,7 @@ TEST(StyleToRdf, AnElementOfTheWrongKindFailsItsPrecondition)
 TEST(StyleToRdf, PassesOverWhatIsOptionalUnlessMemoryRunsOut)
 {
     const auto style = SampleStyle();
-    for (const char* call : {"GetId", "GetRenderingTemplates", "GetName", "GetTypeId", "GetPropertyValue", "GetFlag",
-                             "IsComplex", "GetPropertyId", "GetCount", "CommonParts::GetItem"}) {
+    for (const char* call : {"GetRenderingTemplates", "GetName", "GetPropertyValue", "GetFlag", "GetCount"}) {
         for (const CfResult result : {kHostFailure, CF_R_NO_MEMORY}) {
             const Fault fault(call, result);
             Bytes bytes;
@@ -269,30 +279,59 @@ TEST(StyleToRdf, NamesAStyleItemByItsIndexWhenItsNameIsEmptyOrMalformed)
 TEST(RdfToStyle, StopsAtTheFirstFailureAndTracesEveryLevelOnTheWayOut)
 {
     const Bytes bytes = Written(*SampleStyle());
+    const std::string button = "style item \"Gr\u00FCner Knopf\"";
+    const std::string font = "property 154 of " + button;
     const struct {
         const char* call;
         unsigned nth;
         std::size_t items;
         std::size_t commonParts;
-        std::vector<std::string> levels;
+        std::string operation;
+        std::string where;
+        /// Each with the holder that it stands in.
+        std::vector<std::pair<std::string, std::string>> levels;
     } cases[] = {
-        {"CreateStyleItem", 2, 1, 0, {}},
-        {"SetPropertyValue", 1, 1, 0, {"GetHmiStyleItem"}},
-        {"CreateProperty", 1, 1, 0, {"AddPropertyToStyleItem", "GetHmiStyleItem"}},
-        {"CreatePart", 1, 1, 0, {"SetComplexProperty", "AddPropertyToStyleItem", "GetHmiStyleItem"}},
+        {"CreateStyleItem", 2, 1, 0, "IHmiStyle2::CreateStyleItem", "style item \"Gauge\"", {}},
+        {"SetPropertyValue", 1, 1, 0, "IHmiStyleItem2::SetPropertyValue", button, {{"GetHmiStyleItem", button}}},
+        {"CreateProperty",
+         1,
+         1,
+         0,
+         "IHmiStyleItem2::CreateProperty",
+         "property 101 of " + button,
+         {{"AddPropertyToStyleItem", button}, {"GetHmiStyleItem", button}}},
+        {"CreatePart",
+         1,
+         1,
+         0,
+         "IHmiStyleProperty2::CreatePart",
+         "part 0 of " + font,
+         {{"SetComplexProperty", font}, {"AddPropertyToStyleItem", button}, {"GetHmiStyleItem", button}}},
         {"SetValue",
          2,
          1,
          0,
-         {"AddPropertyToStyleItemPart", "SetComplexProperty", "AddPropertyToStyleItem", "GetHmiStyleItem"}},
-        {"CreateCommonPart", 1, 2, 0, {}},
-        {"SetValue", 7, 2, 1, {"AddPropertyToStyleItem", "GetHmiCommonPart"}},
+         "IHmiStyleProperty2::SetValue",
+         "property 158 of part 0 of " + font,
+         {{"AddPropertyToStyleItemPart", "part 0 of " + font},
+          {"SetComplexProperty", font},
+          {"AddPropertyToStyleItem", button},
+          {"GetHmiStyleItem", button}}},
+        {"CreateCommonPart", 1, 2, 0, "IHmiStyle2::CreateCommonPart", "common part 0", {}},
+        {"SetValue",
+         7,
+         2,
+         1,
+         "IHmiStyleProperty2::SetValue",
+         "property 2 of common part 0",
+         {{"AddPropertyToStyleItem", "common part 0"}, {"GetHmiCommonPart", "common part 0"}}},
     };
-    for (const auto& [call, nth, items, commonParts, levels] : cases) {
+    for (const auto& [call, nth, items, commonParts, operation, where, levels] : cases) {
         SCOPED_TRACE(call);
-        std::vector<std::string> records;
-        for (const std::string& level : levels)
-            records.push_back(FailureRecord("CRdfStyleToHmi::" + level, kHostFailure));
+        std::vector<std::string> records = {"The host's " + operation +
+                                            " failed: 0x80000013 (CF_R_NOT_SUPPORTED) (in " + where + ")"};
+        for (const auto& [level, holder] : levels)
+            records.push_back(FailureRecord("CRdfStyleToHmi::" + level, kHostFailure) + " (in " + holder + ")");
         for (const char* outer :
              {"CRdfStyleToHmi::GetHmiStyle", "CRdfFwFileStyle::GetStyle", "HmiGfx::CVelisto::ReadStyle"})
             records.push_back(FailureRecord(outer, kHostFailure));
@@ -306,6 +345,31 @@ TEST(RdfToStyle, StopsAtTheFirstFailureAndTracesEveryLevelOnTheWayOut)
         EXPECT_EQ(style->items[0]->flag, items == 2 || levels.empty());
         EXPECT_EQ(style->commonParts.size(), commonParts);
     }
+}
+
+TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWithout)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    const std::set<std::string> optional = {"Style::SetId", "Style::SetRenderingTemplates", "StyleItem::SetFlag"};
+    auto style = Hmi::Make<Style>();
+    const auto failed = FailEachCallOnce(
+        [&] {
+            style = Hmi::Make<Style>();
+            return ReadStyle(bytes, *style);
+        },
+        [&] { return Describe(*style); });
+    std::set<std::string> calls;
+    for (const FailedCall& one : failed) {
+        SCOPED_TRACE(one.call);
+        calls.insert(one.call);
+        EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
+        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
+        if (!optional.contains(one.call))
+            EXPECT_EQ(one.result, CF_R_FAILED);
+        else
+            EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
+    }
+    EXPECT_THAT(calls, testing::IsSupersetOf(optional));
 }
 
 TEST(RdfToStyle, FailsWhenTheHostCreatesNothing)
@@ -352,7 +416,8 @@ TEST(StyleFile, ConvertsEveryStyleAndReportsTheFirstFailure)
     EXPECT_EQ(style->commonParts.size(), 3U);
     EXPECT_THAT(log.Take(), testing::IsSupersetOf<std::string>(
                                 {"CRdfFwFileStyle::OnDataItem: Received unexpected data for catalog 321",
-                                 "CRdfStyleToHmi::AddPropertyToStyleItem: style property type '3' is not supported",
+                                 "CRdfStyleToHmi::AddPropertyToStyleItem: style property type '3' is not supported "
+                                 "(in property 4 of common part 0)",
                                  FailureRecord("CRdfStyleToHmi::GetHmiStyle", CF_R_INVALID_ARGUMENTS),
                                  FailureRecord("CRdfFwFileStyle::GetStyle", CF_R_NOT_IMPLEMENTED)}));
 }

@@ -342,12 +342,16 @@ std::string Lines(const StyleProperty& property)
     return Line("property", property.id, property.value) + Children(property.parts);
 }
 
+/// A tag property has the settings of an item property too.
 std::string Settings(const PropertyInfo& info)
 {
+    const std::string settings =
+        Join("type", info.typeSpecifier, info.typeDescriptorId, info.typeName, "multiplicity", info.multiplicity,
+             "default", info.defaultValue, "range", info.rangeType, info.range);
     if (info.isTag)
-        return Join("tag kind", info.tagKind, "data type", info.tagDataType, info.tagRef, "number", info.tagNumber);
-    return Join("type", info.typeSpecifier, info.typeDescriptorId, info.typeName, "multiplicity", info.multiplicity,
-                "default", info.defaultValue, "range", info.rangeType, info.range);
+        return Join("tag kind", info.tagKind, "data type", info.tagDataType, info.tagRef, "number", info.tagNumber,
+                    settings);
+    return settings;
 }
 
 } // namespace

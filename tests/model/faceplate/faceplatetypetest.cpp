@@ -275,8 +275,8 @@ TEST(FacePlateProperty, HasTheDataTypeOfItsDefaultValue)
 
     tagCFVARIANT unknown{};
     unknown.vt = 999;
-    EXPECT_OK(part->SetDefaultValue(&unknown));
-    EXPECT_EQ(Get(part, &Simple::GetDataType), CF_VT_EMPTY);
+    EXPECT_EQ(part->SetDefaultValue(&unknown), CF_R_INVALID_ARGUMENTS);
+    EXPECT_EQ(Get(part, &Simple::GetDataType), CF_VT_STRING);
 }
 
 TEST(FacePlateProperty, WalksItsLinksFromBeforeTheFirst)

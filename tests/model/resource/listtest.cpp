@@ -76,6 +76,17 @@ TEST(ResourceLists, GrowWithASecondReadAndNeverCarryOneIdTwice)
          {{1, "A", {}}, {UINT32_MAX, "B", {}}, {2, "C", {}}},
          {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 4294967295, which another list "
           "carries, takes the id 2"}},
+        // Past the top, each takes the lowest id that no list carries, which the one before may have taken.
+        {kTextLists,
+         {{2, "A", {}}, {UINT32_MAX, "B", {}}},
+         {{UINT32_MAX, "C", {}}, {2, "D", {}}, {UINT32_MAX, "E", {}}},
+         {{2, "A", {}}, {UINT32_MAX, "B", {}}, {1, "C", {}}, {3, "D", {}}, {4, "E", {}}},
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 4294967295, which another list "
+          "carries, takes the id 1",
+          "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 2, which another list carries, "
+          "takes the id 3",
+          "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 4294967295, which another list "
+          "carries, takes the id 4"}},
         {kGraphicLists,
          {{1, "A", {1}, {7, 8, 9}}},
          {{4, "A", {2}, {7, 0, 9}}, {1, "B", {3}}},

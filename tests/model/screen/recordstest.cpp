@@ -89,17 +89,17 @@ TEST_F(ScreenRecords, ShareOneIdentifierForTheSettersOfThreeKinds)
               std::pair(CF_R_NO_INTERFACE, static_cast<void*>(nullptr)));
 }
 
-TEST_F(ScreenRecords, KeepTheLowByteOfADirectionAndTakeOnlyOneAsTrue)
+TEST_F(ScreenRecords, WriteATagDynamicOfNullAsAnIdOfNoFields)
 {
     const auto tag = Hmi::Query<IGfxRdfTarv20TagDynamic2>(Get(m_record, &Record::GetTagDynamic, true));
-    EXPECT_OK(tag->IsDirect(2));
-    EXPECT_OK(tag->SetAffectsCurrentQuality(2));
-    EXPECT_OK(tag->SetDirection(0x103));
+    EXPECT_OK(tag->IsDirect(1));
+    EXPECT_OK(tag->SetAffectsCurrentQuality(0));
+    EXPECT_OK(tag->SetDirection(0xFF));
     EXPECT_OK(tag->SetTagId(nullptr));
-    EXPECT_EQ(Write(m_screen), Written(1, U8(1) + U8(0) + U8(0) + U8(0) + U8(3)));
+    EXPECT_EQ(Write(m_screen), Written(1, U8(1) + U8(0) + U8(1) + U8(0) + U8(0xFF)));
 }
 
-TEST_F(ScreenRecords, RefuseANullValueOrNameAndEmptyAValueThatRdfCannotCarry)
+TEST_F(ScreenRecords, RefuseANullValueOrNameAndAValueThatRdfCannotCarry)
 {
     using Flashing = IGfxRdfTarv20FlashingDynamic2;
     using Link = IGfxRdfTarv20PropertyLinkDynamic2;
@@ -114,9 +114,8 @@ TEST_F(ScreenRecords, RefuseANullValueOrNameAndEmptyAValueThatRdfCannotCarry)
     tagCFVARIANT unknown{};
     unknown.vt = 0x777;
     EXPECT_OK(flashing->SetValue(&value));
-    EXPECT_OK(flashing->SetValue(&unknown));
-    EXPECT_OK(flashing->GetValue(&value));
-    EXPECT_TRUE(value.IsEmpty());
+    EXPECT_EQ(flashing->SetValue(&unknown), CF_R_INVALID_ARGUMENTS);
+    EXPECT_EQ(Get(flashing, &Flashing::GetValue).vt, CF_VT_STRING);
 }
 
 TEST_F(ScreenRecords, AdoptATriggerThatIsHandedIn)

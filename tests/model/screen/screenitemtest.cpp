@@ -27,7 +27,7 @@ TEST_F(ScreenItem, AppendsOrReplacesAndNamesThePropertyThatItSet)
 {
     EXPECT_OK(SetProperty(m_screen, 1, 5, CCfVariant(1U), 1, L"First"));
     EXPECT_OK(SetProperty(m_screen, 1, 5, CCfVariant(2U), 0, L"Second"));
-    EXPECT_OK(SetProperty(m_screen, 1, 5, CCfVariant(3U), 2));
+    EXPECT_OK(SetProperty(m_screen, 1, 5, CCfVariant(3U), 0));
     EXPECT_OK(SetProperty(m_screen, 1, 5, CCfVariant(4U), 1));
     EXPECT_EQ(Describe(m_item),
               "item 1 10011 -\nproperty 5 \"First\" 4/8\nproperty 5 \"Second\" 2/8\nproperty 5 - 3/8\n");
@@ -44,17 +44,20 @@ TEST_F(ScreenItem, RefusesPropertyZeroAndAnUnknownElement)
     EXPECT_EQ(Get(m_item, &Item::GetFirstProperty), nullptr);
 }
 
-TEST_F(ScreenItem, TakesAValueThatRdfCannotCarryAsTheEmptyOne)
+TEST_F(ScreenItem, RefusesAValueThatRdfCannotCarryAndKeepsTheOneBefore)
 {
     EXPECT_OK(SetProperty(m_screen, 1, 5, CCfVariant(L"text")));
     const auto property = Get(m_item, &Item::GetFirstProperty);
-    EXPECT_EQ(Get(property, &Property::GetDatatype), CF_VT_STRING);
 
     tagCFVARIANT unknown{};
     unknown.vt = 0x777;
-    EXPECT_OK(m_screen->SetScreenItemProperty(1, 5, 0, &unknown, 1));
-    EXPECT_EQ(Get(property, &Property::GetDatatype), CF_VT_EMPTY);
-    ExpectNothing(CF_R_INVALID_ARGUMENTS, property, &Property::GetValue);
+    TraceLog log(2);
+    EXPECT_EQ(m_screen->SetScreenItemProperty(1, 5, 0, &unknown, 1), CF_R_INVALID_ARGUMENTS);
+    EXPECT_THAT(log.Take(), ElementsAre("HmiGfx::CRDFScreen::SetScreenItemProperty: A value of kind 0x777 is "
+                                        "malformed or nested deeper than 100"));
+    EXPECT_EQ(Get(property, &Property::GetDatatype), CF_VT_STRING);
+    EXPECT_EQ(Describe(Get(ReadScreen(Write(m_screen)), &IGfxRDFScreen::GetFirstScreenItem)),
+              "item 1 10011 -\nproperty 5 - \"text\"/50\n");
 }
 
 TEST_F(ScreenItem, KeepsAPropertyObjectCurrentAndAliveOnItsOwn)

@@ -139,6 +139,39 @@ call 6 none none
     EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
+/// Once the root's lists or calls have the id 0xFFFFFFFF, each that a second read brings under a taken id takes the
+/// lowest that none of its kind has, which the one before may have taken.
+TEST(FunctionListIds, PastTheTopASecondReadGivesTheLowestFreeIds)
+{
+    const auto screen = NewScreen();
+    for (const std::uint32_t id : {2U, UINT32_MAX}) {
+        Get(screen, &Screen::AddFunctionList, id);
+        Get(screen, &Screen::AddFunctionCall, id);
+    }
+    const auto list = [](std::uint32_t id) { return Entity(U32(id) + Text("Run") + U32(0) + U32(0)); };
+    const auto call = [](std::uint32_t id) { return Entity(U32(id) + Bytes(6, 0)); };
+    TraceLog log(2);
+    ASSERT_OK(screen->ReadFromRDF(Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) +
+                                         Level(278, {list(UINT32_MAX), list(2)}) +
+                                         Level(292, {call(UINT32_MAX), call(2), call(1)}))
+                                      .ToBlob()
+                                      .Get()));
+
+    const std::string moved = "HmiGfx::CScreenCatalog::OnDataItem: A function ";
+    EXPECT_THAT(log.Take(),
+                ElementsAre(moved + "list read with the id 4294967295, which another list has, takes the id 1",
+                            moved + "list read with the id 2, which another list has, takes the id 3",
+                            moved + "call read with the id 4294967295, which another call has, takes the id 1",
+                            moved + "call read with the id 2, which another call has, takes the id 3",
+                            moved + "call read with the id 1, which another call has, takes the id 4"));
+    std::vector<std::uint32_t> listIds;
+    for (const auto& each : All(screen, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList))
+        listIds.push_back(Get(each, &IGfxRdfBrenwickFunctionList::GetId));
+    EXPECT_THAT(listIds, ElementsAre(2, UINT32_MAX, 1, 3));
+    for (const std::uint32_t id : {1U, 3U, 4U})
+        EXPECT_EQ(Get(CallOf(screen, id), &IGfxRdfBrenwickFunctionCall::GetId), id);
+}
+
 TEST_F(FunctionLists, EachEnumerationEndsInItsOwnWay)
 {
     TraceLog log;

@@ -198,17 +198,17 @@ TEST_F(Jobs, ATriggerRefusesWhatIsMeantForAnotherKind)
     }
 }
 
-TEST(Job, TakesNullAsEmptyAndOnlyOneAsTrue)
+TEST(Job, TakesNullAsEmpty)
 {
     const auto job = Get(SampleJobsFile(), &File::GetFirstJob);
     EXPECT_OK(job->SetActionRef(nullptr));
     EXPECT_OK(job->SetEnableControlTag(nullptr));
-    EXPECT_OK(job->SetDisabledAtStartup(2));
+    EXPECT_OK(job->SetDisabledAtStartup(0));
     EXPECT_OK(Get(job, &Job::GetFirstReferencedObject)->SetScriptAlias(nullptr));
     EXPECT_THAT(Describe(job), testing::StartsWith("job 1 2 none 0.0.0.0.0.0 7 0 2147483657\nobject Level 1 3 \"\" "));
 }
 
-TEST_F(Jobs, AConstantReplacesWhatTheCallerHeldAndEmptiesForAnUnknownKind)
+TEST_F(Jobs, AConstantReplacesWhatTheCallerHeldAndStaysForAnUnknownKind)
 {
     const auto object = AddObject();
     const CCfVariant number(std::int32_t{5});
@@ -219,8 +219,9 @@ TEST_F(Jobs, AConstantReplacesWhatTheCallerHeldAndEmptiesForAnUnknownKind)
 
     tagCFVARIANT unknown{};
     unknown.vt = 999;
-    EXPECT_OK(object->SetConstantValue(&unknown));
-    EXPECT_TRUE(Get(object, &Object::GetConstantValue).IsEmpty());
+    EXPECT_EQ(object->SetConstantValue(&unknown), CF_R_INVALID_ARGUMENTS);
+    const CCfVariant kept = Get(object, &Object::GetConstantValue);
+    EXPECT_EQ(std::pair(kept.vt, kept.i32), std::pair(CF_VT_I32, 5));
 }
 
 TEST_F(Jobs, NullPointersAreRefusedAndTraced)

@@ -18,25 +18,26 @@ using TagPropertyType = CRdfTarv20FaceplateTagPropertyType;
 FaceplateProperty CreateItemProperty(const Hmi::CSimpleHmiPtr<IHmiPropertyInfo>& info)
 {
     auto property = Hmi::Make<CRdfTarv20FaceplateProperty>();
-    property->TypeSpecifier = Hmi::Get(info, &IHmiPropertyInfo::GetTypeSpecifier);
-    property->InfoText = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetTypeName));
-    property->TypeDescriptorId = Hmi::Get(info, &IHmiPropertyInfo::GetTypeDescriptorId);
-    property->DefaultValue = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetDefaultValue));
-    property->PartMultiplicityFlag = Hmi::Get(info, &IHmiPropertyInfo::HasMultipleParts) == 1;
-    property->Name = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName));
+    property->TypeSpecifier = Hmi::Get<&IHmiPropertyInfo::GetTypeSpecifier>(info);
+    property->InfoText = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetTypeName>(info));
+    property->TypeDescriptorId = Hmi::Get<&IHmiPropertyInfo::GetTypeDescriptorId>(info);
+    property->DefaultValue = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetDefaultValue>(info));
+    property->PartMultiplicityFlag = Hmi::Get<&IHmiPropertyInfo::HasMultipleParts>(info) == 1;
+    property->Name = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetName, Hmi::Required>(info));
     return property;
 }
 
 FaceplateProperty CreateTagProperty(const Hmi::CSimpleHmiPtr<IHmiTagPropertyInfo>& tagInfo)
 {
     auto property = Hmi::Make<CRdfTarv20FaceplateTagProperty>();
-    property->TagNumber = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagNumber);
-    property->TagReference = ToRdf(Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagRef));
-    const bool isComplex = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagKind) == HmiTagPropertyKind::Complex;
+    property->TagNumber = Hmi::Get<&IHmiTagPropertyInfo::GetTagNumber>(tagInfo);
+    property->TagReference = ToRdf(Hmi::Get<&IHmiTagPropertyInfo::GetTagRef>(tagInfo));
+    const bool isComplex =
+        Hmi::Get<&IHmiTagPropertyInfo::GetTagKind, Hmi::Required>(tagInfo) == HmiTagPropertyKind::Complex;
     property->TagPropertyType = isComplex ? TagPropertyType::COMPLEX_TAG : TagPropertyType::SIMPLE_TAG;
-    property->DataType = Hmi::Get(tagInfo, &IHmiTagPropertyInfo::GetTagDataType);
-    if (const auto info = Hmi::Query<IHmiPropertyInfo>(tagInfo))
-        property->Name = ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName));
+    property->DataType = Hmi::Get<&IHmiTagPropertyInfo::GetTagDataType>(tagInfo);
+    if (const auto info = Hmi::Demand<IHmiPropertyInfo>(tagInfo))
+        property->Name = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetName, Hmi::Required>(info));
     return property;
 }
 
@@ -77,22 +78,23 @@ CfResult CheckCall(const char* call, CfResult result)
 
 CfResult FillPropertyInfo(const CRdfTarv20FaceplateProperty& property, IHmiPropertyInfo& info)
 {
-    RETURN_IF_FAILED(CheckCall(
-        "hmiPropertyInfo->Initialize(GetTypeSpecifier(itemProperty), typeDescriptorId, "
-        "GetHmiPartMultiplicity(itemProperty), CF_FALSE)",
-        info.Initialize(property.TypeSpecifier, property.TypeDescriptorId, GetHmiPartMultiplicity(property), false)));
-    Ignore(info.SetTypeName(ToCf(property.InfoText).GetString()));
     RETURN_IF_FAILED(
-        CheckCall("hmiPropertyInfo->SetName(GetName(itemProperty))", info.SetName(ToCf(property.Name).GetString())));
+        CheckCall("hmiPropertyInfo->Initialize(GetTypeSpecifier(itemProperty), typeDescriptorId, "
+                  "GetHmiPartMultiplicity(itemProperty), CF_FALSE)",
+                  Hmi::Call<&IHmiPropertyInfo::Initialize>(&info, property.TypeSpecifier, property.TypeDescriptorId,
+                                                           GetHmiPartMultiplicity(property), false)));
+    Hmi::Call<&IHmiPropertyInfo::SetTypeName>(&info, ToCf(property.InfoText).GetString());
+    RETURN_IF_FAILED(CheckCall("hmiPropertyInfo->SetName(GetName(itemProperty))",
+                               Hmi::Call<&IHmiPropertyInfo::SetName>(&info, ToCf(property.Name).GetString())));
     if (!HoldsParts(property)) {
         const CCfVariant value = ToCf(property.DefaultValue);
-        RETURN_IF_FAILED(
-            CheckCall("hmiPropertyInfo->SetDefaultValue(GetDefaultValue(itemProperty))", info.SetDefaultValue(&value)));
+        RETURN_IF_FAILED(CheckCall("hmiPropertyInfo->SetDefaultValue(GetDefaultValue(itemProperty))",
+                                   Hmi::Call<&IHmiPropertyInfo::SetDefaultValue>(&info, &value)));
     }
     const CCfString range = ToCf(property.PropertyRange);
     if (const std::uint32_t rangeType = GetHmiRangeType(range.View()); rangeType != HmiRangeType::None)
         RETURN_IF_FAILED(CheckCall("hmiPropertyInfo->SetRange(hmiRangeType, GetPropertyRange(itemProperty))",
-                                   info.SetRange(rangeType, range.GetString())));
+                                   Hmi::Call<&IHmiPropertyInfo::SetRange>(&info, rangeType, range.GetString())));
     return CF_SUCCESS;
 }
 
@@ -100,7 +102,7 @@ CfResult ReadItemProperty(const CRdfTarv20FaceplateProperty& property, IHmiType&
                           IHmiPropertyInfo*& hmiPropertyInfo)
 {
     RETURN_IF_FAILED(CheckCall("hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)",
-                               hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)));
+                               Hmi::Call<&IHmiType::AddPropertyInfo>(&hmiType, uiPropertyId++, &hmiPropertyInfo)));
     return hmiPropertyInfo != nullptr ? FillPropertyInfo(property, *hmiPropertyInfo) : CF_R_FAILED;
 }
 
@@ -111,14 +113,14 @@ CfResult ReadTagProperty(const CRdfTarv20FaceplateTagProperty& property, IHmiTyp
     if (!hmiType2)
         return CF_R_FAILED;
     const CCfString name = ToCf(property.Name);
-    const auto tagInfo = Hmi::Get(hmiType2, &IHmiType2::AddTagPropertyInfo, uiPropertyId++, name.GetString());
+    const auto tagInfo = Hmi::Create<&IHmiType2::AddTagPropertyInfo>(hmiType2, uiPropertyId++, name.GetString());
     if (!tagInfo)
         return CF_R_FAILED;
 
-    Ignore(tagInfo->SetTagKind(GetHmiTagKind(property.TagPropertyType)));
-    Ignore(tagInfo->SetTagNumber(property.TagNumber));
-    Ignore(tagInfo->SetTagRef(ToCf(property.TagReference).Get()));
-    Ignore(tagInfo->SetTagDataType(property.DataType));
+    Hmi::Call<&IHmiTagPropertyInfo::SetTagKind>(tagInfo, GetHmiTagKind(property.TagPropertyType));
+    Hmi::Call<&IHmiTagPropertyInfo::SetTagNumber>(tagInfo, property.TagNumber);
+    Hmi::Call<&IHmiTagPropertyInfo::SetTagRef>(tagInfo, ToCf(property.TagReference).Get());
+    Hmi::Call<&IHmiTagPropertyInfo::SetTagDataType>(tagInfo, property.DataType);
 
     Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info;
     const CfResult result = Hmi::Query(tagInfo, info);

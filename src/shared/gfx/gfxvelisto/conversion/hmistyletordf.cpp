@@ -10,9 +10,10 @@ using namespace HmiGfx;
 namespace {
 
 /// What a getter hands out; 0, false or empty when it fails, whatever it stored.
-auto GetOrDefault(const auto& object, auto getter, auto... arguments)
+template <auto Getter, Hmi::Need need = Hmi::Optional>
+auto GetOrDefault(const auto& object, auto... arguments)
 {
-    auto answer = Hmi::Ask(object, getter, arguments...);
+    auto answer = Hmi::Ask<Getter, need>(object, arguments...);
     if (Failed(answer.result))
         answer.value = {};
     return std::move(answer.value);
@@ -20,11 +21,11 @@ auto GetOrDefault(const auto& object, auto getter, auto... arguments)
 
 void AddRenderingTemplates(const Hmi::CSimpleHmiPtr<IHmiStyle>& hmiStyle, CRdfTarv20Style& style)
 {
-    const auto hmiStyle2 = Hmi::Query<IHmiStyle2>(hmiStyle);
+    const auto hmiStyle2 = Hmi::Offered<IHmiStyle2>(hmiStyle);
     if (!hmiStyle2)
         return;
-    const Hmi::Items templates(GetOrDefault(hmiStyle2, &IHmiStyle2::GetRenderingTemplates), &ICfArrayVariant::GetCount,
-                               &ICfArrayVariant::GetAt);
+    const auto templates = Hmi::Items<&ICfArrayVariant::GetCount, &ICfArrayVariant::GetAt>(
+        GetOrDefault<&IHmiStyle2::GetRenderingTemplates>(hmiStyle2));
     for (const auto& [index, result, value] : templates) {
         if (value.vt == CF_VT_REF)
             style.RenderingTemplates.push_back(ToRdf(value.ref));
@@ -42,14 +43,14 @@ void CHmiStyleToRdf::Keep(CfResult result)
         m_result = result;
 }
 
-template <class Interface>
-void CHmiStyleToRdf::ForEach(const auto& owner, auto getter, auto convert)
+template <class Interface, auto Getter>
+void CHmiStyleToRdf::ForEach(const auto& owner, auto convert)
 {
-    const auto collection = Hmi::Ask(owner, getter);
+    const auto collection = Hmi::Ask<Getter, Hmi::Required>(owner);
     if (Failed(collection.result))
         return Keep(collection.result);
     for (const auto& [index, result, object] : Hmi::Items(collection.value)) {
-        Keep(Failed(result) ? result : convert(Hmi::Query<Interface>(object), index));
+        Keep(Failed(result) ? result : convert(Hmi::Demand<Interface>(object), index));
         if (m_tooDeep)
             return;
     }
@@ -59,9 +60,9 @@ CfResult CHmiStyleToRdf::GetRdfStyle(const Hmi::CSimpleHmiPtr<IHmiStyle>& ptrSty
 {
     REQUIRE(nullptr != ptrStyle, CF_R_INVALID_POINTER);
     const ValueCheck values(THIS_OPERATION);
-    style.StyleId = Hmi::Get(ptrStyle, &IHmiStyle::GetId);
+    style.StyleId = Hmi::Get<&IHmiStyle::GetId, Hmi::Required>(ptrStyle);
     AddRenderingTemplates(ptrStyle, style);
-    ForEach<IHmiStyleItem>(ptrStyle, &IHmiStyle::GetStyleItems, [&](const HmiItem& item, std::uint32_t index) {
+    ForEach<IHmiStyleItem, &IHmiStyle::GetStyleItems>(ptrStyle, [&](const HmiItem& item, std::uint32_t index) {
         return GetRdfStyleItem(item, index, style.StyleItems.emplace_back());
     });
     AddCommonParts(ptrStyle, style);
@@ -74,36 +75,36 @@ CfResult CHmiStyleToRdf::GetRdfStyleItem(const HmiItem& ptrStyleItem, std::uint3
     REQUIRE(nullptr != ptrStyleItem, CF_R_INVALID_POINTER);
     Where here(Place::Kind::StyleItem, index);
     // A malformed name is written as the empty one, which would not tell the items apart.
-    item.Name = ToRdf(GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetName));
+    item.Name = ToRdf(GetOrDefault<&IHmiStyleItem::GetName>(ptrStyleItem));
     if (!item.Name.IsEmpty())
         here.Rename(item.Name.View());
-    item.Type = GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetTypeId);
-    item.RenderingTemplate = ToRdf(CCfREF::RefFromVariant(GetOrDefault(
-        ptrStyleItem, &IHmiStyleItem::GetPropertyValue, CRdfTarv20ScreenItemPropertyID::RENDERING_TEMPLATE)));
-    item.Flag = GetOrDefault(ptrStyleItem, &IHmiStyleItem::GetFlag);
-    ForEach<IHmiStyleProperty>(
-        ptrStyleItem, &IHmiStyleItem::GetProperties,
+    item.Type = GetOrDefault<&IHmiStyleItem::GetTypeId, Hmi::Required>(ptrStyleItem);
+    item.RenderingTemplate = ToRdf(CCfREF::RefFromVariant(GetOrDefault<&IHmiStyleItem::GetPropertyValue>(
+        ptrStyleItem, CRdfTarv20ScreenItemPropertyID::RENDERING_TEMPLATE)));
+    item.Flag = GetOrDefault<&IHmiStyleItem::GetFlag>(ptrStyleItem);
+    ForEach<IHmiStyleProperty, &IHmiStyleItem::GetProperties>(
+        ptrStyleItem,
         [&](const HmiProperty& property, std::uint32_t) { return AddPropertyToStyleItem(property, item.Properties); });
     return CF_SUCCESS;
 }
 
-/// Unlike in the other collections, an element that is missing or is no part is no failure.
 void CHmiStyleToRdf::AddCommonParts(const Hmi::CSimpleHmiPtr<IHmiStyle>& hmiStyle, CRdfTarv20Style& style)
 {
-    const auto parts = Hmi::Ask(hmiStyle, &IHmiStyle::GetCommonParts);
+    const auto parts = Hmi::Ask<&IHmiStyle::GetCommonParts, Hmi::Required>(hmiStyle);
     if (Failed(parts.result))
         return Keep(parts.result);
     for (const auto& [index, result, object] : Hmi::Items(parts.value)) {
         const Where here(Place::Kind::CommonPart, index);
-        if (const HmiPart part = Hmi::Query<IHmiStylePart>(object))
+        Keep(result);
+        if (const HmiPart part = Hmi::Demand<IHmiStylePart>(object))
             GetRdfCommonPart(part, style.CommonParts.emplace_back());
     }
 }
 
 void CHmiStyleToRdf::GetRdfCommonPart(const HmiPart& hmiPart, CRdfTarv20StyleCommonPart& part)
 {
-    part.Type = GetOrDefault(hmiPart, &IHmiStylePart::GetTypeId);
-    ForEach<IHmiStyleProperty>(hmiPart, &IHmiStylePart::GetProperties, [&](const HmiProperty& property, std::uint32_t) {
+    part.Type = GetOrDefault<&IHmiStylePart::GetTypeId, Hmi::Required>(hmiPart);
+    ForEach<IHmiStyleProperty, &IHmiStylePart::GetProperties>(hmiPart, [&](const HmiProperty& property, std::uint32_t) {
         return AddPropertyToStyleItem(property, part.Properties);
     });
 }
@@ -122,17 +123,17 @@ CfResult CHmiStyleToRdf::AddPropertyToStyleItemPart(const HmiProperty& ptrStyleP
 
 CfResult CHmiStyleToRdf::AddProperty(const HmiProperty& hmiProperty, Properties& properties)
 {
-    const bool isComplex = GetOrDefault(hmiProperty, &IHmiStyleProperty::IsComplex);
-    const std::uint32_t id = GetOrDefault(hmiProperty, &IHmiStyleProperty::GetPropertyId);
+    const bool isComplex = GetOrDefault<&IHmiStyleProperty::IsComplex, Hmi::Required>(hmiProperty);
+    const std::uint32_t id = GetOrDefault<&IHmiStyleProperty::GetPropertyId, Hmi::Required>(hmiProperty);
     const Where here(Place::Kind::Property, id);
     if (isComplex) {
         const auto complex = Hmi::Make<CRdfTarv20ComplexStyleProperty>();
-        ForEach<IHmiStylePart>(
-            hmiProperty, &IHmiStyleProperty::GetParts,
+        ForEach<IHmiStylePart, &IHmiStyleProperty::GetParts>(
+            hmiProperty,
             [&](const HmiPart& part, std::uint32_t index) { return AddItemPartToProperty(part, index, *complex); });
         properties.emplace_back(complex);
     } else {
-        const auto [result, value] = Hmi::Ask(hmiProperty, &IHmiStyleProperty::GetValue);
+        const auto [result, value] = Hmi::Ask<&IHmiStyleProperty::GetValue, Hmi::Required>(hmiProperty);
         RETURN_IF_FAILED(result);
         const auto simple = Hmi::Make<CRdfTarv20SimpleStyleProperty>();
         simple->Value = ToRdf(value);
@@ -153,10 +154,10 @@ CfResult CHmiStyleToRdf::AddItemPartToProperty(const HmiPart& ptrItemPart, std::
     }
     const Where here(Place::Kind::StylePart, index);
     CRdfTarv20StyleItemPart& part = *property.ItemParts.emplace_back(Hmi::Make<CRdfTarv20StyleItemPart>());
-    part.Type = GetOrDefault(ptrItemPart, &IHmiStylePart::GetTypeId);
+    part.Type = GetOrDefault<&IHmiStylePart::GetTypeId, Hmi::Required>(ptrItemPart);
     ++m_depth;
-    ForEach<IHmiStyleProperty>(
-        ptrItemPart, &IHmiStylePart::GetProperties,
+    ForEach<IHmiStyleProperty, &IHmiStylePart::GetProperties>(
+        ptrItemPart,
         [&](const HmiProperty& inner, std::uint32_t) { return AddPropertyToStyleItemPart(inner, part.Properties); });
     --m_depth;
     return CF_SUCCESS;

@@ -6,8 +6,10 @@
 /// Copies one style of the host into an entity. The walk goes on past a failure, and the first one is its result.
 class CHmiStyleToRdf {
 public:
-    /// `style` is of no use after a failure. Parts nested deeper than a stream allows, and a text or value
-    /// that cannot be written, give `CF_R_FAILED`.
+    /// `style` is of no use after a failure. Parts nested deeper than a stream allows, a text or value that
+    /// cannot be written, a failing getter of an id or a type, or of whether a property is complex, and an
+    /// element that lacks the interface of what it is give `CF_R_FAILED`; a getter of a collection that fails
+    /// gives its own result. Any other that fails is left out, with a note.
     CfResult GetRdfStyle(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyle>& ptrStyle, CRdfTarv20Style& style);
 
 private:
@@ -16,10 +18,10 @@ private:
     using HmiProperty = Hmi::CSimpleHmiPtr<HmiGfx::IHmiStyleProperty>;
     using Properties = rdf::SharedList<CRdfTarv20StylePropertyBase>;
 
-    /// Passes each object of the collection that `getter` hands out to `convert`, as its `Interface` or as null,
+    /// Passes each object of the collection that `Getter` hands out to `convert`, as its `Interface` or as null,
     /// with its index.
-    template <class Interface>
-    void ForEach(const auto& owner, auto getter, auto convert);
+    template <class Interface, auto Getter>
+    void ForEach(const auto& owner, auto convert);
     void Keep(CfResult result);
 
     // These return a failure of their own; those of what lies below them are kept on the way.

@@ -1,8 +1,10 @@
 #include "conversion/rdfstyletohmi.h"
 
+#include "conversion/hostcalls.h"
 #include "gfxvelisto/arrays.h"
 #include "gfxvelisto/converters.h"
 #include "support/values.h"
+#include "support/where.h"
 
 using namespace HmiGfx;
 
@@ -15,20 +17,24 @@ CfResult UntilFailure(const auto& elements, auto convert)
     return CF_SUCCESS;
 }
 
-void SetRenderingTemplates(const CRdfTarv20Style& style, IHmiStyle2& hmiStyle)
+/// What the style has of its own, which a read goes on without.
+void SetIdAndRenderingTemplates(const CRdfTarv20Style& style, IHmiStyle2& hmiStyle)
 {
+    const Where here(Place::Kind::Style, 0);
+    Hmi::Call<&IHmiStyle2::SetId>(&hmiStyle, style.StyleId);
     std::vector<CCfVariant> templates;
     templates.reserve(style.RenderingTemplates.size());
     for (const CRdfFwVantorID& id : CRdfTarv20Style::RenderingTemplateEnumerator(style))
         templates.emplace_back(CCfREF(ToCf(id).Get()));
     const auto array = Hmi::Make<CfInternal::CCfArrayInterfaceImplVariant>(std::move(templates));
-    Ignore(hmiStyle.SetRenderingTemplates(array.Get()));
+    Hmi::Call<&IHmiStyle2::SetRenderingTemplates>(&hmiStyle, array.Get());
 }
 
 CfResult SetRenderingTemplate(const CRdfFwVantorID& id, IHmiStyleItem2& hmiItem)
 {
     const CCfVariant reference(ToCf(CRdfFwSRef{.Type = CRdfFwSRefType::Id, .Id = id}));
-    return hmiItem.SetPropertyValue(CRdfTarv20ScreenItemPropertyID::RENDERING_TEMPLATE, &reference);
+    return Hmi::Call<&IHmiStyleItem2::SetPropertyValue>(&hmiItem, CRdfTarv20ScreenItemPropertyID::RENDERING_TEMPLATE,
+                                                        &reference);
 }
 
 /// A property without a value stays as the host created it.
@@ -38,16 +44,19 @@ CfResult SetSimpleProperty(const CRdfTarv20SimpleStyleProperty& property, IHmiSt
         return CF_SUCCESS;
     CCfVariant value;
     RETURN_IF_FAILED(CRdfToVantor::GetVariant(property.Value, value));
-    return ptrProperty != nullptr ? ptrProperty->SetValue(&value) : CF_R_INVALID_POINTER;
+    return ptrProperty != nullptr ? Hmi::Call<&IHmiStyleProperty2::SetValue>(ptrProperty, &value)
+                                  : CF_R_INVALID_POINTER;
 }
 
 } // namespace
 
+template <class Owner>
 CfResult CRdfStyleToHmi::AddProperty(const Trace::Operation& operation, const CRdfTarv20StylePropertyBase& property,
-                                     auto& owner)
+                                     Owner& owner)
 {
+    const Where here(Place::Kind::Property, property.PropertyId);
     Hmi::CSimpleHmiPtr<IHmiStyleProperty2> created;
-    RETURN_IF_FAILED(owner.CreateProperty(property.PropertyId, created.Put()));
+    RETURN_IF_FAILED(Hmi::Call<&Owner::CreateProperty>(&owner, property.PropertyId, created.Put()));
     if (const auto* simple = dynamic_cast<const CRdfTarv20SimpleStyleProperty*>(&property))
         return SetSimpleProperty(*simple, created.Get());
     if (const auto* complex = dynamic_cast<const CRdfTarv20ComplexStyleProperty*>(&property))
@@ -73,9 +82,11 @@ CfResult CRdfStyleToHmi::SetComplexProperty(const CRdfTarv20ComplexStyleProperty
                                             IHmiStyleProperty2* ptrProperty)
 {
     REQUIRE(nullptr != ptrProperty, CF_R_INVALID_POINTER);
+    std::uint32_t index = 0;
     const auto addPart = [&](const auto& part) {
+        const Where here(Place::Kind::StylePart, index++);
         Hmi::CSimpleHmiPtr<IHmiStylePart2> created;
-        RETURN_IF_FAILED(ptrProperty->CreatePart(part->Type, created.Put()));
+        RETURN_IF_FAILED(Hmi::Call<&IHmiStyleProperty2::CreatePart>(ptrProperty, part->Type, created.Put()));
         return UntilFailure(CRdfTarv20StyleItemPart::PropertyEnumerator(*part),
                             [&](const auto& inner) { return AddPropertyToStyleItemPart(*inner, created.Get()); });
     };
@@ -92,7 +103,7 @@ CfResult CRdfStyleToHmi::GetHmiStyleItem(const CRdfTarv20StyleItem& item, IHmiSt
     if (Succeeded(result))
         result = UntilFailure(CRdfTarv20StyleItem::PropertyEnumerator(item), addProperty);
     if (Succeeded(result) && item.Flag)
-        Ignore(ptrStyleItem->SetFlag(true));
+        Hmi::Call<&IHmiStyleItem2::SetFlag>(ptrStyleItem, true);
     return Trace::Report(THIS_OPERATION, result);
 }
 
@@ -106,19 +117,25 @@ CfResult CRdfStyleToHmi::GetHmiCommonPart(const CRdfTarv20StyleCommonPart& part,
 
 CfResult CRdfStyleToHmi::GetHmiStyle(const CRdfTarv20Style& style, IHmiStyle2& hmiStyle)
 {
+    std::uint32_t itemIndex = 0;
     const auto addItem = [&](const CRdfTarv20StyleItem& item) {
+        Where here(Place::Kind::StyleItem, itemIndex++);
+        if (!item.Name.IsEmpty())
+            here.Rename(item.Name.View());
         Hmi::CSimpleHmiPtr<IHmiStyleItem2> created;
-        RETURN_IF_FAILED(hmiStyle.CreateStyleItem(item.Type, ToCf(item.Name).GetString(), created.Put()));
+        RETURN_IF_FAILED(
+            Hmi::Call<&IHmiStyle2::CreateStyleItem>(&hmiStyle, item.Type, ToCf(item.Name).GetString(), created.Put()));
         return GetHmiStyleItem(item, created.Get());
     };
+    std::uint32_t partIndex = 0;
     const auto addCommonPart = [&](const CRdfTarv20StyleCommonPart& part) {
+        const Where here(Place::Kind::CommonPart, partIndex++);
         Hmi::CSimpleHmiPtr<IHmiStylePart2> created;
-        RETURN_IF_FAILED(hmiStyle.CreateCommonPart(part.Type, created.Put()));
+        RETURN_IF_FAILED(Hmi::Call<&IHmiStyle2::CreateCommonPart>(&hmiStyle, part.Type, created.Put()));
         return GetHmiCommonPart(part, created.Get());
     };
 
-    Ignore(hmiStyle.SetId(style.StyleId));
-    SetRenderingTemplates(style, hmiStyle);
+    SetIdAndRenderingTemplates(style, hmiStyle);
     CfResult result = UntilFailure(CRdfTarv20Style::StyleItemEnumerator(style), addItem);
     if (Succeeded(result))
         result = UntilFailure(CRdfTarv20Style::CommonPartEnumerator(style), addCommonPart);

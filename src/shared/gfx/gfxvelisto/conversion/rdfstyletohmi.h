@@ -4,7 +4,9 @@
 #include "rdf/entity/styles.h"
 #include "support/trace.h"
 
-/// Builds a style in the host. It stops at the first failure, which every level on the way out traces.
+/// Builds a style in the host. It stops at the first failure, which every level on the way out traces, from the
+/// host's call that failed (`Hmi::Call`) on; only the style's id and its templates, and an item's flag, it goes on
+/// without.
 class CRdfStyleToHmi {
 public:
     /// What the host had created before a failure stays.
@@ -22,6 +24,7 @@ private:
 
     /// `owner` is a style item or a part of either kind.
     static CfResult AddPropertyToStyleItem(const CRdfTarv20StylePropertyBase& property, auto& owner);
+    template <class Owner>
     static CfResult AddProperty(const Trace::Operation& operation, const CRdfTarv20StylePropertyBase& property,
-                                auto& owner);
+                                Owner& owner);
 };

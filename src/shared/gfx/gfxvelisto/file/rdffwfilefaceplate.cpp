@@ -15,20 +15,21 @@ namespace {
 
 constexpr Trace::Unit kTraceUnit = Trace::Unit::FaceplateFile;
 
-/// Adds nothing for a type without properties. A text or default value that cannot be written fails it.
+/// Adds nothing for a type without properties. A text or default value that cannot be written fails it, and so
+/// does what the host fails to tell of what a property is.
 CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
     const ValueCheck values(THIS_OPERATION);
-    const auto collection = Hmi::Ask(&type, &IHmiType::GetPropertyInfos);
+    const auto collection = Hmi::Ask<&IHmiType::GetPropertyInfos, Hmi::Required>(&type);
     RETURN_IF_FAILED(collection.result);
-    const Hmi::Items infos(collection.value);
+    const auto infos = Hmi::Items<Hmi::Required>(collection.value);
     RETURN_IF_FAILED(infos.GetCountResult());
 
     CRdfTarv20FaceplateInterfaceData data;
     for (const auto& [index, result, object] : infos) {
         RETURN_IF_FAILED(result);
         const Where here(Place::Kind::FaceplateProperty, index);
-        if (const auto info = Hmi::Query<IHmiPropertyInfo>(object))
+        if (const auto info = Hmi::Demand<IHmiPropertyInfo>(object))
             data.Properties.emplace_back(Allocated(GetTarv20FaceplatePropertyFromHmiPropertyInfo(*info).Get()));
     }
     if (values.HasFailed())
@@ -41,8 +42,10 @@ CfResult SerializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHm
 CfResult DeserializeType(std::vector<CRdfTarv20FaceplateInterfaceData>& datas, IHmiType& type)
 {
     std::uint32_t propertyId = CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN;
+    std::uint32_t index = 0;
     for (CRdfTarv20FaceplateInterfaceData& data : datas) {
         for (auto& property : data.Properties) {
+            const Where here(Place::Kind::FaceplateProperty, index++);
             Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info;
             RETURN_IF_FAILED(GetHmiPropertyFromTarv20FaceplateProperty(property, type, propertyId, *info.Put()));
         }

@@ -36,7 +36,12 @@ public:
                                         std::uint32_t parentProperty, CFSTR parentPropertyName,
                                         std::uint32_t elementId) noexcept final
     try {
-        return Catalog().AddScreenItemPart(typeId, typeName, parentItem, parentProperty, parentPropertyName, elementId);
+        CRdfFwString typeNameText;
+        CRdfFwString parentPropertyNameText;
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, typeNameText, typeName));
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, parentPropertyNameText, parentPropertyName));
+        return Catalog().AddScreenItemPart(typeId, std::move(typeNameText), parentItem, parentProperty,
+                                           std::move(parentPropertyNameText), elementId);
     }
     CATCH_RETURN
 
@@ -44,7 +49,11 @@ public:
                                    const tagCFVARIANT* pValue, std::uint8_t replace) noexcept final
     try {
         REQUIRE(nullptr != pValue, CF_R_INVALID_ARGUMENTS);
-        return Catalog().SetScreenItemProperty(elementId, propertyId, *pValue, replace == 1);
+        CRdfFwVariant value;
+        bool isReplacing = false;
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, value, *pValue));
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, isReplacing, replace));
+        return Catalog().SetScreenItemProperty(elementId, propertyId, std::move(value), isReplacing);
     }
     CATCH_RETURN
 
@@ -53,7 +62,14 @@ public:
                                            std::uint8_t replace) noexcept final
     try {
         REQUIRE(nullptr != pValue, CF_R_INVALID_ARGUMENTS);
-        return Catalog().SetScreenItemPropertyWithName(elementId, propertyId, *pValue, name, replace == 1);
+        CRdfFwVariant value;
+        CRdfFwString nameText;
+        bool isReplacing = false;
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, value, *pValue));
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, nameText, name));
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, isReplacing, replace));
+        return Catalog().SetScreenItemPropertyWithName(elementId, propertyId, std::move(value), std::move(nameText),
+                                                       isReplacing);
     }
     CATCH_RETURN
 
@@ -207,7 +223,9 @@ public:
 
     CfResult AddTextResource(std::uint32_t entryId, CFSTR text, std::uint32_t libraryId) noexcept final
     try {
-        return Catalog().Resources.AddTextResource(entryId, text, libraryId);
+        CRdfFwString entry;
+        RETURN_IF_FAILED(Assign(THIS_OPERATION, entry, text));
+        return Catalog().Resources.AddTextResource(entryId, std::move(entry), libraryId);
     }
     CATCH_RETURN
 

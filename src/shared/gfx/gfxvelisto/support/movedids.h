@@ -109,15 +109,15 @@ auto HeldIdsOf(const auto& list)
 }
 
 /// The first id past `highest`, or, when there is none, the first from 1 of which `taken` is false: there are fewer
-/// of a kind than ids.
-std::uint32_t FreeIdPast(std::uint32_t highest, const auto& taken)
+/// of a kind than ids. For a kind that never gives an id back, no id from 1 below `freeFrom` is free; the search
+/// starts there, and leaves it at the id that it gives. `freeFrom` starts at 1.
+std::uint32_t FreeIdPast(std::uint32_t highest, std::uint32_t& freeFrom, const auto& taken)
 {
     if (highest != UINT32_MAX)
         return highest + 1;
-    std::uint32_t id = 1;
-    while (taken(id))
-        ++id;
-    return id;
+    while (taken(freeFrom))
+        ++freeFrom;
+    return freeFrom;
 }
 
 } // namespace HmiGfx

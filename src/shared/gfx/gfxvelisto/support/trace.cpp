@@ -120,13 +120,14 @@ void detail::Write(std::uint32_t level, const char* format, std::initializer_lis
     std::transform(parameters.begin(), parameters.begin() + count, records.begin(),
                    [](const Parameter& parameter) { return parameter.GetRecord(); });
 
-    // A failure in a conversion of host objects names the holder of the fault, behind the record's own text.
+    // A failure in a conversion of host objects, or what it goes on without, names the holder of the fault, behind
+    // the record's own text.
     std::array<char, 512> where{};
     std::array<char, 512> extended{};
     const std::string_view own(format);
     constexpr std::string_view kTail = " (in %N)";
-    if (level == kFailure && count < records.size() && own.size() + kTail.size() < extended.size() &&
-        !Where::Here(where).empty()) {
+    if ((level == kFailure || level == kHandled) && count < records.size() &&
+        own.size() + kTail.size() < extended.size() && !Where::Here(where).empty()) {
         std::ranges::copy(kTail, std::ranges::copy(own, extended.begin()).out);
         extended[own.size() + kTail.size() - 2] = static_cast<char>('1' + count);
         trace_param_init(&records[count++], TRACE_PARAM_TEXT, where.data());

@@ -107,7 +107,7 @@ void Write(std::uint32_t level, const char* format, std::initializer_list<Parame
 bool IsEnabled(std::uint32_t level) noexcept;
 
 /// %1 to %9 in `format` stand for the parameters: texts, 32-bit numbers, and operations. A record of the level
-/// `kFailure` that is written inside a `Where` names it at its end, in a parameter of its own.
+/// `kFailure` or `kHandled` that is written inside a `Where` names it at its end, in a parameter of its own.
 template <class... Parameters>
 [[gnu::cold]] void Write(std::uint32_t level, const char* format, const Parameters&... parameters) noexcept
 {

@@ -64,8 +64,16 @@ CRdfFwVariant ToRdf(const tagCFVARIANT& variant)
 }
 
 ValueCheck::ValueCheck(const Trace::Operation& operation) noexcept
-    : m_operation(operation), m_outer(std::exchange(t_innermostCheck, this))
+    : m_operation(operation), m_outer(std::exchange(t_innermostCheck, this)), m_covering(this)
 {
+}
+
+ValueCheck::ValueCheck(const Trace::Operation& operation, Joining) noexcept
+    : m_operation(operation), m_outer(t_innermostCheck), m_covering(m_outer != nullptr ? m_outer : this)
+{
+    if (m_outer == nullptr)
+        t_innermostCheck = this;
+    m_refusalsBefore = m_covering->m_refusals;
 }
 
 ValueCheck::~ValueCheck()

@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 // In. The caller keeps what it passes; null counts as the empty text, or an id whose fields are all 0.
 
@@ -27,21 +28,25 @@ CRdfFwSRef ToRdf(const CCfSREF& sref);
 /// with a record.
 CRdfFwVariant ToRdf(const tagCFVARIANT& variant);
 
-/// Stands for a conversion of host objects into what a file writes, which must fail rather than leave a
-/// text, a value, a number or anything else of the host's out or cut. While it lives it covers every one that
-/// `ToRdf`, `Narrow` and `Refuse` take on its thread, apart from those that a check made inside it covers; so
-/// it lives on the stack. The setters of the object model take values outside any, and store the empty one
-/// without a failure.
+/// Stands for a conversion of host objects into what a file writes, or for a setter of the object model, which
+/// must fail rather than leave a text, a value, a number or anything else of the caller's out or cut. While it
+/// lives it covers every one that `ToRdf`, `Narrow` and `Refuse` take on its thread, apart from those that a
+/// check made inside it covers; so it lives on the stack. A setter opens its own through `Assign`.
 class ValueCheck {
 public:
+    /// For a setter that a conversion may call, a check that joins the one covering its thread, if there is one:
+    /// what it refuses then fails both, with the record of the conversion.
+    struct Joining {};
+
     /// `operation` is the conversion's, which its records name.
     explicit ValueCheck(const Trace::Operation& operation) noexcept;
+    ValueCheck(const Trace::Operation& operation, Joining) noexcept;
     ~ValueCheck();
     ValueCheck(const ValueCheck&) = delete;
     ValueCheck& operator=(const ValueCheck&) = delete;
 
-    /// Whether a value has been refused.
-    bool HasFailed() const noexcept { return m_hasFailed; }
+    /// Whether a value has been refused while this lived.
+    bool HasFailed() const noexcept { return m_covering->m_refusals != m_refusalsBefore; }
 
     /// Refuses what the conversion cannot write, whatever it is: fails the innermost check of this thread, if
     /// there is one, with a record in `format` whose first parameter is the check's operation. The conversion may
@@ -50,8 +55,16 @@ public:
     {
         if (ValueCheck* check = Innermost()) {
             Trace::Write(Trace::kFailure, format, check->m_operation, parameters...);
-            check->m_hasFailed = true;
+            ++check->m_refusals;
         }
+    }
+
+    /// Notes, in a record of level 3 in the same form, what the innermost check of this thread, if there is one,
+    /// goes on without.
+    [[gnu::cold]] static void Note(const char* format, const auto&... parameters) noexcept
+    {
+        if (const ValueCheck* check = Innermost())
+            Trace::Write(Trace::kHandled, format, check->m_operation, parameters...);
     }
 
 private:
@@ -59,23 +72,33 @@ private:
 
     Trace::Operation m_operation;
     ValueCheck* m_outer;
-    bool m_hasFailed = false;
+    ValueCheck* m_covering; ///< this, or the check that it joined
+    std::uint32_t m_refusals = 0;
+    std::uint32_t m_refusalsBefore = 0;
 };
 
-/// A number of the host's into a field of a file, which may be an enumeration: `value` when the field holds it;
-/// otherwise 0, and the innermost `ValueCheck` fails with a record that names `what`. A conversion never cuts a
-/// number in any other way.
+/// A number of the caller's into a field of a file, which may be an enumeration or a flag: `value` when the
+/// field holds it, which for a flag is 0 or 1; otherwise 0, and the innermost `ValueCheck` fails with a record
+/// that names `what`. A conversion or a setter never cuts a number in any other way.
 template <class Field>
 void Narrow(Field& field, std::uint32_t value, const char* what)
 {
     static_assert(sizeof(Field) == 1 || sizeof(Field) == 2, "a field of one or two bytes, or an enumeration of them");
-    using Number = std::conditional_t<sizeof(Field) == 1, std::uint8_t, std::uint16_t>;
-    if (value <= std::numeric_limits<Number>::max()) [[likely]] {
-        field = Field{static_cast<Number>(value)};
-        return;
+    if constexpr (std::is_same_v<Field, bool>) {
+        if (value <= 1) [[likely]] {
+            field = value == 1;
+            return;
+        }
+        ValueCheck::Refuse("%1: The %2 0x%3:X is neither 0 nor 1", what, value);
+    } else {
+        using Number = std::conditional_t<sizeof(Field) == 1, std::uint8_t, std::uint16_t>;
+        if (value <= std::numeric_limits<Number>::max()) [[likely]] {
+            field = Field{static_cast<Number>(value)};
+            return;
+        }
+        ValueCheck::Refuse("%1: The %2 0x%3:X does not fit in %4 bits", what, value,
+                           std::uint32_t{std::numeric_limits<Number>::digits});
     }
-    ValueCheck::Refuse("%1: The %2 0x%3:X does not fit in %4 bits", what, value,
-                       std::uint32_t{std::numeric_limits<Number>::digits});
     field = Field{};
 }
 
@@ -110,14 +133,25 @@ noexcept
     return CF_SUCCESS;
 }
 
-/// In, from a setter's argument: a number, or whatever `ToRdf` takes.
+/// In, from the argument of a setter whose records name `operation`, under a check of its own that joins the
+/// check of a conversion calling the setter: a number that its field may not hold, or a flag that comes as a
+/// number, through `Narrow`; a text, a REF, an SREF or a value through `ToRdf`. When the check fails, `field`
+/// stays as it was and the result is `CF_R_INVALID_ARGUMENTS`, with the check's record. A setter that changes
+/// more than one field assigns to copies first.
 template <class Field, class Value>
-CfResult Assign(Field& field, const Value& value) noexcept
+CfResult Assign(const Trace::Operation& operation, Field& field, const Value& value) noexcept
 try {
-    if constexpr (std::is_arithmetic_v<Value>)
-        field = Field{value};
+    const ValueCheck check(operation, ValueCheck::Joining{});
+    Field taken{};
+    if constexpr (!std::is_arithmetic_v<Value>)
+        taken = ToRdf(value);
+    else if constexpr (std::is_same_v<Field, bool> ? !std::is_same_v<Value, bool> : sizeof(Field) < sizeof(Value))
+        Narrow(taken, value, "argument");
     else
-        field = ToRdf(value);
+        taken = static_cast<Field>(value);
+    if (check.HasFailed())
+        return CF_R_INVALID_ARGUMENTS;
+    field = std::move(taken);
     return CF_SUCCESS;
 }
 CATCH_RETURN

@@ -14,9 +14,29 @@ constexpr std::size_t kOutermostKept = 6;
 constexpr std::size_t kNameLimit = 64;
 
 constexpr std::array kLabels = {
-    "the screen", "screen item", "part",          "property", "dynamic of type",    "event",         "function list",
-    "call",       "parameter",   "script module", "script",   "local tag",          "member",        "value converter",
-    "entry",      "style item",  "common part",   "part",     "faceplate property", "text resource", "font resource",
+    "the screen",
+    "screen item",
+    "part",
+    "property",
+    "dynamic of type",
+    "event",
+    "function list",
+    "call",
+    "parameter",
+    "script module",
+    "script",
+    "local tag",
+    "member",
+    "value converter",
+    "entry",
+    "the style",
+    "style item",
+    "common part",
+    "part",
+    "faceplate property",
+    "text resource",
+    "font resource",
+    "graphic resource",
     "language",
 };
 static_assert(kLabels.size() == static_cast<std::size_t>(Place::Kind::Language) + 1);
@@ -52,7 +72,7 @@ public:
     void Append(const Place& place) noexcept
     {
         Append(kLabels[static_cast<std::size_t>(place.kind)]);
-        if (place.kind == Place::Kind::Screen)
+        if (place.kind == Place::Kind::Screen || place.kind == Place::Kind::Style)
             return;
         Append(" ");
         if (!place.isNamed)

@@ -25,12 +25,14 @@ struct Place {
         Member,            ///< of a local tag, by its id
         ValueConverter,    ///< by its id
         MappingEntry,      ///< by its index in its converter's table
+        Style,             ///< the style itself; its number is not written
         StyleItem,         ///< by its name, or by its index in its style when that is empty or malformed
         CommonPart,        ///< of a style, by its index
         StylePart,         ///< of a style property, by its index
         FaceplateProperty, ///< by its index in its type
         TextResource,      ///< by its resource id
         FontResource,      ///< by its resource id
+        GraphicResource,   ///< by its resource id
         Language,          ///< of a resource, by its language id
     };
 
@@ -64,6 +66,10 @@ class Where {
 public:
     Where(Place::Kind kind, std::uint32_t number) noexcept
         : m_outer(std::exchange(detail::t_innermostPlace, this)), m_place{.kind = kind, .number = number}
+    {
+    }
+    /// A named `place`'s name must outlive it.
+    explicit Where(const Place& place) noexcept : m_outer(std::exchange(detail::t_innermostPlace, this)), m_place(place)
     {
     }
     /// `name` must outlive it.

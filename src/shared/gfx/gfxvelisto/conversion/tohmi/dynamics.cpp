@@ -8,32 +8,32 @@ namespace {
 
 void Fill(const CRdfVantorAcyclicTrigger& source, IHmiAcyclicTrigger2& trigger)
 {
-    Ignore(trigger.SetTimeStamp(static_cast<std::uint64_t>(source.TimeStamp)));
+    Hmi::Call<&IHmiAcyclicTrigger2::SetTimeStamp>(&trigger, static_cast<std::uint64_t>(source.TimeStamp));
 }
 
 void Fill(const CRdfVantorCyclicTrigger& source, IHmiCyclicTrigger2& trigger)
 {
-    Ignore(trigger.SetCycleId(ToCf(source.CycleId).Get()));
+    Hmi::Call<&IHmiCyclicTrigger2::SetCycleId>(&trigger, ToCf(source.CycleId).Get());
 }
 
 void Fill(const CRdfVantorSystemEventTrigger& source, IHmiSystemEventTrigger2& trigger)
 {
-    Ignore(trigger.SetEventId(source.EventId));
-    Ignore(trigger.SetEventSource(ToCf(source.EventSource).Get()));
+    Hmi::Call<&IHmiSystemEventTrigger2::SetEventId>(&trigger, source.EventId);
+    Hmi::Call<&IHmiSystemEventTrigger2::SetEventSource>(&trigger, ToCf(source.EventSource).Get());
 }
 
 void Fill(const CRdfVantorTagTrigger& source, IHmiTagTrigger2& trigger)
 {
-    Ignore(trigger.SetCycleId(ToCf(source.TagId).Get()));
-    Ignore(trigger.SetTag(ToCf(source.Tag).Get()));
+    Hmi::Call<&IHmiTagTrigger2::SetCycleId>(&trigger, ToCf(source.TagId).Get());
+    Hmi::Call<&IHmiTagTrigger2::SetTag>(&trigger, ToCf(source.Tag).Get());
 }
 
 void Fill(const CRdfTarv20TagDynamic& source, IHmiTagDynamic2& dynamic)
 {
-    Ignore(dynamic.SetTag(ToCf(source.Tag).Get()));
-    Ignore(dynamic.SetDirect(source.IsDirect));
-    Ignore(dynamic.SetAffectsCurrentQuality(source.AffectsCurrentQuality));
-    Ignore(dynamic.SetDirection(source.Direction));
+    Hmi::Call<&IHmiTagDynamic2::SetTag>(&dynamic, ToCf(source.Tag).Get());
+    Hmi::Call<&IHmiTagDynamic2::SetDirect>(&dynamic, source.IsDirect);
+    Hmi::Call<&IHmiTagDynamic2::SetAffectsCurrentQuality>(&dynamic, source.AffectsCurrentQuality);
+    Hmi::Call<&IHmiTagDynamic2::SetDirection>(&dynamic, source.Direction);
 }
 
 void Fill(const CRdfTarv20FlashingDynamic& source, IHmiFlashingDynamic2& dynamic)
@@ -41,28 +41,31 @@ void Fill(const CRdfTarv20FlashingDynamic& source, IHmiFlashingDynamic2& dynamic
     using Condition = CRdfTarv20FlashingConditions;
     const CCfVariant value = ToCf(source.Value);
     const CCfVariant alternateValue = ToCf(source.AlternateValue);
-    Ignore(dynamic.SetValue(&value));
-    Ignore(dynamic.SetAlternateValue(&alternateValue));
-    Ignore(dynamic.SetFlashingCondition(source.FlashingCondition));
+    Hmi::Call<&IHmiFlashingDynamic2::SetValue>(&dynamic, &value);
+    Hmi::Call<&IHmiFlashingDynamic2::SetAlternateValue>(&dynamic, &alternateValue);
+    Hmi::Call<&IHmiFlashingDynamic2::SetFlashingCondition>(&dynamic, source.FlashingCondition);
     if (source.FlashingCondition == Condition::NEVER || source.FlashingCondition == Condition::ALWAYS)
-        Ignore(dynamic.SetFlashingConditionFlag(source.FlashingCondition));
-    Ignore(dynamic.SetFlashingRate(source.FlashingRate));
+        Hmi::Call<&IHmiFlashingDynamic2::SetFlashingConditionFlag>(&dynamic, source.FlashingCondition);
+    Hmi::Call<&IHmiFlashingDynamic2::SetFlashingRate>(&dynamic, source.FlashingRate);
 }
 
 void Fill(const CRdfTarv20PropertyLinkDynamic& source, IHmiPropertyLinkDynamic2& dynamic)
 {
-    Ignore(dynamic.SetSourceElementId(source.SourceScreenElementId));
+    using Link = IHmiPropertyLinkDynamic2;
+    Hmi::Call<&Link::SetSourceElementId>(&dynamic, source.SourceScreenElementId);
     // Any flag makes it a link by name, as it does in the object model.
     if (source.SourcePropertyName.Flags != 0)
-        Ignore(dynamic.SetSourcePropertyName(ToCf(source.SourcePropertyName.Text).GetString()));
+        Hmi::Call<&Link::SetSourcePropertyName>(&dynamic, ToCf(source.SourcePropertyName.Text).GetString());
     else
-        Ignore(dynamic.SetSourcePropertyId(source.SourcePropertyId));
+        Hmi::Call<&Link::SetSourcePropertyId>(&dynamic, source.SourcePropertyId);
 }
 
 void Fill(const CRdfTarv20ResourceListDynamic& source, IHmiResourceListDynamic2& dynamic)
 {
-    Ignore(dynamic.SetTag(ToCf(CRdfFwSRef{.Type = CRdfFwSRefType::Id, .Id = source.Tag}).Get()));
-    Ignore(dynamic.SetResourceList(ToCf(CRdfFwSRef{.Type = CRdfFwSRefType::Id, .Id = source.ResourceList}).Get()));
+    using List = IHmiResourceListDynamic2;
+    Hmi::Call<&List::SetTag>(&dynamic, ToCf(CRdfFwSRef{.Type = CRdfFwSRefType::Id, .Id = source.Tag}).Get());
+    Hmi::Call<&List::SetResourceList>(&dynamic,
+                                      ToCf(CRdfFwSRef{.Type = CRdfFwSRefType::Id, .Id = source.ResourceList}).Get());
 }
 
 /// Does nothing when there is no source of this kind, or the host's object lacks the kind's interface.
@@ -75,7 +78,8 @@ void FillAs(const auto* source, const auto& object)
 
 void AddTrigger(const CRdfVantorTrigger& source, IHmiScriptDynamic2& dynamic)
 {
-    const auto trigger = Hmi::Get(&dynamic, &IHmiScriptDynamic2::CreateTrigger, source.TriggerType, source.TriggerId);
+    const auto trigger =
+        Hmi::Create<&IHmiScriptDynamic2::CreateTrigger>(&dynamic, source.TriggerType, source.TriggerId);
     FillAs<IHmiAcyclicTrigger2>(dynamic_cast<const CRdfVantorAcyclicTrigger*>(&source), trigger);
     FillAs<IHmiCyclicTrigger2>(dynamic_cast<const CRdfVantorCyclicTrigger*>(&source), trigger);
     FillAs<IHmiSystemEventTrigger2>(dynamic_cast<const CRdfVantorSystemEventTrigger*>(&source), trigger);
@@ -86,12 +90,12 @@ void AttachValueConverter(const CRdfFwVantorID& converterId, IHmiDynamic& dynami
 {
     const CCfREF id = ToCf(converterId);
     // Twice on purpose: the sequence of calls is part of the contract with the host.
-    Ignore(dynamic.SetValueConverterId(id.Get()));
-    Ignore(dynamic.SetValueConverterId(id.Get()));
+    Hmi::Call<&IHmiDynamic::SetValueConverterId>(&dynamic, id.Get());
+    Hmi::Call<&IHmiDynamic::SetValueConverterId>(&dynamic, id.Get());
     if (pStorage == nullptr)
         return;
     if (const auto converter = Hmi::Get(pStorage, &IHmiValueConverterStorage::FindValueConverter, id.Get()))
-        Ignore(dynamic.SetValueConverter(converter.Get()));
+        Hmi::Call<&IHmiDynamic::SetValueConverter>(&dynamic, converter.Get());
 }
 
 } // namespace
@@ -100,7 +104,12 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
 {
     const auto storage = Hmi::Query<IHmiValueConverterStorage>(&screen);
     for (const CRdfTarv20ScreenDynamicRecord* record : catalog.Dynamics.GetRecords().Entities()) {
-        const Ptr<IHmiDynamic> dynamic = CreateDynamic(*record);
+        const Ptr<IHmiProperty2> property = FindProperty(*record);
+        if (!property)
+            continue;
+        const RecordPlace place(catalog, *record);
+        const Where here(Place::Kind::Dynamic, record->DynamicType);
+        const auto dynamic = Hmi::Create<&IHmiProperty2::CreateDynamic>(property, record->DynamicType);
         if (!dynamic)
             continue;
         AttachValueConverter(record->ValueConverter, *dynamic, storage.Get());
@@ -114,7 +123,7 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiDynamic> CRdfScreenToHmi::CreateDynamic(const CRdfTarv20ScreenDynamicRecord& record) const
+Hmi::CSimpleHmiPtr<IHmiProperty2> CRdfScreenToHmi::FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const
 {
     const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
     if (!object) {
@@ -135,9 +144,8 @@ Hmi::CSimpleHmiPtr<IHmiDynamic> CRdfScreenToHmi::CreateDynamic(const CRdfTarv20S
             Trace::Write(Trace::kFailure,
                          "Could not find the property of a screen dynamic. Element Id %1, Property %2, Name %3",
                          record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId), name);
-        return nullptr;
     }
-    return Hmi::Get(property, &IHmiProperty2::CreateDynamic, record.DynamicType);
+    return property;
 }
 
 void CRdfScreenToHmi::ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, IHmiScriptDynamic2& dynamic,
@@ -146,7 +154,7 @@ void CRdfScreenToHmi::ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source
     const Ptr<IHmiScript> script = FindScript(screen, source.ScriptId);
     if (!script)
         return;
-    Ignore(dynamic.SetScript(script.Get()));
+    Hmi::Call<&IHmiScriptDynamic2::SetScript>(&dynamic, script.Get());
     for (const auto& trigger : CRdfTarv20ScriptDynamic::TriggersEnumerator(source))
         AddTrigger(*trigger, dynamic);
 }

@@ -15,22 +15,23 @@ Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEvent
                           : Hmi::Get(&owner, &Owner::GetEventByName, name.GetString());
 }
 
-/// Null when the host adds none.
-template <class Parameter>
-Hmi::CSimpleHmiPtr<Parameter> AddParameter(IHmiFunctionCall2& call,
-                                           CfResult (IHmiFunctionCall2::*add)(Parameter**, std::uint32_t*) noexcept)
+/// Null when the host adds none. The record of a failure ends with the holder that `place()` gives, if any.
+template <class Parameter, auto add>
+Hmi::CSimpleHmiPtr<Parameter> AddParameter(IHmiFunctionCall2& call, const auto& place)
 {
     Hmi::CSimpleHmiPtr<Parameter> parameter;
     std::uint32_t index = 0;
-    Ignore((call.*add)(parameter.Put(), &index));
+    Hmi::CallIn<add>(place, &call, parameter.Put(), &index);
     return parameter;
 }
 
-void AddValueParameter(const CRdfFwVariant& source, IHmiFunctionCall2& call)
+/// A call may pass many values, whose holder is entered only for a record.
+void AddValueParameter(const CRdfFwVariant& source, IHmiFunctionCall2& call, std::uint32_t position)
 {
+    const auto place = [position] { return Place{.kind = Place::Kind::Parameter, .number = position}; };
     const CCfVariant value = ToCf(source);
-    if (const auto parameter = AddParameter(call, &IHmiFunctionCall2::AddValueParameter))
-        Ignore(parameter->SetValue(&value));
+    if (const auto parameter = AddParameter<IHmiValueParameter, &IHmiFunctionCall2::AddValueParameter>(call, place))
+        Hmi::CallIn<&IHmiValueParameter::SetValue>(place, parameter, &value);
 }
 
 } // namespace
@@ -39,7 +40,12 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
 {
     FunctionListIndex index(catalog);
     for (const CRdfTarv20ScreenEventRecord* record : catalog.Events.GetRecords().Entities()) {
-        const Ptr<IHmiEventAction> action = CreateAction(*record);
+        const Ptr<IHmiEvent2> event = FindEvent(*record);
+        if (!event)
+            continue;
+        const RecordPlace place(catalog, *record);
+        const Where here(Place::Kind::Event, record->ScreenEventId);
+        const auto action = Hmi::Create<&IHmiEvent2::CreateAction>(event, record->ScreenEventType);
         if (action && record->ScreenEventType == CRdfTarv20ScreenEventType::SCRIPT)
             ProcessScriptAction(record->ScreenEventHandler, *action, screen);
         else if (action && record->ScreenEventType == CRdfTarv20ScreenEventType::FUNCTION_LIST)
@@ -47,7 +53,7 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiEventAction> CRdfScreenToHmi::CreateAction(const CRdfTarv20ScreenEventRecord& record) const
+Hmi::CSimpleHmiPtr<IHmiEvent2> CRdfScreenToHmi::FindEvent(const CRdfTarv20ScreenEventRecord& record) const
 {
     const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
     if (!object) {
@@ -57,8 +63,7 @@ Hmi::CSimpleHmiPtr<IHmiEventAction> CRdfScreenToHmi::CreateAction(const CRdfTarv
     }
     const auto property =
         GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, ToCf(record.Name.Text));
-    const auto event = Hmi::Query<IHmiEvent2>(property ? GetEvent(*property, record) : GetEvent(*object, record));
-    return event ? Hmi::Get(event, &IHmiEvent2::CreateAction, record.ScreenEventType) : nullptr;
+    return Hmi::Query<IHmiEvent2>(property ? GetEvent(*property, record) : GetEvent(*object, record));
 }
 
 void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEventAction& action, Screen& screen)
@@ -68,8 +73,8 @@ void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEve
         return;
     const Ptr<IHmiScript> script = FindScript(screen, handler);
     if (const auto writable = Hmi::Query<IHmiScript2>(script)) {
-        Ignore(writable->SetScriptUsage(HmiScriptUsage::EventHandler));
-        Ignore(scriptAction->SetScript(script.Get()));
+        Hmi::Call<&IHmiScript2::SetScriptUsage>(writable, HmiScriptUsage::EventHandler);
+        Hmi::Call<&IHmiScriptAction::SetScript>(scriptAction, script.Get());
     }
 }
 
@@ -84,11 +89,15 @@ void CRdfScreenToHmi::ProcessFunctionListAction(const CRdfFwVantorID& handler, I
     const auto list = found != nullptr ? Hmi::Query<IHmiFunctionList2>(ownList) : nullptr;
     if (!list || !index.Admit(*found))
         return;
-    Ignore(list->SetId(found->source.Id));
-    Ignore(list->SetName(ToCf(found->source.Name).GetString()));
-    for (const FunctionListIndex::Call* call : index.GetOutermostCalls(*found))
-        Ignore(
-            ProcessFunctionCall({call->source}, Hmi::Get(list, &IHmiFunctionList2::CreateFunctionCall).Get(), index));
+    const Where here(Place::Kind::FunctionList, found->source.Id);
+    Hmi::Call<&IHmiFunctionList2::SetId>(list, found->source.Id);
+    Hmi::Call<&IHmiFunctionList2::SetName>(list, ToCf(found->source.Name).GetString());
+    std::uint32_t position = 0;
+    for (const FunctionListIndex::Call* call : index.GetOutermostCalls(*found)) {
+        const Where callHere(Place::Kind::Call, position++);
+        const auto created = Hmi::Create<&IHmiFunctionList2::CreateFunctionCall>(list);
+        Ignore(ProcessFunctionCall({call->source}, created.Get(), index));
+    }
 }
 
 CfResult CRdfScreenToHmi::ProcessFunctionCall(const FunctionListIndex::Path& path, IHmiFunctionCall* pSOMFunctionCall,
@@ -98,13 +107,17 @@ CfResult CRdfScreenToHmi::ProcessFunctionCall(const FunctionListIndex::Path& pat
     const auto call = Hmi::Query<IHmiFunctionCall2>(pSOMFunctionCall);
     if (!call)
         return CF_SUCCESS;
-    Ignore(call->SetReturnValueTag(ToCf(path.call.GetEntity().ReturnValueTag).Get()));
-    Ignore(call->SetFunctionToCall(ToCf(path.call.GetEntity().FunctionToCall).Get()));
+    Hmi::Call<&IHmiFunctionCall2::SetReturnValueTag>(call, ToCf(path.call.GetEntity().ReturnValueTag).Get());
+    Hmi::Call<&IHmiFunctionCall2::SetFunctionToCall>(call, ToCf(path.call.GetEntity().FunctionToCall).Get());
+    std::uint32_t position = 0;
     for (const auto* parameter : path.call.GetParameters().Entities()) {
-        if (parameter->ParameterType == CRdfVantorFunctionCallParameterType::VALUE)
-            AddValueParameter(parameter->Value, *call);
-        else if (const std::optional<std::uint32_t> id = NestedCallId(*parameter))
+        if (parameter->ParameterType == CRdfVantorFunctionCallParameterType::VALUE) {
+            AddValueParameter(parameter->Value, *call, position);
+        } else if (const std::optional<std::uint32_t> id = NestedCallId(*parameter)) {
+            const Where here(Place::Kind::Parameter, position);
             ProcessNestedCall(path, *id, *call, index);
+        }
+        ++position;
     }
     return CF_SUCCESS;
 }
@@ -115,7 +128,8 @@ void CRdfScreenToHmi::ProcessNestedCall(const FunctionListIndex::Path& path, std
     const FunctionListIndex::Call* nested = index.FindCall(id);
     if (nested == nullptr || !index.Admit(*nested, path))
         return;
-    if (const auto parameter = AddParameter(caller, &IHmiFunctionCall2::AddCallParameter)) {
+    const auto entered = [] { return std::optional<Place>(); }; // the parameter's holder, by the caller
+    if (const auto parameter = AddParameter<IHmiCallParameter, &IHmiFunctionCall2::AddCallParameter>(caller, entered)) {
         const auto call = Hmi::Get(parameter, &IHmiCallParameter::GetFunctionCall);
         Ignore(ProcessFunctionCall({nested->source, &path}, call.Get(), index));
     }

@@ -3,44 +3,51 @@
 // The aspects of a simple or enumeration tag, of such a member, or of an array's element. The host
 // has an interface for each of these, all with the same six setters.
 
+#include "conversion/hostcalls.h"
 #include "rdf/entity/localtagaspects.h"
 #include "support/values.h"
 
-void SetHmiLocalTagInitialValue(const CRdfLocalTagAspectInitialValue& initial, auto& target)
+template <class Target>
+void SetHmiLocalTagInitialValue(const CRdfLocalTagAspectInitialValue& initial, Target& target)
 {
     const CCfVariant value = ToCf(initial.Value);
-    Ignore(target.SetInitialValue(&value));
+    Hmi::Call<&Target::SetInitialValue>(&target, &value);
 }
 
-void SetHmiLocalTagRange(const CRdfLocalTagAspectRange& range, auto& target)
+template <class Target>
+void SetHmiLocalTagRange(const CRdfLocalTagAspectRange& range, Target& target)
 {
     const CCfVariant first = ToCf(range.FirstValue);
     const CCfVariant second = ToCf(range.SecondValue);
-    Ignore(target.SetRange(&first, &second, range.RangeNumber));
+    Hmi::Call<&Target::SetRange>(&target, &first, &second, range.RangeNumber);
 }
 
-void SetHmiLocalTagSubstituteValue(const CRdfLocalTagAspectSubstituteValue& substitute, auto& target)
+template <class Target>
+void SetHmiLocalTagSubstituteValue(const CRdfLocalTagAspectSubstituteValue& substitute, Target& target)
 {
     const CCfVariant value = ToCf(substitute.Value);
-    Ignore(target.SetSubstituteValue(&value, substitute.Usage));
+    Hmi::Call<&Target::SetSubstituteValue>(&target, &value, substitute.Usage);
 }
 
-void SetHmiLocalTagLogging(const CRdfLocalTagAspects& source, auto& target)
+template <class Target>
+void SetHmiLocalTagLogging(const CRdfLocalTagAspects& source, Target& target)
 {
     for (const CRdfTarv20LocalLoggingTagInfo& entry : CRdfLocalTagAspects::LoggingEnumerator(source))
-        Ignore(target.AddLoggingEntry(entry.EntryId, ToCf(entry.Name).GetString()));
+        Hmi::Call<&Target::AddLoggingEntry>(&target, entry.EntryId, ToCf(entry.Name).GetString());
 }
 
-void SetHmiLocalTagThresholds(const CRdfLocalTagAspects& source, auto& target)
+template <class Target>
+void SetHmiLocalTagThresholds(const CRdfLocalTagAspects& source, Target& target)
 {
     for (const CRdfTarv20LocalTagThreshold& threshold : CRdfLocalTagAspects::ThresholdsEnumerator(source)) {
         const CCfVariant value = ToCf(threshold.Value);
-        Ignore(target.AddThreshold(threshold.ThresholdId, ToCf(threshold.Name).GetString(), threshold.Mode, &value,
-                                   ToCf(threshold.Reference).Get()));
+        Hmi::Call<&Target::AddThreshold>(&target, threshold.ThresholdId, ToCf(threshold.Name).GetString(),
+                                         threshold.Mode, &value, ToCf(threshold.Reference).Get());
     }
 }
 
-void SetHmiLocalTagAspects(const CRdfLocalTagAspects& source, auto& target)
+template <class Target>
+void SetHmiLocalTagAspects(const CRdfLocalTagAspects& source, Target& target)
 {
     if (source.Has(CRdfLocalTagAspects::kInitialValue))
         SetHmiLocalTagInitialValue(source.InitialValue, target);
@@ -53,5 +60,6 @@ void SetHmiLocalTagAspects(const CRdfLocalTagAspects& source, auto& target)
     if (source.Has(CRdfLocalTagAspects::kThresholds))
         SetHmiLocalTagThresholds(source, target);
     if (source.Has(CRdfLocalTagAspects::kLinearScaling))
-        Ignore(target.SetLinearScaling(source.LinearScaling.FirstFactor, source.LinearScaling.SecondFactor));
+        Hmi::Call<&Target::SetLinearScaling>(&target, source.LinearScaling.FirstFactor,
+                                             source.LinearScaling.SecondFactor);
 }

@@ -8,20 +8,22 @@ using namespace HmiGfx;
 
 namespace {
 
-void SetHmiLocalTagMemberBaseProperties(const CRdfTarv20LocalTagMember& source, auto& member)
+template <class Member>
+void SetHmiLocalTagMemberBaseProperties(const CRdfTarv20LocalTagMember& source, Member& member)
 {
-    Ignore(member.SetName(ToCf(source.Name).GetString()));
-    Ignore(member.SetDataType(source.DataType));
+    Hmi::Call<&Member::SetName>(&member, ToCf(source.Name).GetString());
+    Hmi::Call<&Member::SetDataType>(&member, source.DataType);
 }
 
 template <class Source, class Array>
 void AddElements(const Source& source, Array& array)
 {
     for (const CRdfTarv20LocalSimpleTagMember& sourceElement : typename Source::MemberEnumerator(source)) {
-        if (const auto element = Hmi::Get(&array, &Array::CreateElement)) {
+        const Where here(Place::Kind::Member, sourceElement.MemberId);
+        if (const auto element = Hmi::Create<&Array::CreateElement>(&array)) {
             SetHmiLocalTagMemberBaseProperties(sourceElement, *element);
             SetHmiLocalTagAspects(sourceElement, *element);
-            Ignore(array.AddElement(sourceElement.MemberId, element.Get()));
+            Hmi::Call<&Array::AddElement>(&array, sourceElement.MemberId, element.Get());
         }
     }
 }
@@ -37,7 +39,7 @@ void Fill(const CRdfTarv20LocalSimpleTagMember& source, IHmiLocalSimpleTagMember
 void Fill(const CRdfTarv20LocalEnumerationTagMember& source, IHmiLocalEnumerationTagMember2& member)
 {
     SetHmiLocalTagAspects(source, member);
-    Ignore(member.SetEnumerationId(ToCf(source.EnumerationId).Get()));
+    Hmi::Call<&IHmiLocalEnumerationTagMember2::SetEnumerationId>(&member, ToCf(source.EnumerationId).Get());
 }
 
 void Fill(const CRdfTarv20LocalArrayTagMember& source, IHmiLocalArrayTagMember2& member)
@@ -50,15 +52,16 @@ void Fill(const CRdfTarv20LocalStructureTagMember& source, IHmiLocalStructureTag
     AddMembers(source, member);
 }
 
-template <class Kind>
-void AddMember(const CRdfTarv20LocalTagMember& source, auto& parent, auto create)
+template <class Kind, auto create, class Parent>
+void AddMember(const CRdfTarv20LocalTagMember& source, Parent& parent)
 {
-    const auto member = Hmi::Get(&parent, create);
+    const Where here(Place::Kind::Member, source.MemberId);
+    const auto member = Hmi::Create<create>(&parent);
     if (!member)
         return;
     SetHmiLocalTagMemberBaseProperties(source, *member);
     Fill(dynamic_cast<const Kind&>(source), *member);
-    Ignore(parent.AddMember(source.MemberId, member.Get()));
+    Hmi::Call<&Parent::AddMember>(&parent, source.MemberId, member.Get());
 }
 
 template <class Parent>
@@ -66,13 +69,13 @@ void ProcessLocalTagMember(const CRdfTarv20LocalTagMember& source, Parent& paren
 {
     switch (source.MemberType) {
     case CRdfTarv20LocalTagMemberType::SIMPLE_TAG_MEMBER:
-        return AddMember<CRdfTarv20LocalSimpleTagMember>(source, parent, &Parent::CreateSimpleMember);
+        return AddMember<CRdfTarv20LocalSimpleTagMember, &Parent::CreateSimpleMember>(source, parent);
     case CRdfTarv20LocalTagMemberType::ENUMERATION_TAG_MEMBER:
-        return AddMember<CRdfTarv20LocalEnumerationTagMember>(source, parent, &Parent::CreateEnumerationMember);
+        return AddMember<CRdfTarv20LocalEnumerationTagMember, &Parent::CreateEnumerationMember>(source, parent);
     case CRdfTarv20LocalTagMemberType::ARRAY_TAG_MEMBER:
-        return AddMember<CRdfTarv20LocalArrayTagMember>(source, parent, &Parent::CreateArrayMember);
+        return AddMember<CRdfTarv20LocalArrayTagMember, &Parent::CreateArrayMember>(source, parent);
     case CRdfTarv20LocalTagMemberType::STRUCTURE_TAG_MEMBER:
-        return AddMember<CRdfTarv20LocalStructureTagMember>(source, parent, &Parent::CreateStructureMember);
+        return AddMember<CRdfTarv20LocalStructureTagMember, &Parent::CreateStructureMember>(source, parent);
     }
 }
 
@@ -83,62 +86,67 @@ void AddMembers(const Source& source, Structure& structure)
         ProcessLocalTagMember(*member, structure);
 }
 
-void SetHmiLocalTagBaseProperties(const CRdfTarv20LocalTag& source, auto& tag)
+template <class Tag>
+void SetHmiLocalTagBaseProperties(const CRdfTarv20LocalTag& source, Tag& tag)
 {
-    Ignore(tag.SetDataType(source.DataType));
-    Ignore(tag.SetName(ToCf(source.Name).GetString()));
-    Ignore(tag.SetFlag(source.LocalTagFlag));
+    Hmi::Call<&Tag::SetDataType>(&tag, source.DataType);
+    Hmi::Call<&Tag::SetName>(&tag, ToCf(source.Name).GetString());
+    Hmi::Call<&Tag::SetFlag>(&tag, source.LocalTagFlag);
 }
 
 using LocalTag = Hmi::CSimpleHmiPtr<IHmiLocalTag>;
 
 LocalTag ProcessLocalSimpleTag(const CRdfTarv20LocalSimpleTag& source, IHmiLocalTagStorage& storage)
 {
-    const auto tag = Hmi::Get(&storage, &IHmiLocalTagStorage::CreateSimpleTag);
+    const auto tag = Hmi::Create<&IHmiLocalTagStorage::CreateSimpleTag>(&storage);
     if (!tag)
         return nullptr;
     SetHmiLocalTagBaseProperties(source, *tag);
     SetHmiLocalTagAspects(source, *tag);
-    Ignore(storage.AddLocalTag(source.LocalTagId, tag.Get()));
+    Hmi::Call<&IHmiLocalTagStorage::AddLocalTag>(&storage, source.LocalTagId, tag.Get());
     return Hmi::Query<IHmiLocalTag>(tag);
 }
 
 LocalTag ProcessLocalEnumerationTag(const CRdfTarv20LocalEnumerationTag& source, IHmiLocalTagStorage& storage)
 {
-    const auto tag = Hmi::Get(&storage, &IHmiLocalTagStorage::CreateEnumerationTag);
+    using Tag = IHmiLocalEnumerationTag2;
+    const auto tag = Hmi::Create<&IHmiLocalTagStorage::CreateEnumerationTag>(&storage);
     if (!tag)
         return nullptr;
     SetHmiLocalTagBaseProperties(source, *tag);
-    Ignore(tag->SetDataType(source.DataType)); // again, as the contract with the host has it
-    Ignore(tag->SetEnumerationId(ToCf(source.EnumerationId).Get()));
+    Hmi::Call<&Tag::SetDataType>(tag, source.DataType); // again, as the contract with the host has it
+    Hmi::Call<&Tag::SetEnumerationId>(tag, ToCf(source.EnumerationId).Get());
     SetHmiLocalTagAspects(source, *tag);
-    Ignore(storage.AddLocalTag(source.LocalTagId, tag.Get()));
+    Hmi::Call<&IHmiLocalTagStorage::AddLocalTag>(&storage, source.LocalTagId, tag.Get());
     return Hmi::Query<IHmiLocalTag>(tag);
 }
 
 LocalTag ProcessLocalArrayTag(const CRdfTarv20LocalArrayTag& source, IHmiLocalTagStorage& storage)
 {
-    const auto [result, tag] = Hmi::Ask(&storage, &IHmiLocalTagStorage::CreateArrayTag);
-    if (Failed(result) || !tag)
+    Hmi::CSimpleHmiPtr<IHmiLocalArrayTag2> tag;
+    if (Failed(Hmi::Call<&IHmiLocalTagStorage::CreateArrayTag>(&storage, tag.Put())) || !tag)
         return nullptr;
     SetHmiLocalTagBaseProperties(source, *tag);
     AddElements(source, *tag);
-    return Succeeded(storage.AddLocalTag(source.LocalTagId, tag.Get())) ? Hmi::Query<IHmiLocalTag>(tag) : nullptr;
+    const CfResult added = Hmi::Call<&IHmiLocalTagStorage::AddLocalTag>(&storage, source.LocalTagId, tag.Get());
+    return Succeeded(added) ? Hmi::Query<IHmiLocalTag>(tag) : nullptr;
 }
 
 LocalTag ProcessLocalStructureTag(const CRdfTarv20LocalStructureTag& source, IHmiLocalTagStorage& storage)
 {
-    const auto [result, tag] = Hmi::Ask(&storage, &IHmiLocalTagStorage::CreateStructureTag);
-    if (Failed(result) || !tag)
+    Hmi::CSimpleHmiPtr<IHmiLocalStructureTag2> tag;
+    if (Failed(Hmi::Call<&IHmiLocalTagStorage::CreateStructureTag>(&storage, tag.Put())) || !tag)
         return nullptr;
     SetHmiLocalTagBaseProperties(source, *tag);
     AddMembers(source, *tag);
-    return Succeeded(storage.AddLocalTag(source.LocalTagId, tag.Get())) ? Hmi::Query<IHmiLocalTag>(tag) : nullptr;
+    const CfResult added = Hmi::Call<&IHmiLocalTagStorage::AddLocalTag>(&storage, source.LocalTagId, tag.Get());
+    return Succeeded(added) ? Hmi::Query<IHmiLocalTag>(tag) : nullptr;
 }
 
 /// Null when the tag was left out.
 LocalTag ProcessLocalTag(const CRdfTarv20LocalTag& source, IHmiLocalTagStorage& storage)
 {
+    const Where here(Place::Kind::LocalTag, source.LocalTagId);
     switch (source.TagType) {
     case CRdfTarv20LocalTagType::SIMPLE_TAG:
         return ProcessLocalSimpleTag(dynamic_cast<const CRdfTarv20LocalSimpleTag&>(source), storage);

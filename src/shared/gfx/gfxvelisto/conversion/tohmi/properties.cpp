@@ -1,25 +1,47 @@
 #include "conversion/tohmi/rdfscreentohmi.h"
 #include "support/values.h"
 
-#include <algorithm>
+#include <set>
 #include <span>
+#include <string_view>
 
 using namespace HmiGfx;
 
 namespace {
 
-/// The host sets a property by its name when it has one, else by its id. Of the properties that it would set
-/// more than once, the object model's look-up finds the first, and so a host read takes that one alone: whether
-/// `property` has the name or the id of one of the `earlier` properties.
-[[gnu::noinline]] bool RepeatsAnEarlier(std::span<const CRdfTarv20Property> earlier,
-                                        const CRdfTarv20Property& property) noexcept
-{
-    const bool named = !property.Name.Text.IsEmpty();
-    return std::ranges::any_of(earlier, [&](const CRdfTarv20Property& other) {
-        return named ? other.Name.Text == property.Name.Text
-                     : other.Name.Text.IsEmpty() && other.PropertyId == property.PropertyId;
-    });
-}
+/// The names and ids of the properties of one item, up to one of them. The host sets a property by its name when it
+/// has one, else by its id; of the properties that it would set more than once, the object model's look-up finds
+/// the first, and so a host read takes that one alone. They are filed only when first asked for, since a host gives
+/// its properties in ascending order of their ids, and those need no look-up.
+class EarlierProperties {
+public:
+    explicit EarlierProperties(std::span<const CRdfTarv20Property> properties) noexcept : m_properties(properties) {}
+
+    /// Whether the property at `index` has the name, or has no name and the id, of one before it. Asked in
+    /// ascending order of `index`; out of line, so that the loop that asks stays small.
+    [[gnu::noinline]] bool Repeats(std::size_t index)
+    {
+        for (; m_filed < index; ++m_filed)
+            File(m_properties[m_filed]);
+        ++m_filed;
+        return !File(m_properties[index]);
+    }
+
+private:
+    /// Whether none before it had its name, or its id without a name.
+    bool File(const CRdfTarv20Property& property)
+    {
+        if (property.Name.Text.IsEmpty())
+            return m_ids.insert(property.PropertyId).second;
+        return m_names.insert(property.Name.Text.View()).second;
+    }
+
+    std::span<const CRdfTarv20Property> m_properties;
+    /// The properties before this one are filed.
+    std::size_t m_filed = 0;
+    std::set<std::uint32_t> m_ids;
+    std::set<std::string_view> m_names;
+};
 
 } // namespace
 
@@ -27,23 +49,30 @@ CfResult CRdfScreenToHmi::ProcessProperties(const CRdfTarv20ScreenItem& item, IH
 {
     CALLCHECK_REQUIRE(pScreenObjectBase2 != nullptr, CF_R_INVALID_POINTER);
     const CRdfTarv20ScreenItem::PropertyEnumerator properties(item);
+    EarlierProperties earlier(properties);
     std::uint32_t highestId = 0;
     for (const CRdfTarv20Property& property : properties) {
         const bool unnamed = property.Name.Text.IsEmpty();
         // A host gives its properties in ascending order of their ids, so that each costs a test.
         if (unnamed && property.PropertyId > highestId)
             highestId = property.PropertyId;
-        else if (RepeatsAnEarlier(properties.first(static_cast<std::size_t>(&property - properties.data())), property))
+        else if (earlier.Repeats(static_cast<std::size_t>(&property - properties.data())))
             continue;
         const CCfVariant value = ToCf(property.Value);
         if (value.IsEmpty())
             continue;
         // Most properties have no name, which needs no conversion.
         if (const CCfString name = unnamed ? CCfString() : ToCf(property.Name.Text); unnamed || name.IsEmpty()) {
-            Ignore(pScreenObjectBase2->SetPropertyValue(property.PropertyId, &value, 0));
+            const auto place = [&] { return Place{.kind = Place::Kind::Property, .number = property.PropertyId}; };
+            Hmi::CallIn<&IHmiScreenObject::SetPropertyValue>(place, pScreenObjectBase2, property.PropertyId, &value,
+                                                             0U);
         } else {
             StoreNamedProperty(item.ElementId, property.PropertyId, name);
-            Ignore(pScreenObjectBase2->SetPropertyValueByName(name.GetString(), &value, 0));
+            const auto place = [&] {
+                return Place{.kind = Place::Kind::Property, .isNamed = true, .name = property.Name.Text.View()};
+            };
+            Hmi::CallIn<&IHmiScreenObject::SetPropertyValueByName>(place, pScreenObjectBase2, name.GetString(), &value,
+                                                                   0U);
         }
     }
     return CF_SUCCESS;

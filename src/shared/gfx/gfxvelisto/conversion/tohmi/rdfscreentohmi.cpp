@@ -19,10 +19,14 @@ CfResult CRdfScreenToHmi::GetHmiScreen(const Catalog& catalog, IHmiConfigReader*
     const Ptr<IHmiConfigReader> configReader(pConfigReader);
     const auto screen = Hmi::Query<IHmiScreen2>(ptrInScreen);
 
+    // A host without script support takes no modules.
     Ptr<IHmiScriptSupport> scriptSupport;
     Ignore(Hmi::CreateInstance(CLSID_HmiScriptSupport, scriptSupport));
-    if (scriptSupport && screen)
-        Ignore(screen->SetScriptModules(GetScriptModules(catalog).Get()));
+    if (scriptSupport && screen) {
+        const auto modules = GetScriptModules(catalog);
+        const Where here(Place::Kind::Screen, 0);
+        Hmi::Call<&IHmiScreen2::SetScriptModules>(screen, modules.Get());
+    }
 
     return Trace::Report(THIS_OPERATION, ProcessContent({configReader.Get(), pTypeRepository}, catalog, screen.Get()));
 }
@@ -43,6 +47,13 @@ CfResult CRdfScreenToHmi::ProcessContent(const TypeContext& context, const Catal
     else
         ResolveLegacySomRefProperties();
     return result;
+}
+
+Place::Kind CRdfScreenToHmi::RecordPlace::ElementKind(const Catalog& catalog, std::uint32_t elementId) noexcept
+{
+    if (elementId == 0)
+        return Place::Kind::Screen;
+    return catalog.Items.Contains(elementId) ? Place::Kind::Item : Place::Kind::Part;
 }
 
 /// No file holds such properties any more, so the record is all there is to it.

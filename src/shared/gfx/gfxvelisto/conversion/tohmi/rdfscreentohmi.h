@@ -4,8 +4,10 @@
 #include "conversion/tohmi/functionlistindex.h"
 #include "model/screen/screencatalog.h"
 #include "support/trace.h"
+#include "support/where.h"
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -13,7 +15,8 @@
 /// Builds the content of a screen catalog in a screen of the host. One converter serves one call.
 ///
 /// It is tolerant: what the host does not hand out, or the catalog names but does not hold, is left
-/// out, and the results of the host's setters do not count. Nothing is rolled back after a failure.
+/// out, and a host's setter, adder or creator that fails costs only what it was to give, with a
+/// record that names it and where the read stands (`Hmi::Call`). Nothing is rolled back after a failure.
 class CRdfScreenToHmi {
 public:
     CRdfScreenToHmi();
@@ -104,15 +107,38 @@ private:
     // valueconverters.cpp
     static CfResult ProcessValueConverters(const Catalog& catalog, Screen& screen);
 
+    /// Where a dynamic or an event record stands while this lives: on the property that it names, if any, of its
+    /// element. Its own holder comes inside.
+    class RecordPlace {
+    public:
+        template <class Record>
+        RecordPlace(const Catalog& catalog, const Record& record)
+            : m_element(ElementKind(catalog, record.ScreenElementId), record.ScreenElementId)
+        {
+            if (!record.Name.Text.IsEmpty())
+                m_property.emplace(Place::Kind::Property, record.Name.Text.View());
+            else if (record.PropertyId != 0)
+                m_property.emplace(Place::Kind::Property, record.PropertyId);
+        }
+
+    private:
+        static Place::Kind ElementKind(const Catalog& catalog, std::uint32_t elementId) noexcept;
+
+        Where m_element;
+        std::optional<Where> m_property;
+    };
+
     // dynamics.cpp
     void ProcessDynamics(const Catalog& catalog, Screen& screen) const;
-    Ptr<HmiGfx::IHmiDynamic> CreateDynamic(const CRdfTarv20ScreenDynamicRecord& record) const;
+    /// Null when there is none, with a record.
+    Ptr<HmiGfx::IHmiProperty2> FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const;
     static void ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, HmiGfx::IHmiScriptDynamic2& dynamic,
                                      Screen& screen);
 
     // events.cpp
     void ProcessEvents(const Catalog& catalog, Screen& screen) const;
-    Ptr<HmiGfx::IHmiEventAction> CreateAction(const CRdfTarv20ScreenEventRecord& record) const;
+    /// Null when there is none, with a record when the element is missing.
+    Ptr<HmiGfx::IHmiEvent2> FindEvent(const CRdfTarv20ScreenEventRecord& record) const;
     static void ProcessScriptAction(const CRdfFwVantorID& handler, HmiGfx::IHmiEventAction& action, Screen& screen);
     static void ProcessFunctionListAction(const CRdfFwVantorID& handler, HmiGfx::IHmiEventAction& action,
                                           FunctionListIndex& index);
@@ -130,7 +156,8 @@ private:
     Ptr<HmiGfx::IGfxSomProcessor> m_ptrSomProcessor;
     /// By element id and property id.
     std::map<std::pair<std::uint32_t, std::uint32_t>, CCfString> m_mapNamedProperties;
-    std::vector<ScreenObject> m_vecPostProcessObjects;
+    /// With their element ids.
+    std::vector<std::pair<std::uint32_t, ScreenObject>> m_vecPostProcessObjects;
     std::vector<SinglePart> m_singleParts;
     /// Whether each of those came after the one before it in the order of their properties.
     bool m_singlePartsAscend = true;

@@ -9,28 +9,35 @@ namespace {
 template <class Resource>
 Hmi::CSimpleHmiPtr<Resource> GetOrCreate(IHmiResourceLibrary& library, std::uint32_t id, std::uint32_t kind)
 {
-    return Hmi::Query<Resource>(Hmi::Get(&library, &IHmiResourceLibrary::GetOrCreateEntry, &id, kind));
+    return Hmi::Query<Resource>(Hmi::Create<&IHmiResourceLibrary::GetOrCreateEntry>(&library, &id, kind));
 }
 
 void AddText(const CRdfLocTextResourceLibraryEntry& entry, std::uint32_t locale, IHmiResourceLibrary& library)
 {
+    const Where here(Place::Kind::TextResource, entry.ElementID);
+    const Where language(Place::Kind::Language, locale);
     if (const auto text = GetOrCreate<IHmiTextResource>(library, entry.ElementID, HmiResourceKind::Text))
-        Ignore(text->SetText(locale, ToCf(entry.Text).GetString()));
+        Hmi::Call<&IHmiTextResource::SetText>(text, locale, ToCf(entry.Text).GetString());
 }
 
 void AddFont(const CRdfLocTextResourceLibraryEntry& entry, std::uint32_t locale, IHmiResourceLibrary& library)
 {
+    const Where here(Place::Kind::FontResource, entry.ElementID);
+    const Where language(Place::Kind::Language, locale);
     if (const auto font = GetOrCreate<IHmiFontResource>(library, entry.ElementID, HmiResourceKind::Font))
-        Ignore(font->SetFont(locale, ToCf(entry.Text).GetString()));
+        Hmi::Call<&IHmiFontResource::SetFont>(font, locale, ToCf(entry.Text).GetString());
 }
 
 void AddGraphic(const CRdfLocBinaryResourceLibraryEntry& entry, std::uint32_t locale, IHmiResourceLibrary& library)
 {
+    const Where here(Place::Kind::GraphicResource, entry.ElementID);
+    const Where language(Place::Kind::Language, locale);
     const auto graphic = GetOrCreate<IHmiGraphicResource>(library, entry.ElementID, HmiResourceKind::Graphic);
     const CCfVariant data = ToCf(entry.Resource);
     // A string names a file, which is not embedded.
     if (graphic && data.vt != CF_VT_STRING)
-        Ignore(graphic->SetGraphic(locale, entry.Format, data.vt == CF_VT_BLOB ? data.blob : nullptr));
+        Hmi::Call<&IHmiGraphicResource::SetGraphic>(graphic, locale, entry.Format,
+                                                    data.vt == CF_VT_BLOB ? data.blob : nullptr);
 }
 
 /// All libraries of the kind that `getLibrary` enumerates.
@@ -50,7 +57,7 @@ CfResult CRdfScreenToHmi::ProcessResources(const Catalog& catalog, Screen& scree
     Ptr<IHmiResourceLibrary> library;
     bool reserved = false;
     if (const auto owner = Hmi::Query<IHmiScreen2>(&screen))
-        Ignore(owner->GetResourceLibrary(library.Put(), &reserved));
+        Hmi::Call<&IHmiScreen2::GetResourceLibrary>(owner, library.Put(), &reserved);
     if (!library)
         return CF_R_NOT_EXISTING;
 

@@ -37,7 +37,7 @@ Hmi::CSimpleHmiPtr<IHmiScreenObject> CreateItem(IHmiScreen2& hostScreen, const C
     if (!screen)
         return nullptr;
     return Hmi::Query<IHmiScreenObject>(
-        Hmi::Get(screen, &IHmiScreen2::CreateScreenItem, item.Type, item.ElementId, 0U));
+        Hmi::Create<&IHmiScreen2::CreateScreenItem>(screen, item.Type, item.ElementId, 0U));
 }
 
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& property, const CRdfTarv20ScreenItem& item)
@@ -48,14 +48,15 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& pro
         return nullptr;
     const CCfString typeName = ToCf(item.TypeName.Text);
     if (typeName.IsEmpty())
-        return Hmi::Get(parts, &Collection::CreatePart, item.Type, 0U, item.ElementId);
-    return Hmi::Get(parts, &Collection::CreatePartByTypeName, typeName.GetString(), 0U, item.ElementId);
+        return Hmi::Create<&Collection::CreatePart>(parts, item.Type, 0U, item.ElementId);
+    return Hmi::Create<&Collection::CreatePartByTypeName>(parts, typeName.GetString(), 0U, item.ElementId);
 }
 
 /// Null when the property holds no parts, or the host makes none. `holdsOne` tells whether the property holds one.
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item,
                                                   bool& holdsOne)
 {
+    const Where here(Place::Kind::Part, item.ElementId);
     const std::uint32_t typeSpecifier = Hmi::Get(&property, &IHmiProperty::GetTypeSpecifier);
     const bool holdsSeveral = Hmi::Get(&property, &IHmiProperty::GetMultiplicity);
     if (typeSpecifier != HmiTypeSpecifier::ScreenModelPart)
@@ -63,7 +64,7 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const
     if (holdsSeveral)
         return CreateOneOfSeveralParts(property, item);
     holdsOne = true;
-    return Hmi::Query<IHmiScreenItemPart>(Hmi::Get(&property, &IHmiProperty2::CreatePart, item.ElementId));
+    return Hmi::Query<IHmiScreenItemPart>(Hmi::Create<&IHmiProperty2::CreatePart>(&property, item.ElementId));
 }
 
 } // namespace
@@ -77,7 +78,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItems(const TypeContext& context, const C
         ScreenObject object;
         if (Succeeded(ProcessScreenItem(pScreen, *item, object)) && isPrepared &&
             item->Type != ItemType::HMI_FACEPLATE_CONTAINER)
-            m_vecPostProcessObjects.push_back(std::move(object));
+            m_vecPostProcessObjects.emplace_back(item->ElementId, std::move(object));
     }
     return CF_SUCCESS;
 }
@@ -86,8 +87,10 @@ CfResult CRdfScreenToHmi::ProcessScreenItem(Screen* pScreen, const CRdfTarv20Scr
 {
     CALLCHECK_REQUIRE(nullptr != pScreen, CF_R_INVALID_POINTER);
     const bool isScreen = item.Type == ItemType::HMI_SCREEN;
+    const Where here(isScreen ? Place::Kind::Screen : Place::Kind::Item, item.ElementId);
     object = isScreen ? Hmi::Query<IHmiScreenObject>(pScreen) : CreateItem(*pScreen, item);
-    // Only a screen that is no screen object leaves a record; an item that the host refuses leaves none.
+    // Only a screen that is no screen object leaves a record here; an item that the host refuses leaves that of
+    // the call that failed, if any.
     if (object || isScreen)
         Ignore(ProcessProperties(item, object.Get()));
     if (!object)
@@ -195,6 +198,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
                      part.ParentItem, part.ParentProperty);
         return CF_R_FAILED;
     }
+    const Where here(Place::Kind::Part, part.Description.ElementId);
     return ProcessProperties(part.Description, object.Get());
 }
 
@@ -217,13 +221,14 @@ bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20Sc
 
 void CRdfScreenToHmi::PostProcessScreenItems(const TypeContext& context)
 {
-    for (const ScreenObject& object : std::exchange(m_vecPostProcessObjects, {})) {
+    for (const auto& [elementId, object] : std::exchange(m_vecPostProcessObjects, {})) {
         const auto processor = GetTypeProcessor(Hmi::Get(object, &IHmiScreenObject::GetTypeId));
         if (!processor)
             continue;
         const CCfSREF containedType =
             CCfSREF::SRefFromVariant(Hmi::Get(object, &IHmiScreenObject::GetPropertyValue, kContainedType));
-        Ignore(processor->PostProcessType(context.pConfigReader, containedType.Get(), context.pTypeRepository,
-                                          object.Get()));
+        const Where here(Place::Kind::Item, elementId);
+        Hmi::Call<&IHmiTypeProcessor::PostProcessType>(processor, context.pConfigReader, containedType.Get(),
+                                                       context.pTypeRepository, object.Get());
     }
 }

@@ -19,29 +19,32 @@ Hmi::CSimpleHmiPtr<ICfArrayVariant> GetReferencedScriptLibraries(const CRdfVanto
 /// The catalog has made the script export its function.
 void AddScript(const CRdfVantorScript& source, IHmiScriptModule2& module)
 {
+    const Where here(Place::Kind::Script, source.ScriptId);
     Hmi::CSimpleHmiPtr<IHmiScript> added;
-    Ignore(module.AddScript(added.Put(), source.ScriptId));
+    Hmi::Call<&IHmiScriptModule2::AddScript>(&module, added.Put(), source.ScriptId);
     const auto script = Hmi::Query<IHmiScript2>(added);
     if (!script)
         return Trace::Write(Trace::kHandled, "Could not create script!");
-    Ignore(script->SetFunctionName(ToCf(source.FunctionName).GetString()));
-    Ignore(script->SetCode(ToCf(source.Code).GetString()));
+    Hmi::Call<&IHmiScript2::SetFunctionName>(script, ToCf(source.FunctionName).GetString());
+    Hmi::Call<&IHmiScript2::SetCode>(script, ToCf(source.Code).GetString());
 }
 
 /// Null when the host makes no module that can be written.
 Hmi::CSimpleHmiPtr<ICfUnknown> CreateScriptModule(const CBrenwickScriptModule& sourceModule)
 {
     const CRdfVantorScriptModule& source = sourceModule.GetEntity();
+    const Where here(Place::Kind::ScriptModule, source.ModuleId);
     Hmi::CSimpleHmiPtr<IHmiScriptModule> created;
-    Ignore(Hmi::CreateInstance(CLSID_HmiScriptModule, created));
+    if (Failed(Hmi::CreateInstance(CLSID_HmiScriptModule, created)))
+        Trace::Write(Trace::kFailure, "Cannot create CLSID_HmiScriptModule");
     const auto module = Hmi::Query<IHmiScriptModule2>(created);
     if (!module)
         return nullptr;
-    Ignore(module->SetScriptType(source.ScriptType));
-    Ignore(module->SetGlobalSection(ToCf(source.GlobalSection).GetString()));
-    Ignore(module->SetModuleId(source.ModuleId));
-    Ignore(module->SetName(ToCf(source.Name).GetString()));
-    Ignore(module->SetReferencedScriptLibraries(GetReferencedScriptLibraries(source).Get()));
+    Hmi::Call<&IHmiScriptModule2::SetScriptType>(module, source.ScriptType);
+    Hmi::Call<&IHmiScriptModule2::SetGlobalSection>(module, ToCf(source.GlobalSection).GetString());
+    Hmi::Call<&IHmiScriptModule2::SetModuleId>(module, source.ModuleId);
+    Hmi::Call<&IHmiScriptModule2::SetName>(module, ToCf(source.Name).GetString());
+    Hmi::Call<&IHmiScriptModule2::SetReferencedScriptLibraries>(module, GetReferencedScriptLibraries(source).Get());
     for (const CRdfVantorScript* script : sourceModule.GetScripts().Entities())
         AddScript(*script, *module);
     return Hmi::Query<ICfUnknown>(created);

@@ -10,33 +10,37 @@ void AddMappingEntry(const CRdfTarv20MappingEntry& entry, IHmiMappingTable2& tab
     const CCfVariant value = ToCf(entry.Value);
     if (const auto* simple = dynamic_cast<const CRdfTarv20SimpleMappingEntry*>(&entry)) {
         const CCfVariant result = ToCf(simple->ResultValue);
-        Ignore(table.AddSimpleEntry(&result, &value));
+        Hmi::Call<&IHmiMappingTable2::AddSimpleEntry>(&table, &result, &value);
     } else if (const auto* range = dynamic_cast<const CRdfTarv20RangeMappingEntry*>(&entry)) {
         const CCfVariant firstBound = ToCf(range->FirstBound);
         const CCfVariant secondBound = ToCf(range->SecondBound);
-        Ignore(table.AddRangeEntry(range->RangeType, &firstBound, &secondBound, &value));
+        Hmi::Call<&IHmiMappingTable2::AddRangeEntry>(&table, range->RangeType, &firstBound, &secondBound, &value);
     }
 }
 
 void FillMappingTable(const CRdfTarv20MappingTable& source, IHmiMappingTable2& table)
 {
     const CCfVariant defaultValue = ToCf(source.DefaultValue);
-    Ignore(table.SetDefaultValue(&defaultValue));
-    Ignore(table.SetConditionType(source.ConditionType));
-    for (const auto& entry : CRdfTarv20MappingTable::MappingEntryEnumerator(source))
+    Hmi::Call<&IHmiMappingTable2::SetDefaultValue>(&table, &defaultValue);
+    Hmi::Call<&IHmiMappingTable2::SetConditionType>(&table, source.ConditionType);
+    std::uint32_t index = 0;
+    for (const auto& entry : CRdfTarv20MappingTable::MappingEntryEnumerator(source)) {
+        const Where here(Place::Kind::MappingEntry, index++);
         AddMappingEntry(*entry, table);
+    }
 }
 
 void AddValueConverter(const CRdfTarv20ValueConverter& source, IHmiValueConverterStorage& storage)
 {
-    const auto converter = Hmi::Get(&storage, &IHmiValueConverterStorage::CreateValueConverter);
+    const Where here(Place::Kind::ValueConverter, source.Id);
+    const auto converter = Hmi::Create<&IHmiValueConverterStorage::CreateValueConverter>(&storage);
     if (!converter)
         return;
     if (const auto writable = Hmi::Query<IHmiValueConverter2>(converter))
-        Ignore(writable->SetId(source.Id));
+        Hmi::Call<&IHmiValueConverter2::SetId>(writable, source.Id);
     if (const auto table = Hmi::Query<IHmiMappingTable2>(Hmi::Get(converter, &IHmiValueConverter::GetMappingTable)))
         FillMappingTable(source.MappingTable, *table);
-    Ignore(storage.AddValueConverter(source.Id, converter.Get()));
+    Hmi::Call<&IHmiValueConverterStorage::AddValueConverter>(&storage, source.Id, converter.Get());
 }
 
 } // namespace

@@ -7,51 +7,52 @@ using Hmi::CSimpleHmiPtr;
 
 namespace {
 
-// These take null for a host object that lacks the interface of its type, and give null for what is left out:
-// whatever the file cannot carry is refused, but for the kinds that the README names.
+// These take null for a host object that lacks the interface of its type, which `Demand` has refused, and give
+// null for what is left out: whatever the file cannot carry is refused, but for the kinds that the README names.
 
-/// Refuses a dynamic or a trigger that says it is of a type but lacks that type's interface.
-void RefuseLacking(const char* what, std::uint32_t type)
+constexpr const char* kLacking = "%1: A %2 of type %3 lacks the interface of its type";
+
+template <class Interface>
+CSimpleHmiPtr<Interface> Demand(const auto& object, const char* what, std::uint32_t type)
 {
-    ValueCheck::Refuse("%1: A %2 of type %3 lacks the interface of its type", what, type);
+    return Hmi::Demand<Interface>(object, kLacking, what, type);
 }
 
 CSimpleHmiPtr<CRdfVantorTrigger> GetAcyclicTrigger(const CSimpleHmiPtr<IHmiAcyclicTrigger>& hmiTrigger)
 {
-    if (!hmiTrigger) {
-        RefuseLacking("trigger", HmiTriggerType::Acyclic);
+    if (!hmiTrigger)
         return nullptr;
-    }
     auto trigger = Hmi::Make<CRdfVantorAcyclicTrigger>();
-    trigger->TimeStamp = static_cast<std::int64_t>(Hmi::Get(hmiTrigger, &IHmiAcyclicTrigger::GetTimeStamp));
+    trigger->TimeStamp = static_cast<std::int64_t>(Hmi::Get<&IHmiAcyclicTrigger::GetTimeStamp>(hmiTrigger));
     return trigger;
 }
 
 CSimpleHmiPtr<CRdfVantorTrigger> GetCyclicTrigger(const CSimpleHmiPtr<IHmiCyclicTrigger>& hmiTrigger)
 {
+    if (!hmiTrigger)
+        return nullptr;
     auto trigger = Hmi::Make<CRdfVantorCyclicTrigger>();
-    if (hmiTrigger)
-        trigger->CycleId = ToRdf(Hmi::Get(hmiTrigger, &IHmiCyclicTrigger::GetCycleId));
+    trigger->CycleId = ToRdf(Hmi::Get<&IHmiCyclicTrigger::GetCycleId>(hmiTrigger));
     return trigger;
 }
 
 CSimpleHmiPtr<CRdfVantorTrigger> GetSystemEventTrigger(const CSimpleHmiPtr<IHmiSystemEventTrigger>& hmiTrigger)
 {
+    if (!hmiTrigger)
+        return nullptr;
     auto trigger = Hmi::Make<CRdfVantorSystemEventTrigger>();
-    if (hmiTrigger) {
-        trigger->EventId = Hmi::Get(hmiTrigger, &IHmiSystemEventTrigger::GetEventId);
-        trigger->EventSource = ToRdf(Hmi::Get(hmiTrigger, &IHmiSystemEventTrigger::GetEventSource));
-    }
+    trigger->EventId = Hmi::Get<&IHmiSystemEventTrigger::GetEventId>(hmiTrigger);
+    trigger->EventSource = ToRdf(Hmi::Get<&IHmiSystemEventTrigger::GetEventSource>(hmiTrigger));
     return trigger;
 }
 
 CSimpleHmiPtr<CRdfVantorTrigger> GetTagTrigger(const CSimpleHmiPtr<IHmiTagTrigger>& hmiTrigger)
 {
+    if (!hmiTrigger)
+        return nullptr;
     auto trigger = Hmi::Make<CRdfVantorTagTrigger>();
-    if (hmiTrigger) {
-        trigger->Tag = ToRdf(Hmi::Get(hmiTrigger, &IHmiTagTrigger::GetTag).Get());
-        trigger->TagId = ToRdf(Hmi::Get(hmiTrigger, &IHmiTagTrigger::GetCycleId));
-    }
+    trigger->Tag = ToRdf(Hmi::Get<&IHmiTagTrigger::GetTag>(hmiTrigger).Get());
+    trigger->TagId = ToRdf(Hmi::Get<&IHmiTagTrigger::GetCycleId>(hmiTrigger));
     return trigger;
 }
 
@@ -59,13 +60,13 @@ CSimpleHmiPtr<CRdfVantorTrigger> GetTriggerOfType(std::uint32_t type, const CSim
 {
     switch (type) {
     case HmiTriggerType::Acyclic:
-        return GetAcyclicTrigger(Hmi::Query<IHmiAcyclicTrigger>(hmiTrigger));
+        return GetAcyclicTrigger(Demand<IHmiAcyclicTrigger>(hmiTrigger, "trigger", type));
     case HmiTriggerType::Cyclic:
-        return GetCyclicTrigger(Hmi::Query<IHmiCyclicTrigger>(hmiTrigger));
+        return GetCyclicTrigger(Demand<IHmiCyclicTrigger>(hmiTrigger, "trigger", type));
     case HmiTriggerType::SystemEvent:
-        return GetSystemEventTrigger(Hmi::Query<IHmiSystemEventTrigger>(hmiTrigger));
+        return GetSystemEventTrigger(Demand<IHmiSystemEventTrigger>(hmiTrigger, "trigger", type));
     case HmiTriggerType::Tag:
-        return GetTagTrigger(Hmi::Query<IHmiTagTrigger>(hmiTrigger));
+        return GetTagTrigger(Demand<IHmiTagTrigger>(hmiTrigger, "trigger", type));
     case HmiTriggerType::Alarm:
     case HmiTriggerType::Recurring:
         return nullptr; // not carried, as the README says
@@ -79,8 +80,8 @@ CSimpleHmiPtr<CRdfVantorTrigger> GetTrigger(const CSimpleHmiPtr<IHmiTrigger>& hm
 {
     if (!hmiTrigger)
         return nullptr;
-    const std::uint32_t type = Hmi::Get(hmiTrigger, &IHmiTrigger::GetTriggerType);
-    const std::uint32_t id = Hmi::Get(hmiTrigger, &IHmiTrigger::GetTriggerId);
+    const std::uint32_t type = Hmi::Get<&IHmiTrigger::GetTriggerType, Hmi::Required>(hmiTrigger);
+    const std::uint32_t id = Hmi::Get<&IHmiTrigger::GetTriggerId>(hmiTrigger);
     auto trigger = GetTriggerOfType(type, hmiTrigger);
     if (trigger)
         trigger->TriggerId = id;
@@ -90,15 +91,13 @@ CSimpleHmiPtr<CRdfVantorTrigger> GetTrigger(const CSimpleHmiPtr<IHmiTrigger>& hm
 CSimpleHmiPtr<CRdfTarv20TagDynamic> ProcessPropertyTagDynamic(const CSimpleHmiPtr<IHmiTagDynamic>& hmiDynamic,
                                                               std::uint32_t propertyId)
 {
-    if (!hmiDynamic) {
-        RefuseLacking("dynamic", HmiDynamicType::Tag);
+    if (!hmiDynamic)
         return nullptr;
-    }
     auto dynamic = Hmi::Make<CRdfTarv20TagDynamic>();
-    dynamic->Tag = ToRdf(Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetTag));
-    dynamic->IsDirect = Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetIsDirect);
-    dynamic->AffectsCurrentQuality = Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetAffectsCurrentQuality);
-    Narrow(dynamic->Direction, Hmi::Get(hmiDynamic, &IHmiTagDynamic::GetDirection), "direction");
+    dynamic->Tag = ToRdf(Hmi::Get<&IHmiTagDynamic::GetTag>(hmiDynamic));
+    dynamic->IsDirect = Hmi::Get<&IHmiTagDynamic::GetIsDirect>(hmiDynamic);
+    dynamic->AffectsCurrentQuality = Hmi::Get<&IHmiTagDynamic::GetAffectsCurrentQuality>(hmiDynamic);
+    Narrow(dynamic->Direction, Hmi::Get<&IHmiTagDynamic::GetDirection>(hmiDynamic), "direction");
     if (propertyId == CRdfTarv20ScreenItemPropertyID::PROCESS_VALUE) {
         dynamic->AffectsCurrentQuality = true;
         dynamic->Direction = CRdfTarv20TagDynamicDirection::bi_DIRECTIONAL;
@@ -109,32 +108,28 @@ CSimpleHmiPtr<CRdfTarv20TagDynamic> ProcessPropertyTagDynamic(const CSimpleHmiPt
 CSimpleHmiPtr<CRdfTarv20FlashingDynamic>
 ProcessPropertyFlashingDynamic(const CSimpleHmiPtr<IHmiFlashingDynamic>& hmiDynamic)
 {
-    if (!hmiDynamic) {
-        RefuseLacking("dynamic", HmiDynamicType::Flashing);
+    if (!hmiDynamic)
         return nullptr;
-    }
     auto dynamic = Hmi::Make<CRdfTarv20FlashingDynamic>();
-    dynamic->Value = ToRdf(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetValue));
-    dynamic->AlternateValue = ToRdf(Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetAlternateValue));
-    Narrow(dynamic->FlashingCondition, Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingCondition),
+    dynamic->Value = ToRdf(Hmi::Get<&IHmiFlashingDynamic::GetValue>(hmiDynamic));
+    dynamic->AlternateValue = ToRdf(Hmi::Get<&IHmiFlashingDynamic::GetAlternateValue>(hmiDynamic));
+    Narrow(dynamic->FlashingCondition, Hmi::Get<&IHmiFlashingDynamic::GetFlashingCondition>(hmiDynamic),
            "flashing condition");
-    Narrow(dynamic->FlashingRate, Hmi::Get(hmiDynamic, &IHmiFlashingDynamic::GetFlashingRate), "flashing rate");
+    Narrow(dynamic->FlashingRate, Hmi::Get<&IHmiFlashingDynamic::GetFlashingRate>(hmiDynamic), "flashing rate");
     return dynamic;
 }
 
 CSimpleHmiPtr<CRdfTarv20PropertyLinkDynamic>
 ProcessPropertyLinkDynamic(const CSimpleHmiPtr<IHmiPropertyLinkDynamic>& hmiDynamic)
 {
-    if (!hmiDynamic) {
-        RefuseLacking("dynamic", HmiDynamicType::PropertyLink);
+    if (!hmiDynamic)
         return nullptr;
-    }
     auto dynamic = Hmi::Make<CRdfTarv20PropertyLinkDynamic>();
-    dynamic->SourceScreenElementId = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourceScreenElementId);
-    if (const CCfString name = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourcePropertyName); !name.IsEmpty())
+    dynamic->SourceScreenElementId = Hmi::Get<&IHmiPropertyLinkDynamic::GetSourceScreenElementId>(hmiDynamic);
+    if (const CCfString name = Hmi::Get<&IHmiPropertyLinkDynamic::GetSourcePropertyName>(hmiDynamic); !name.IsEmpty())
         dynamic->SourcePropertyName.Set(ToRdf(name));
     else
-        dynamic->SourcePropertyId = Hmi::Get(hmiDynamic, &IHmiPropertyLinkDynamic::GetSourcePropertyId);
+        dynamic->SourcePropertyId = Hmi::Get<&IHmiPropertyLinkDynamic::GetSourcePropertyId>(hmiDynamic);
     return dynamic;
 }
 
@@ -142,11 +137,10 @@ ProcessPropertyLinkDynamic(const CSimpleHmiPtr<IHmiPropertyLinkDynamic>& hmiDyna
 
 void CHmiScreenToRdf::ProcessPropertyDynamics(const Owner& owner, const Ptr<IHmiProperty>& hmiProperty)
 {
-    const auto [result, dynamics] = Hmi::Ask(hmiProperty, &IHmiProperty::GetPropertyDynamics);
-    if (Failed(result))
-        return Trace::Write(Trace::kHandled, "hmiProperty->GetPropertyDynamics returned 0x%1:x.", result);
+    // A host may answer that it has none with a failure.
+    const auto dynamics = Hmi::Get<&IHmiProperty::GetPropertyDynamics>(hmiProperty);
     for (const auto& element : Hmi::Items(dynamics)) {
-        if (const auto hmiDynamic = Hmi::Query<IHmiDynamic>(element.item))
+        if (const auto hmiDynamic = Hmi::Demand<IHmiDynamic>(element.item))
             ProcessPropertyDynamic(owner, hmiDynamic);
     }
 }
@@ -158,16 +152,19 @@ void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiD
     const Where here(Kind::Dynamic, type);
     switch (type) {
     case HmiDynamicType::Tag:
-        record.TagDynamic = ProcessPropertyTagDynamic(Hmi::Query<IHmiTagDynamic>(hmiDynamic), owner.propertyId);
+        record.TagDynamic =
+            ProcessPropertyTagDynamic(Demand<IHmiTagDynamic>(hmiDynamic, "dynamic", type), owner.propertyId);
         break;
     case HmiDynamicType::Script:
-        record.ScriptDynamic = ProcessPropertyScriptDynamic(Hmi::Query<IHmiScriptDynamic>(hmiDynamic));
+        record.ScriptDynamic = ProcessPropertyScriptDynamic(Demand<IHmiScriptDynamic>(hmiDynamic, "dynamic", type));
         break;
     case HmiDynamicType::Flashing:
-        record.FlashingDynamic = ProcessPropertyFlashingDynamic(Hmi::Query<IHmiFlashingDynamic>(hmiDynamic));
+        record.FlashingDynamic =
+            ProcessPropertyFlashingDynamic(Demand<IHmiFlashingDynamic>(hmiDynamic, "dynamic", type));
         break;
     case HmiDynamicType::PropertyLink:
-        record.PropertyLinkDynamic = ProcessPropertyLinkDynamic(Hmi::Query<IHmiPropertyLinkDynamic>(hmiDynamic));
+        record.PropertyLinkDynamic =
+            ProcessPropertyLinkDynamic(Demand<IHmiPropertyLinkDynamic>(hmiDynamic, "dynamic", type));
         break;
     case HmiDynamicType::ResourceList:
         return ProcessPropertyResourceListDynamic();
@@ -188,15 +185,13 @@ void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiD
 CSimpleHmiPtr<CRdfTarv20ScriptDynamic>
 CHmiScreenToRdf::ProcessPropertyScriptDynamic(const Ptr<IHmiScriptDynamic>& hmiDynamic)
 {
-    if (!hmiDynamic) {
-        RefuseLacking("dynamic", HmiDynamicType::Script);
+    if (!hmiDynamic)
         return nullptr;
-    }
     auto dynamic = Hmi::Make<CRdfTarv20ScriptDynamic>();
     // Without a script, it is bound to script 0 of module 0, as a script action is.
-    dynamic->ScriptId = GetScriptId(Hmi::Get(hmiDynamic, &IHmiScriptDynamic::GetScript));
-    for (const auto& element : Hmi::Items(Hmi::Get(hmiDynamic, &IHmiScriptDynamic::GetTriggers))) {
-        if (auto trigger = GetTrigger(Hmi::Query<IHmiTrigger>(element.item)))
+    dynamic->ScriptId = GetScriptId(Hmi::Get<&IHmiScriptDynamic::GetScript>(hmiDynamic));
+    for (const auto& element : Hmi::Items(Hmi::Get<&IHmiScriptDynamic::GetTriggers>(hmiDynamic))) {
+        if (auto trigger = GetTrigger(Hmi::Demand<IHmiTrigger>(element.item)))
             dynamic->Triggers.push_back(std::move(trigger));
     }
     return dynamic;

@@ -51,7 +51,7 @@ CfResult CHmiScreenToRdf::ProcessEvents(const Collection& screenItemEvents, std:
     CfResult last = CF_SUCCESS;
     for (const auto& [index, result, item] : EssentialItems(screenItemEvents)) {
         last = Essential(result);
-        if (const auto hmiEvent = Hmi::Query<IHmiEvent>(item)) {
+        if (const auto hmiEvent = Hmi::Demand<IHmiEvent>(item)) {
             last = ProcessEvent({elementId}, hmiEvent);
             if (Failed(last))
                 return Fail("Could not handle all screen item events.");
@@ -62,13 +62,13 @@ CfResult CHmiScreenToRdf::ProcessEvents(const Collection& screenItemEvents, std:
 
 CfResult CHmiScreenToRdf::ProcessPropertyEvents(const Owner& owner, const Ptr<IHmiProperty>& hmiProperty)
 {
-    auto [last, events] = Hmi::Ask(hmiProperty, &IHmiProperty::GetEvents);
+    auto [last, events] = Hmi::Ask<&IHmiProperty::GetEvents, Hmi::Required>(hmiProperty);
     RETURN_IF_FAILED(last);
     for (const auto& [index, result, item] : EssentialItems(events)) {
         last = Essential(result);
         if (Failed(result))
             Trace::Write(Trace::kHandled, "hmiEvents->GetItem returned 0x%1:x.", result);
-        if (const auto hmiEvent = Hmi::Query<IHmiEvent>(item))
+        if (const auto hmiEvent = Hmi::Demand<IHmiEvent>(item))
             last = Essential(ProcessEvent(owner, hmiEvent));
     }
     return last;
@@ -76,7 +76,7 @@ CfResult CHmiScreenToRdf::ProcessPropertyEvents(const Owner& owner, const Ptr<IH
 
 CfResult CHmiScreenToRdf::ProcessEvent(const Owner& owner, const Ptr<IHmiEvent>& hmiEvent)
 {
-    auto [last, collection] = Hmi::Ask(hmiEvent, &IHmiEvent::GetActions);
+    auto [last, collection] = Hmi::Ask<&IHmiEvent::GetActions, Hmi::Required>(hmiEvent);
     RETURN_IF_FAILED(last);
     const auto actions = EssentialItems(collection);
     if (actions.IsEmpty())
@@ -86,14 +86,14 @@ CfResult CHmiScreenToRdf::ProcessEvent(const Owner& owner, const Ptr<IHmiEvent>&
     record.ScreenElementId = owner.elementId;
     record.PropertyId = owner.propertyId;
     record.Name = owner.propertyName;
-    record.ScreenEventId = Hmi::Get(hmiEvent, &IHmiEvent::GetEventTypeId);
+    record.ScreenEventId = Hmi::Get<&IHmiEvent::GetEventTypeId, Hmi::Required>(hmiEvent);
     const Where here(Kind::Event, record.ScreenEventId);
     for (const auto& [index, result, item] : actions) {
         if (!item)
             return Fail("hmiEventActions->GetItem returned an invalid pointer. Stop writing the screen item event. "
                         "Screen item %1, popertyIndex %2.",
                         owner.elementId, index);
-        if (const auto hmiAction = Hmi::Query<IHmiEventAction>(item))
+        if (const auto hmiAction = Hmi::Demand<IHmiEventAction>(item))
             last = Essential(ProcessAction(record, hmiEvent, hmiAction));
     }
     return last;
@@ -102,15 +102,18 @@ CfResult CHmiScreenToRdf::ProcessEvent(const Owner& owner, const Ptr<IHmiEvent>&
 CfResult CHmiScreenToRdf::ProcessAction(CRdfTarv20ScreenEventRecord record, const Ptr<IHmiEvent>& hmiEvent,
                                         const Ptr<IHmiEventAction>& hmiAction)
 {
-    const std::uint8_t type = Hmi::GetOr(HmiActionType::Script, hmiAction, &IHmiEventAction::GetActionType);
-    const CCfString eventName = Hmi::Get(hmiEvent, &IHmiEvent::GetEventName);
+    const std::uint8_t type =
+        Hmi::GetOr<&IHmiEventAction::GetActionType, Hmi::Required>(HmiActionType::Script, hmiAction);
+    // An event of a higher id goes by its name; the file has no place for that of another.
     if (record.ScreenEventId >= HMI_FIRST_NAMED_EVENT_ID)
-        record.ScreenEventName = ToRdf(eventName);
+        record.ScreenEventName = ToRdf(Hmi::Get<&IHmiEvent::GetEventName, Hmi::Required>(hmiEvent));
+    else
+        Hmi::Get<&IHmiEvent::GetEventName>(hmiEvent);
 
     if (type == HmiActionType::Script)
-        return ProcessScriptAction(std::move(record), Hmi::Query<IHmiScriptAction>(hmiAction));
+        return ProcessScriptAction(std::move(record), Hmi::Demand<IHmiScriptAction>(hmiAction));
     if (type == HmiActionType::FunctionList)
-        return ProcessFunctionListAction(std::move(record), Hmi::Query<IHmiFunctionListAction>(hmiAction));
+        return ProcessFunctionListAction(std::move(record), Hmi::Demand<IHmiFunctionListAction>(hmiAction));
     Trace::Write(Trace::kFailure, "%1: Failed. Unknown screen event type: %2",
                  Trace::Operation::Named("CHmiScreenToRdf::ProcessEvent"), std::uint32_t{type});
     return CF_R_INVALID_TYPE;
@@ -121,7 +124,7 @@ CfResult CHmiScreenToRdf::ProcessScriptAction(CRdfTarv20ScreenEventRecord record
 {
     CALLCHECK_REQUIRE(nullptr != hmiScriptAction, CF_R_INVALID_ARGUMENTS);
     record.ScreenEventType = CRdfTarv20ScreenEventType::SCRIPT;
-    record.ScreenEventHandler = GetScriptId(Hmi::Get(hmiScriptAction, &IHmiScriptAction::GetScript));
+    record.ScreenEventHandler = GetScriptId(Hmi::Get<&IHmiScriptAction::GetScript>(hmiScriptAction));
     m_screenCatalog.Events.AddScreenItemEvent(std::move(record));
     return CF_SUCCESS;
 }
@@ -130,14 +133,15 @@ CfResult CHmiScreenToRdf::ProcessFunctionListAction(CRdfTarv20ScreenEventRecord 
                                                     const Ptr<IHmiFunctionListAction>& hmiFunctionListAction)
 {
     CALLCHECK_REQUIRE(nullptr != hmiFunctionListAction, CF_R_INVALID_ARGUMENTS);
-    const auto hmiList = Hmi::Get(hmiFunctionListAction, &IHmiFunctionListAction::GetFunctionList);
+    const auto hmiList = Hmi::Demand<IHmiFunctionList>(
+        Hmi::Get<&IHmiFunctionListAction::GetFunctionList, Hmi::Required>(hmiFunctionListAction));
     if (!hmiList)
         return CF_R_FAILED;
 
     CRdfVantorFunctionList list;
-    list.Id = Hmi::Get(hmiList, &IHmiFunctionList::GetId);
+    list.Id = Hmi::Get<&IHmiFunctionList::GetId, Hmi::Required>(hmiList);
     const Where here(Kind::FunctionList, list.Id);
-    list.Name = ToRdf(Hmi::Get(hmiList, &IHmiFunctionList::GetName));
+    list.Name = ToRdf(Hmi::Get<&IHmiFunctionList::GetName>(hmiList));
     const std::size_t firstCall = m_screenCatalog.FunctionCalls.GetCalls().size();
     RETURN_IF_FAILED(ProcessFunctionCalls(list, hmiList));
     NoteFunctionList(list, firstCall);

@@ -8,9 +8,7 @@ namespace {
 
 CRdfVantorFunctionCallParameter GetValueParameter(const Hmi::CSimpleHmiPtr<IHmiValueParameter>& hmiParameter)
 {
-    if (!hmiParameter)
-        return {};
-    return {CRdfVantorFunctionCallParameterType::VALUE, ToRdf(Hmi::Get(hmiParameter, &IHmiValueParameter::GetValue))};
+    return {CRdfVantorFunctionCallParameterType::VALUE, ToRdf(Hmi::Get<&IHmiValueParameter::GetValue>(hmiParameter))};
 }
 
 CRdfVantorFunctionCallParameter GetCallParameter(std::uint32_t callId)
@@ -25,14 +23,14 @@ CRdfVantorFunctionCallParameter GetCallParameter(std::uint32_t callId)
 CfResult CHmiScreenToRdf::ProcessFunctionCalls(CRdfVantorFunctionList& list,
                                                const Ptr<IHmiFunctionList>& hmiFunctionList)
 {
-    const auto collection = Hmi::Ask(hmiFunctionList, &IHmiFunctionList::GetFunctionCalls);
+    const auto collection = Hmi::Ask<&IHmiFunctionList::GetFunctionCalls, Hmi::Required>(hmiFunctionList);
     RETURN_IF_FAILED(collection.result);
-    const Hmi::Items calls(collection.value);
+    const auto calls = Hmi::Items<Hmi::Required>(collection.value);
     CfResult last = calls.GetCountResult();
     for (const auto& [index, result, item] : calls) {
         Essential(result);
         const Where here(Kind::Call, index);
-        if (const auto hmiCall = Hmi::Query<IHmiFunctionCall>(item))
+        if (const auto hmiCall = Hmi::Demand<IHmiFunctionCall>(item))
             last = Essential(ProcessFunctionCall(list, hmiCall, 1));
     }
     return last;
@@ -47,8 +45,8 @@ CfResult CHmiScreenToRdf::ProcessFunctionCall(CRdfVantorFunctionList& list,
 
     CRdfVantorFunctionCall call;
     call.Id = m_uiNextFunctionCallId++;
-    call.FunctionToCall = ToRdf(Hmi::Get(hmiFunctionCall, &IHmiFunctionCall::GetFunctionToCall));
-    call.ReturnValueTag = ToRdf(Hmi::Get(hmiFunctionCall, &IHmiFunctionCall::GetReturnValueTag));
+    call.FunctionToCall = ToRdf(Hmi::Get<&IHmiFunctionCall::GetFunctionToCall>(hmiFunctionCall));
+    call.ReturnValueTag = ToRdf(Hmi::Get<&IHmiFunctionCall::GetReturnValueTag>(hmiFunctionCall));
     RETURN_IF_FAILED(ProcessParameters(list, call, hmiFunctionCall, depth));
 
     list.FunctionCallIds.push_back(call.Id);
@@ -59,26 +57,26 @@ CfResult CHmiScreenToRdf::ProcessFunctionCall(CRdfVantorFunctionList& list,
 CfResult CHmiScreenToRdf::ProcessParameters(CRdfVantorFunctionList& list, CRdfVantorFunctionCall& call,
                                             const Ptr<IHmiFunctionCall>& hmiFunctionCall, unsigned depth)
 {
-    const auto collection = Hmi::Ask(hmiFunctionCall, &IHmiFunctionCall::GetParameters);
+    const auto collection = Hmi::Ask<&IHmiFunctionCall::GetParameters, Hmi::Required>(hmiFunctionCall);
     RETURN_IF_FAILED(collection.result);
-    const Hmi::Items parameters(collection.value);
+    const auto parameters = Hmi::Items<Hmi::Required>(collection.value);
     CfResult last = parameters.GetCountResult();
     for (const auto& [index, result, item] : parameters) {
         Essential(result);
         const Where here(Kind::Parameter, index);
-        const auto hmiParameter = Hmi::Query<IHmiFunctionParameter>(item);
+        const auto hmiParameter = Hmi::Demand<IHmiFunctionParameter>(item);
         if (!hmiParameter)
             continue;
-        switch (Hmi::Get(hmiParameter, &IHmiFunctionParameter::GetKind)) {
+        constexpr const char* kLacking = "%1: A parameter of kind %2 lacks the interface of its kind";
+        switch (const std::uint32_t kind = Hmi::Get<&IHmiFunctionParameter::GetKind, Hmi::Required>(hmiParameter)) {
         case HmiParameterKind::Value:
-            call.Parameters.push_back(GetValueParameter(Hmi::Query<IHmiValueParameter>(item)));
+            if (const auto hmiValueParameter = Hmi::Demand<IHmiValueParameter>(item, kLacking, kind))
+                call.Parameters.push_back(GetValueParameter(hmiValueParameter));
             last = CF_SUCCESS;
             break;
         case HmiParameterKind::Call:
-            if (const auto hmiCallParameter = Hmi::Query<IHmiCallParameter>(item))
+            if (const auto hmiCallParameter = Hmi::Demand<IHmiCallParameter>(item, kLacking, kind))
                 last = Essential(ProcessCallParameter(list, call, hmiCallParameter, depth));
-            else
-                ValueCheck::Refuse("%1: A parameter of kind 2 lacks the interface of its kind");
             break;
         default:
             last = Essential(CF_R_FAILED);
@@ -90,7 +88,7 @@ CfResult CHmiScreenToRdf::ProcessParameters(CRdfVantorFunctionList& list, CRdfVa
 CfResult CHmiScreenToRdf::ProcessCallParameter(CRdfVantorFunctionList& list, CRdfVantorFunctionCall& call,
                                                const Ptr<IHmiCallParameter>& hmiParameter, unsigned depth)
 {
-    const auto [result, nested] = Hmi::Ask(hmiParameter, &IHmiCallParameter::GetFunctionCall);
+    const auto [result, nested] = Hmi::Ask<&IHmiCallParameter::GetFunctionCall, Hmi::Required>(hmiParameter);
     RETURN_IF_FAILED(result);
     RETURN_IF_FAILED(ProcessFunctionCall(list, nested, depth + 1));
     call.Parameters.push_back(GetCallParameter(list.FunctionCallIds.back()));

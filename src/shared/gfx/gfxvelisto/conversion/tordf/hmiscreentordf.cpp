@@ -12,14 +12,15 @@ CfResult CHmiScreenToRdf::GetRdfScreen(const Ptr<IHmiScreen>& screen)
     const ValueCheck values(THIS_OPERATION);
     Essential(GetScreenItemForScreen(screen));
 
-    if (const auto [result, items] = Hmi::Ask(screen, &IHmiScreen::GetScreenItems); Succeeded(Essential(result))) {
+    if (const auto [result, items] = Hmi::Ask<&IHmiScreen::GetScreenItems, Hmi::Required>(screen);
+        Succeeded(Essential(result))) {
         if (Failed(EssentialItems(items).GetCountResult()))
             Trace::Write(Trace::kHandled, "%1: Could not read number of screen items", THIS_OPERATION);
         Essential(ProcessScreenItems(items));
     }
     CheckElementIds();
 
-    if (const auto screen2 = Hmi::Query<IHmiScreen2>(screen))
+    if (const auto screen2 = Hmi::Offered<IHmiScreen2>(screen))
         ProcessScreenExtensions(screen2);
     ProcessScriptModules(screen);
     return m_hasFailed || values.HasFailed() ? CF_R_FAILED : CF_SUCCESS;
@@ -28,18 +29,18 @@ CfResult CHmiScreenToRdf::GetRdfScreen(const Ptr<IHmiScreen>& screen)
 void CHmiScreenToRdf::ProcessScreenExtensions(const Ptr<IHmiScreen2>& screen)
 {
     Ptr<IHmiResourceLibrary> library;
-    bool reserved = false;
-    if (Succeeded(Essential(screen->GetResourceLibrary(library.Put(), &reserved))))
+    // The boolean that it gives is of no use.
+    if (Succeeded(Essential(Hmi::Ask<&IHmiScreen2::GetResourceLibrary, Hmi::Required>(screen, library.Put()).result)))
         Essential(ProcessResources(library));
 
-    if (const auto container = Hmi::Query<IHmiLocalTagContainer>(screen)) {
-        if (const auto [result, tags] = Hmi::Ask(container, &IHmiLocalTagContainer::GetLocalTags, 0U);
+    if (const auto container = Hmi::Offered<IHmiLocalTagContainer>(screen)) {
+        if (const auto [result, tags] = Hmi::Ask<&IHmiLocalTagContainer::GetLocalTags>(container, 0U);
             Succeeded(result))
             Ignore(ProcessLocalTags(tags));
     }
 
-    if (const auto container = Hmi::Query<IHmiValueConverterContainer>(screen)) {
-        if (const auto [result, converters] = Hmi::Ask(container, &IHmiValueConverterContainer::GetValueConverters);
+    if (const auto container = Hmi::Offered<IHmiValueConverterContainer>(screen)) {
+        if (const auto [result, converters] = Hmi::Ask<&IHmiValueConverterContainer::GetValueConverters>(container);
             Succeeded(result))
             Ignore(ProcessValueConverters(converters));
     }

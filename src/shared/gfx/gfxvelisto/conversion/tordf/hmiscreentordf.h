@@ -16,9 +16,14 @@ public:
     explicit CHmiScreenToRdf(HmiGfx::CScreenCatalog& screenCatalog) noexcept : m_screenCatalog(screenCatalog) {}
 
     /// `CF_R_FAILED` when the catalog lacks something that the screen cannot do without, or a text,
-    /// value or kind of the screen that cannot be written; what was added stays. Dynamics, local tags,
-    /// value converters and single resources whose host getters fail may be left out, and so may what
-    /// the README names as not carried. `screen` must not be null.
+    /// value or kind of the screen that cannot be written; what was added stays. The host is called through
+    /// the door of `hostcalls.h`: a failing getter of what identifies an element or a property, of its type or
+    /// kind, or of a collection that the walk cannot go without, and an object that lacks the interface of
+    /// what it is, fail the conversion. Whatever any other getter gives is left out when it fails, with a note
+    /// of level 3: names, values, code, tags, the fields of dynamics, triggers, calls and local tags, the ids of
+    /// triggers, members and resources, scripts that actions and dynamics bind, and whole collections of local
+    /// tags, members, value converters, mapping entries, logging entries, thresholds, resources and libraries;
+    /// so is what the README names as not carried. `screen` must not be null.
     CfResult GetRdfScreen(const Hmi::CSimpleHmiPtr<HmiGfx::IHmiScreen>& screen);
 
 private:
@@ -78,7 +83,7 @@ private:
     template <class Interface>
     auto EssentialItems(const Ptr<Interface>& collection)
     {
-        Hmi::Items items(collection);
+        auto items = Hmi::Items<Hmi::Required>(collection);
         Essential(items.GetCountResult());
         return items;
     }

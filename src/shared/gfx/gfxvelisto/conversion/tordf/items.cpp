@@ -9,12 +9,12 @@ CfResult CHmiScreenToRdf::GetScreenItemForScreen(const Ptr<IHmiScreen>& screen)
     const Where here(Kind::Screen, 0);
     CRdfTarv20ScreenItem item;
     item.Type = CRdfTarv20ScreenItemTypeID::HMI_SCREEN;
-    const auto properties = Hmi::Ask(screen, &IHmiScreen::GetProperties);
+    const auto properties = Hmi::Ask<&IHmiScreen::GetProperties, Hmi::Required>(screen);
     if (Succeeded(Essential(properties.result)) &&
         Succeeded(Essential(ProcessProperties(properties.value, {0, 0, Mode::All}, item.Properties))))
         AddScreenItem(std::move(item));
 
-    const auto events = Hmi::Ask(screen, &IHmiScreen::GetEvents);
+    const auto events = Hmi::Ask<&IHmiScreen::GetEvents, Hmi::Required>(screen);
     if (Failed(events.result))
         Trace::Write(Trace::kFailure, "Could not get the screen events.");
     if (Failed(ProcessEvents(events.value, 0)))
@@ -30,7 +30,7 @@ CfResult CHmiScreenToRdf::ProcessScreenItems(const Collection& hmiScreenItems)
             return Fail("Could not get item at index %1", index);
         if (!item)
             return Fail("Stop writing the screen items at index %1.", index);
-        if (const auto hmiItem = Hmi::Query<IHmiScreenItem>(item); hmiItem && Failed(ProcessScreenItem(hmiItem)))
+        if (const auto hmiItem = Hmi::Demand<IHmiScreenItem>(item); hmiItem && Failed(ProcessScreenItem(hmiItem)))
             return Fail("Stop writing the screen items at item %1", index);
     }
     return CF_SUCCESS;
@@ -38,20 +38,20 @@ CfResult CHmiScreenToRdf::ProcessScreenItems(const Collection& hmiScreenItems)
 
 CfResult CHmiScreenToRdf::ProcessScreenItem(const Ptr<IHmiScreenItem>& hmiScreenItem)
 {
-    const std::uint32_t elementId = Hmi::Get(hmiScreenItem, &IHmiScreenItem::GetElementId);
+    const std::uint32_t elementId = Hmi::Get<&IHmiScreenItem::GetElementId, Hmi::Required>(hmiScreenItem);
     const Where here(Kind::Item, elementId);
     CRdfTarv20ScreenItem item;
     item.ElementId = elementId;
-    item.Type = Hmi::Get(hmiScreenItem, &IHmiScreenItem::GetTypeId);
+    item.Type = Hmi::Get<&IHmiScreenItem::GetTypeId, Hmi::Required>(hmiScreenItem);
 
-    const auto properties = Hmi::Ask(hmiScreenItem, &IHmiScreenItem::GetProperties);
+    const auto properties = Hmi::Ask<&IHmiScreenItem::GetProperties, Hmi::Required>(hmiScreenItem);
     if (Failed(properties.result))
         return Fail("Could not get the screen item properties");
     if (Failed(ProcessProperties(properties.value, {elementId, 0, Mode::All}, item.Properties)))
         return Fail("Could not handle all screen item properties.");
     AddScreenItem(std::move(item));
 
-    const auto events = Hmi::Ask(hmiScreenItem, &IHmiScreenItem::GetEvents);
+    const auto events = Hmi::Ask<&IHmiScreenItem::GetEvents, Hmi::Required>(hmiScreenItem);
     if (Failed(events.result))
         return Fail("Could not get the screen item events.");
     if (Failed(ProcessEvents(events.value, elementId)))
@@ -72,7 +72,7 @@ CfResult CHmiScreenToRdf::ProcessScreenItemParts(const Owner& parent,
     CALLCHECK_REQUIRE(nullptr != hmiScreenItemParts, CF_R_INVALID_ARGUMENTS);
     for (const auto& [index, result, item] : EssentialItems(hmiScreenItemParts)) {
         Essential(result);
-        if (const auto hmiPart = Hmi::Query<IHmiScreenItemPart>(item))
+        if (const auto hmiPart = Hmi::Demand<IHmiScreenItemPart>(item))
             Essential(ProcessScreenItemPart(parent, hmiPart, depth));
     }
     return CF_SUCCESS;
@@ -85,15 +85,16 @@ CfResult CHmiScreenToRdf::ProcessScreenItemPart(const Owner& parent, const Ptr<I
     if (!MayNest(depth))
         return CF_R_FAILED;
 
-    const std::uint32_t elementId = Hmi::Get(hmiScreenItemPart, &IHmiScreenItemPart::GetElementId);
+    const std::uint32_t elementId = Hmi::Get<&IHmiScreenItemPart::GetElementId, Hmi::Required>(hmiScreenItemPart);
     const Where here(Kind::Part, elementId);
     CRdfTarv20ScreenItem description;
     description.ElementId = elementId;
-    description.Type = Hmi::Get(hmiScreenItemPart, &IHmiScreenItemPart::GetTypeId);
-    if (description.Type == 0)
-        description.TypeName.SetUnlessEmpty(ToRdf(Hmi::Get(hmiScreenItemPart, &IHmiScreenItemPart::GetTypeName)));
+    description.Type = Hmi::Get<&IHmiScreenItemPart::GetTypeId, Hmi::Required>(hmiScreenItemPart);
+    if (description.Type == 0) // it goes by the name
+        description.TypeName.SetUnlessEmpty(
+            ToRdf(Hmi::Get<&IHmiScreenItemPart::GetTypeName, Hmi::Required>(hmiScreenItemPart)));
 
-    const auto properties = Hmi::Ask(hmiScreenItemPart, &IHmiScreenItemPart::GetProperties);
+    const auto properties = Hmi::Ask<&IHmiScreenItemPart::GetProperties, Hmi::Required>(hmiScreenItemPart);
     if (Failed(properties.result))
         return Fail("Could not get the screen item part properties");
     if (Succeeded(Essential(
@@ -102,7 +103,7 @@ CfResult CHmiScreenToRdf::ProcessScreenItemPart(const Owner& parent, const Ptr<I
     if (Values none; Failed(ProcessProperties(properties.value, {elementId, depth, Mode::PartsOnly}, none)))
         return Fail("Could not handle all screen item part properties.");
 
-    const auto events = Hmi::Ask(hmiScreenItemPart, &IHmiScreenItemPart::GetEvents);
+    const auto events = Hmi::Ask<&IHmiScreenItemPart::GetEvents, Hmi::Required>(hmiScreenItemPart);
     if (Failed(events.result))
         return Fail("Could not get the screen item part events.");
     if (Failed(ProcessEvents(events.value, elementId)))

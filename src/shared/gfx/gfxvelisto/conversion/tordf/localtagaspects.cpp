@@ -53,10 +53,10 @@ void SetLocalTagLinearScaling(auto& source, CRdfLocalTagAspects& aspects)
 void SetLocalTagLogging(const Collection& entries, CRdfLocalTagAspects& aspects)
 {
     for (const auto& element : Hmi::Items(entries)) {
-        if (const auto entry = Hmi::Query<IHmiLocalTagLoggingEntry>(element.item)) {
+        if (const auto entry = Hmi::Demand<IHmiLocalTagLoggingEntry>(element.item)) {
             CRdfTarv20LocalLoggingTagInfo& info = aspects.LoggingInfos.emplace_back();
-            info.EntryId = Hmi::Get(entry, &IHmiLocalTagLoggingEntry::GetId);
-            info.Name = ToRdf(Hmi::Get(entry, &IHmiLocalTagLoggingEntry::GetName));
+            info.EntryId = Hmi::Get<&IHmiLocalTagLoggingEntry::GetId>(entry);
+            info.Name = ToRdf(Hmi::Get<&IHmiLocalTagLoggingEntry::GetName>(entry));
             aspects.AspectFlags |= CRdfLocalTagAspects::kLogging;
         }
     }
@@ -65,13 +65,13 @@ void SetLocalTagLogging(const Collection& entries, CRdfLocalTagAspects& aspects)
 void SetLocalTagThresholds(const Collection& entries, CRdfLocalTagAspects& aspects)
 {
     for (const auto& element : Hmi::Items(entries)) {
-        if (const auto entry = Hmi::Query<IHmiLocalTagThreshold>(element.item)) {
+        if (const auto entry = Hmi::Demand<IHmiLocalTagThreshold>(element.item)) {
             CRdfTarv20LocalTagThreshold& threshold = aspects.Thresholds.emplace_back();
-            threshold.Mode = Hmi::Get(entry, &IHmiLocalTagThreshold::GetMode);
-            threshold.Name = ToRdf(Hmi::Get(entry, &IHmiLocalTagThreshold::GetName));
-            threshold.ThresholdId = Hmi::Get(entry, &IHmiLocalTagThreshold::GetId);
-            threshold.Reference = ToRdf(Hmi::Get(entry, &IHmiLocalTagThreshold::GetReference));
-            threshold.Value = ToRdf(Hmi::Get(entry, &IHmiLocalTagThreshold::GetValue));
+            threshold.Mode = Hmi::Get<&IHmiLocalTagThreshold::GetMode>(entry);
+            threshold.Name = ToRdf(Hmi::Get<&IHmiLocalTagThreshold::GetName>(entry));
+            threshold.ThresholdId = Hmi::Get<&IHmiLocalTagThreshold::GetId>(entry);
+            threshold.Reference = ToRdf(Hmi::Get<&IHmiLocalTagThreshold::GetReference>(entry));
+            threshold.Value = ToRdf(Hmi::Get<&IHmiLocalTagThreshold::GetValue>(entry));
             aspects.AspectFlags |= CRdfLocalTagAspects::kThresholds;
         }
     }
@@ -86,8 +86,8 @@ void SetLocalTagAspects(slots::AspectGetters<Base>& source, CRdfLocalTagAspects&
     SetLocalTagRange(source, aspects);
     SetLocalTagSubstituteValue(source, aspects);
     SetLocalTagLinearScaling(source, aspects);
-    SetLocalTagLogging(Hmi::Get(&source, &slots::AspectGetters<Base>::GetLogging), aspects);
-    SetLocalTagThresholds(Hmi::Get(&source, &slots::AspectGetters<Base>::GetThresholds), aspects);
+    SetLocalTagLogging(Hmi::Get<&slots::AspectGetters<Base>::GetLogging>(&source), aspects);
+    SetLocalTagThresholds(Hmi::Get<&slots::AspectGetters<Base>::GetThresholds>(&source), aspects);
 }
 
 template void SetLocalTagAspects(slots::AspectGetters<IHmiLocalTag>&, CRdfLocalTagAspects&);

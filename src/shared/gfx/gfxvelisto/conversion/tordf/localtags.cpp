@@ -13,16 +13,17 @@ template <class Tag>
 CSimpleHmiPtr<Tag> NewTag(const CSimpleHmiPtr<IHmiLocalTag>& hmiTag, Where& here)
 {
     auto tag = Hmi::Make<Tag>();
-    const std::uint32_t dataType = Hmi::Get(hmiTag, &IHmiLocalTag::GetDataType);
-    tag->LocalTagId = Hmi::Get(hmiTag, &IHmiLocalTag::GetId);
+    const std::uint32_t dataType = Hmi::Get<&IHmiLocalTag::GetDataType>(hmiTag);
+    tag->LocalTagId = Hmi::Get<&IHmiLocalTag::GetId, Hmi::Required>(hmiTag);
     here.Renumber(tag->LocalTagId);
     Narrow(tag->DataType, dataType, "data type");
-    tag->LocalTagFlag = Hmi::Get(hmiTag, &IHmiLocalTag::GetFlag) != 0;
-    tag->Name = ToRdf(Hmi::Get(hmiTag, &IHmiLocalTag::GetName));
+    tag->LocalTagFlag = Hmi::Get<&IHmiLocalTag::GetFlag>(hmiTag) != 0;
+    tag->Name = ToRdf(Hmi::Get<&IHmiLocalTag::GetName>(hmiTag));
     return tag;
 }
 
-// What is a kind's own, for tags and members alike. One that lacks the interface of its kind goes without.
+// What is a kind's own, for tags and members alike. One that lacks the interface of its kind, which has been refused,
+// goes without.
 
 template <class Interface>
 void SetSimple(const CSimpleHmiPtr<Interface>& hmiSimple, CRdfLocalTagAspects& simple)
@@ -35,7 +36,7 @@ template <class Interface>
 void SetEnumeration(const CSimpleHmiPtr<Interface>& hmiEnumeration, auto& enumeration)
 {
     if (hmiEnumeration) {
-        enumeration.EnumerationId = ToRdf(Hmi::Get(hmiEnumeration, &Interface::GetEnumerationId));
+        enumeration.EnumerationId = ToRdf(Hmi::Get<&Interface::GetEnumerationId>(hmiEnumeration));
         SetLocalTagAspects(*hmiEnumeration, enumeration);
     }
 }
@@ -47,12 +48,12 @@ void RefuseElement()
     ValueCheck::Refuse("%1: An element of an array is not simple");
 }
 
-/// One that lacks the member interface is taken for simple.
+/// One that lacks the member interface, which has been refused, is let through.
 bool IsSimpleElement(const CSimpleHmiPtr<IHmiLocalTagMember>& hmiElement)
 {
-    if (!hmiElement || Hmi::Get(hmiElement, &IHmiLocalTagMember::GetKind) == HmiLocalTagKind::Simple)
+    if (!hmiElement || Hmi::Get<&IHmiLocalTagMember::GetKind, Hmi::Required>(hmiElement) == HmiLocalTagKind::Simple)
         return true;
-    const Where here(Place::Kind::Member, Hmi::Get(hmiElement, &IHmiLocalTagMember::GetId));
+    const Where here(Place::Kind::Member, Hmi::Get<&IHmiLocalTagMember::GetId>(hmiElement));
     RefuseElement();
     return false;
 }
@@ -60,7 +61,7 @@ bool IsSimpleElement(const CSimpleHmiPtr<IHmiLocalTagMember>& hmiElement)
 template <class Interface>
 auto MembersOf(const CSimpleHmiPtr<Interface>& hmiOwner)
 {
-    return Hmi::Items(hmiOwner, &Interface::GetMemberCount, &Interface::GetMember);
+    return Hmi::Items<&Interface::GetMemberCount, &Interface::GetMember>(hmiOwner);
 }
 
 } // namespace
@@ -70,7 +71,7 @@ CfResult CHmiScreenToRdf::ProcessLocalTags(const Collection& entryList)
     CALLCHECK_REQUIRE(nullptr != entryList, CF_R_INVALID_ARGUMENTS);
     CRdfTarv20LocalTagsData data;
     for (const auto& element : Hmi::Items(entryList)) {
-        if (auto tag = GetRdfLocalTag(Hmi::Query<IHmiLocalTag>(element.item)))
+        if (auto tag = GetRdfLocalTag(Hmi::Demand<IHmiLocalTag>(element.item)))
             data.LocalTags.push_back(std::move(tag));
     }
     m_screenCatalog.CopyLocalTags(data);
@@ -82,29 +83,29 @@ CSimpleHmiPtr<CRdfTarv20LocalTag> CHmiScreenToRdf::GetRdfLocalTag(const Ptr<IHmi
     if (!hmiTag)
         return nullptr;
     Where here(Kind::LocalTag, 0);
-    switch (const std::uint32_t kind = Hmi::Get(hmiTag, &IHmiLocalTag::GetKind)) {
+    switch (const std::uint32_t kind = Hmi::Get<&IHmiLocalTag::GetKind, Hmi::Required>(hmiTag)) {
     case HmiLocalTagKind::Simple: {
         auto tag = NewTag<CRdfTarv20LocalSimpleTag>(hmiTag, here);
-        SetSimple(Hmi::Query<IHmiLocalSimpleTag>(hmiTag), *tag);
+        SetSimple(Hmi::Demand<IHmiLocalSimpleTag>(hmiTag), *tag);
         return tag;
     }
     case HmiLocalTagKind::Enumeration: {
         auto tag = NewTag<CRdfTarv20LocalEnumerationTag>(hmiTag, here);
-        SetEnumeration(Hmi::Query<IHmiLocalEnumerationTag>(hmiTag), *tag);
+        SetEnumeration(Hmi::Demand<IHmiLocalEnumerationTag>(hmiTag), *tag);
         return tag;
     }
     case HmiLocalTagKind::Structure: {
         auto tag = NewTag<CRdfTarv20LocalStructureTag>(hmiTag, here);
-        SetMembers(Hmi::Query<IHmiLocalStructureTag>(hmiTag), tag->Members, 1);
+        SetMembers(Hmi::Demand<IHmiLocalStructureTag>(hmiTag), tag->Members, 1);
         return tag;
     }
     case HmiLocalTagKind::Array: {
         auto tag = NewTag<CRdfTarv20LocalArrayTag>(hmiTag, here);
-        SetElements(Hmi::Query<IHmiLocalArrayTag>(hmiTag), *tag);
+        SetElements(Hmi::Demand<IHmiLocalArrayTag>(hmiTag), *tag);
         return tag;
     }
     default:
-        here.Renumber(Hmi::Get(hmiTag, &IHmiLocalTag::GetId));
+        here.Renumber(Hmi::Get<&IHmiLocalTag::GetId, Hmi::Required>(hmiTag));
         ValueCheck::Refuse("%1: A local tag of the unknown kind %2 cannot be written", kind);
         return nullptr;
     }
@@ -116,33 +117,33 @@ CSimpleHmiPtr<CRdfTarv20LocalTagMember> CHmiScreenToRdf::GetRdfLocalTagMember(co
     if (!hmiMember || !MayNest(depth))
         return nullptr;
     Where here(Kind::Member, 0);
-    switch (const std::uint32_t kind = Hmi::Get(hmiMember, &IHmiLocalTagMember::GetKind)) {
+    switch (const std::uint32_t kind = Hmi::Get<&IHmiLocalTagMember::GetKind, Hmi::Required>(hmiMember)) {
     case HmiLocalTagKind::Simple: {
         auto member = Hmi::Make<CRdfTarv20LocalSimpleTagMember>();
         SetLocalTagMemberBaseProperties(hmiMember, *member, here);
-        SetSimple(Hmi::Query<IHmiLocalSimpleTagMember>(hmiMember), *member);
+        SetSimple(Hmi::Demand<IHmiLocalSimpleTagMember>(hmiMember), *member);
         return member;
     }
     case HmiLocalTagKind::Enumeration: {
         auto member = Hmi::Make<CRdfTarv20LocalEnumerationTagMember>();
         SetLocalTagMemberBaseProperties(hmiMember, *member, here);
-        SetEnumeration(Hmi::Query<IHmiLocalEnumerationTagMember>(hmiMember), *member);
+        SetEnumeration(Hmi::Demand<IHmiLocalEnumerationTagMember>(hmiMember), *member);
         return member;
     }
     case HmiLocalTagKind::Structure: {
         auto member = Hmi::Make<CRdfTarv20LocalStructureTagMember>();
         SetLocalTagMemberBaseProperties(hmiMember, *member, here);
-        SetMembers(Hmi::Query<IHmiLocalStructureTagMember>(hmiMember), member->Members, depth + 1);
+        SetMembers(Hmi::Demand<IHmiLocalStructureTagMember>(hmiMember), member->Members, depth + 1);
         return member;
     }
     case HmiLocalTagKind::Array: {
         auto member = Hmi::Make<CRdfTarv20LocalArrayTagMember>();
         SetLocalTagMemberBaseProperties(hmiMember, *member, here);
-        SetElements(Hmi::Query<IHmiLocalArrayTagMember>(hmiMember), *member, depth + 1);
+        SetElements(Hmi::Demand<IHmiLocalArrayTagMember>(hmiMember), *member, depth + 1);
         return member;
     }
     default:
-        here.Renumber(Hmi::Get(hmiMember, &IHmiLocalTagMember::GetId));
+        here.Renumber(Hmi::Get<&IHmiLocalTagMember::GetId>(hmiMember));
         ValueCheck::Refuse("%1: A member of the unknown kind %2 cannot be written", kind);
         return nullptr;
     }
@@ -164,7 +165,7 @@ void CHmiScreenToRdf::SetElements(const Ptr<IHmiLocalArrayTag>& hmiArray, CRdfTa
         if (Failed(result))
             continue;
         // Asked of the host, since an enumeration member derives from the simple one.
-        const auto hmiElementMember = Hmi::Query<IHmiLocalTagMember>(hmiElement);
+        const auto hmiElementMember = Hmi::Demand<IHmiLocalTagMember>(hmiElement);
         if (!IsSimpleElement(hmiElementMember))
             continue;
         const auto member = GetRdfLocalTagMember(hmiElementMember, 1);
@@ -177,13 +178,15 @@ void CHmiScreenToRdf::SetElements(const Ptr<IHmiLocalArrayTagMember>& hmiArray, 
                                   unsigned depth)
 {
     for (const auto& [index, result, hmiElement] : MembersOf(hmiArray)) {
-        if (Failed(result) || !hmiElement || !MayNest(depth) ||
-            !IsSimpleElement(Hmi::Query<IHmiLocalTagMember>(hmiElement)))
+        if (Failed(result) || !hmiElement || !MayNest(depth))
+            continue;
+        const auto hmiElementMember = Hmi::Demand<IHmiLocalTagMember>(hmiElement);
+        if (!hmiElementMember || !IsSimpleElement(hmiElementMember))
             continue;
         CRdfTarv20LocalSimpleTagMember& element = array.Members.emplace_back();
-        element.MemberId = Hmi::Get(hmiElement, &IHmiLocalTagMember::GetId);
+        element.MemberId = Hmi::Get<&IHmiLocalTagMember::GetId>(hmiElement);
         Where here(Kind::Member, element.MemberId);
-        SetLocalTagMemberBaseProperties(Hmi::Query<IHmiLocalTagMember>(hmiElement), element, here);
+        SetLocalTagMemberBaseProperties(hmiElementMember, element, here);
         SetLocalTagAspects(*hmiElement, element);
     }
 }
@@ -192,9 +195,9 @@ void CHmiScreenToRdf::SetLocalTagMemberBaseProperties(const Ptr<IHmiLocalTagMemb
                                                       CRdfTarv20LocalTagMember& member, Where& here)
 {
     CALLCHECK_REQUIRE(nullptr != ptrHmiLocalTag);
-    const std::uint32_t dataType = Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetDataType);
-    member.MemberId = Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetId);
+    const std::uint32_t dataType = Hmi::Get<&IHmiLocalTagMember::GetDataType>(ptrHmiLocalTag);
+    member.MemberId = Hmi::Get<&IHmiLocalTagMember::GetId>(ptrHmiLocalTag);
     here.Renumber(member.MemberId);
     Narrow(member.DataType, dataType, "data type");
-    member.Name = ToRdf(Hmi::Get(ptrHmiLocalTag, &IHmiLocalTagMember::GetName));
+    member.Name = ToRdf(Hmi::Get<&IHmiLocalTagMember::GetName>(ptrHmiLocalTag));
 }

@@ -25,7 +25,7 @@ CfResult CHmiScreenToRdf::ProcessProperties(const Collection& screenItemProperti
             return Fail("screenItemProperties->GetItem returned an invalid pointer. Stop writing the screen item "
                         "properties. Screen item %1, popertyIndex %2.",
                         walk.elementId, index);
-        if (Failed(ProcessProperty(Hmi::Query<IHmiProperty>(item), walk, values)))
+        if (Failed(ProcessProperty(Hmi::Demand<IHmiProperty>(item), walk, values)))
             return Fail("Stop writing the screen item properties. Screen item %1, popertyIndex %2.", walk.elementId,
                         index);
     }
@@ -36,28 +36,29 @@ CfResult CHmiScreenToRdf::ProcessProperty(const Ptr<IHmiProperty>& hmiProperty, 
                                           Values& values)
 {
     CALLCHECK_REQUIRE(nullptr != hmiProperty, CF_R_INVALID_ARGUMENTS);
-    const auto hmiProperty2 = Hmi::Query<IHmiProperty2>(hmiProperty);
+    const auto hmiProperty2 = Hmi::Demand<IHmiProperty2>(hmiProperty);
     if (!hmiProperty2)
         return Fail("Invalid pointer hmiProperty2");
-    const auto [result, info] = Hmi::Ask(hmiProperty2, &IHmiProperty2::GetPropertyInfo);
+    const auto [result, info] = Hmi::Ask<&IHmiProperty2::GetPropertyInfo, Hmi::Required>(hmiProperty2);
     if (Failed(result))
         return Fail("Could not get the property info");
     if (!info)
         return Fail("Invalid pointer hmiPropertyInfo");
 
-    Owner owner{walk.elementId, Hmi::Get(hmiProperty, &IHmiProperty::GetPropertyId)};
+    // What it is, and what it goes by: its id, or its name.
+    Owner owner{walk.elementId, Hmi::Get<&IHmiProperty::GetPropertyId, Hmi::Required>(hmiProperty)};
     Where here(Kind::Property, owner.propertyId);
-    const std::uint32_t typeSpecifier = Hmi::Get(info, &IHmiPropertyInfo::GetTypeSpecifier);
-    const CCfVariant value = Hmi::Get(hmiProperty2, &IHmiProperty2::GetValue);
+    const std::uint32_t typeSpecifier = Hmi::Get<&IHmiPropertyInfo::GetTypeSpecifier, Hmi::Required>(info);
+    const CCfVariant value = Hmi::Get<&IHmiProperty2::GetValue>(hmiProperty2);
     if (value.vt == CF_VT_SREF && typeSpecifier == CRdfTypeSpecifier::REF)
         RefreshReference(*hmiProperty2, value);
-    const bool hasId = Hmi::GetOr(true, info, &IHmiPropertyInfo::HasPropertyId);
+    const bool hasId = Hmi::GetOr<&IHmiPropertyInfo::HasPropertyId, Hmi::Required>(true, info);
     if (!hasId) {
         here.Rename({});
-        owner.propertyName.SetUnlessEmpty(ToRdf(Hmi::Get(info, &IHmiPropertyInfo::GetName)));
+        owner.propertyName.SetUnlessEmpty(ToRdf(Hmi::Get<&IHmiPropertyInfo::GetName, Hmi::Required>(info)));
         here.Rename(owner.propertyName.Text.View());
     }
-    const bool hasMultipleParts = Hmi::Get(info, &IHmiPropertyInfo::HasMultipleParts);
+    const bool hasMultipleParts = Hmi::Get<&IHmiPropertyInfo::HasMultipleParts, Hmi::Required>(info);
 
     const bool holdsParts = typeSpecifier == CRdfTypeSpecifier::HMI_SCREEN_MODEL_PART;
     if (holdsParts && walk.mode != Mode::AllButParts)
@@ -65,7 +66,7 @@ CfResult CHmiScreenToRdf::ProcessProperty(const Ptr<IHmiProperty>& hmiProperty, 
     if (walk.mode == Mode::PartsOnly)
         return CF_SUCCESS;
 
-    if (!holdsParts && !Hmi::Get(hmiProperty2, &IHmiProperty2::IsValueOmitted)) {
+    if (!holdsParts && !Hmi::Get<&IHmiProperty2::IsValueOmitted>(hmiProperty2)) {
         CRdfTarv20Property& property = values.emplace_back();
         property.Value = ToRdf(value);
         if (hasId)
@@ -80,13 +81,13 @@ CfResult CHmiScreenToRdf::ProcessProperty(const Ptr<IHmiProperty>& hmiProperty, 
 void CHmiScreenToRdf::ProcessPropertyParts(const Owner& owner, const Ptr<IHmiProperty>& hmiProperty,
                                            bool hasMultipleParts, unsigned depth)
 {
-    const auto [result, held] = Hmi::Ask(hmiProperty, &IHmiProperty::GetPart);
-    const CfResult converted =
-        hasMultipleParts ? ProcessScreenItemParts(owner, Hmi::Query<IHmiScreenItemPartCollection>(held), depth)
-                         : ProcessScreenItemPart(owner, Hmi::Query<IHmiScreenItemPart>(held), depth);
-    // To hold no part is no failure, but not to say whether it holds one is.
-    if (held)
-        Essential(converted);
-    else if (result != CF_R_NOT_EXISTING)
-        Essential(result);
+    const auto [result, held] = Hmi::Ask<&IHmiProperty::GetPart, Hmi::RequiredUnlessNone>(hmiProperty);
+    if (!held) {
+        // To hold no part is no failure, but not to say whether it holds one is.
+        if (result != CF_R_NOT_EXISTING)
+            Essential(result);
+        return;
+    }
+    Essential(hasMultipleParts ? ProcessScreenItemParts(owner, Hmi::Demand<IHmiScreenItemPartCollection>(held), depth)
+                               : ProcessScreenItemPart(owner, Hmi::Demand<IHmiScreenItemPart>(held), depth));
 }

@@ -26,10 +26,13 @@ private:
     CCfVariant m_array;
 };
 
-/// Fills the columns. Gives the number of languages: none unless all are of their kinds and of one length.
-std::uint32_t ReadColumns(const auto& hmiResource, auto getter, Column& languages, auto&... others)
+/// Fills the columns through `Getter`. Gives the number of languages: none unless all are of their kinds and of one
+/// length.
+template <auto Getter>
+std::uint32_t ReadColumns(const auto& hmiResource, Column& languages, auto&... others)
 {
-    const bool fit = hmiResource && Succeeded(((*hmiResource).*getter)(languages.Put(), others.Put()...)) &&
+    const bool fit = hmiResource &&
+                     Succeeded(Hmi::Check<Getter>(((*hmiResource).*Getter)(languages.Put(), others.Put()...))) &&
                      languages.IsValid() && ((others.IsValid() && others.GetCount() == languages.GetCount()) && ...);
     return fit ? languages.GetCount() : 0;
 }
@@ -40,8 +43,10 @@ CfResult CHmiScreenToRdf::ProcessResources(const Ptr<IHmiResourceLibrary>& hmiRe
 {
     CALLCHECK_REQUIRE(nullptr != hmiResourceLibrary, CF_R_INVALID_ARGUMENTS);
     const auto process = [&](std::uint32_t kind, const char* failure) {
-        const CfResult result =
-            ProcessResourceEntries(Hmi::Get(hmiResourceLibrary, &IHmiResourceLibrary::GetEntries, kind), kind);
+        const auto [got, entries] = Hmi::Ask<&IHmiResourceLibrary::GetEntries>(hmiResourceLibrary, kind);
+        if (Failed(got) || !entries)
+            return CF_SUCCESS; // none, or left out and noted
+        const CfResult result = ProcessResourceEntries(entries, kind);
         if (Failed(result))
             Trace::Write(Trace::kHandled, failure);
         return result;
@@ -55,38 +60,38 @@ CfResult CHmiScreenToRdf::ProcessResourceEntries(const Collection& hmiResourceEn
 {
     CALLCHECK_REQUIRE(nullptr != hmiResourceEntryList, CF_R_INVALID_ARGUMENTS);
     for (const auto& element : Hmi::Items(hmiResourceEntryList)) {
-        const auto entry = Hmi::Query<IHmiResourceEntry>(element.item);
+        const auto entry = Hmi::Demand<IHmiResourceEntry>(element.item);
         if (!entry)
             continue;
-        const std::uint32_t resourceId = Hmi::Get(entry, &IHmiResourceEntry::GetResourceId);
+        const std::uint32_t resourceId = Hmi::Get<&IHmiResourceEntry::GetResourceId>(entry);
         if (kind == HmiResourceKind::Text)
-            ProcessTextResourceEntries(resourceId, Hmi::Query<IHmiTextResource>(entry));
+            ProcessTextResourceEntries(resourceId, Hmi::Demand<IHmiTextResource>(entry));
         else if (kind == HmiResourceKind::Font)
-            ProcessFontResourceEntries(resourceId, Hmi::Query<IHmiFontResource>(entry));
+            ProcessFontResourceEntries(resourceId, Hmi::Demand<IHmiFontResource>(entry));
         else
-            ProcessGraphicResourceEntries(resourceId, Hmi::Query<IHmiGraphicResource>(entry));
+            ProcessGraphicResourceEntries(resourceId, Hmi::Demand<IHmiGraphicResource>(entry));
     }
     return CF_SUCCESS;
 }
 
 void CHmiScreenToRdf::ProcessTextResourceEntries(std::uint32_t resourceId, const Ptr<IHmiTextResource>& hmiResource)
 {
+    const Where here(Kind::TextResource, resourceId);
     Column languages(CF_VT_U32);
     Column texts(CF_VT_STRING);
-    const std::uint32_t count = ReadColumns(hmiResource, &IHmiTextResource::GetTexts, languages, texts);
-    const Where here(Kind::TextResource, resourceId);
+    const std::uint32_t count = ReadColumns<&IHmiTextResource::GetTexts>(hmiResource, languages, texts);
     for (std::uint32_t i = 0; i < count; ++i) {
         const Where language(Kind::Language, languages[i].u32);
-        Ignore(m_screenCatalog.Resources.AddTextResource(resourceId, texts[i].string, languages[i].u32));
+        Ignore(m_screenCatalog.Resources.AddTextResource(resourceId, ToRdf(texts[i].string), languages[i].u32));
     }
 }
 
 void CHmiScreenToRdf::ProcessFontResourceEntries(std::uint32_t resourceId, const Ptr<IHmiFontResource>& hmiResource)
 {
+    const Where here(Kind::FontResource, resourceId);
     Column languages(CF_VT_U32);
     Column fonts(CF_VT_STRING);
-    const std::uint32_t count = ReadColumns(hmiResource, &IHmiFontResource::GetFonts, languages, fonts);
-    const Where here(Kind::FontResource, resourceId);
+    const std::uint32_t count = ReadColumns<&IHmiFontResource::GetFonts>(hmiResource, languages, fonts);
     for (std::uint32_t i = 0; i < count; ++i) {
         const Where language(Kind::Language, languages[i].u32);
         Ptr<IGfxRdfFontDescription> entry;
@@ -101,7 +106,7 @@ void CHmiScreenToRdf::ProcessGraphicResourceEntries(std::uint32_t resourceId,
     Column languages(CF_VT_U32);
     Column formats(CF_VT_U32);
     Column data(CF_VT_BLOB);
-    const std::uint32_t count = ReadColumns(hmiResource, &IHmiGraphicResource::GetGraphics, languages, formats, data);
+    const std::uint32_t count = ReadColumns<&IHmiGraphicResource::GetGraphics>(hmiResource, languages, formats, data);
     for (std::uint32_t i = 0; i < count; ++i) {
         Ptr<IGfxRdfBinaryResourceEntry> entry;
         if (Succeeded(m_screenCatalog.Resources.AddGraphicResource(resourceId, entry.Put(), languages[i].u32))) {

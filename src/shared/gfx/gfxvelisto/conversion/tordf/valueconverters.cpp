@@ -12,10 +12,10 @@ CSimpleHmiPtr<CRdfTarv20MappingEntry> GetRangeEntry(const CSimpleHmiPtr<IHmiRang
     if (!hmiEntry)
         return nullptr;
     auto entry = Hmi::Make<CRdfTarv20RangeMappingEntry>();
-    entry->RangeType = Hmi::Get(hmiEntry, &IHmiRangeMappingEntry::GetRangeType);
-    entry->FirstBound = ToRdf(Hmi::Get(hmiEntry, &IHmiRangeMappingEntry::GetFirstBound));
-    entry->SecondBound = ToRdf(Hmi::Get(hmiEntry, &IHmiRangeMappingEntry::GetSecondBound));
-    entry->Value = ToRdf(Hmi::Get(hmiEntry, &IHmiRangeMappingEntry::GetValue));
+    entry->RangeType = Hmi::Get<&IHmiRangeMappingEntry::GetRangeType>(hmiEntry);
+    entry->FirstBound = ToRdf(Hmi::Get<&IHmiRangeMappingEntry::GetFirstBound>(hmiEntry));
+    entry->SecondBound = ToRdf(Hmi::Get<&IHmiRangeMappingEntry::GetSecondBound>(hmiEntry));
+    entry->Value = ToRdf(Hmi::Get<&IHmiRangeMappingEntry::GetValue>(hmiEntry));
     return entry;
 }
 
@@ -24,25 +24,24 @@ CSimpleHmiPtr<CRdfTarv20MappingEntry> GetSimpleEntry(const CSimpleHmiPtr<IHmiSim
     if (!hmiEntry)
         return nullptr;
     auto entry = Hmi::Make<CRdfTarv20SimpleMappingEntry>();
-    entry->Value = ToRdf(Hmi::Get(hmiEntry, &IHmiSimpleMappingEntry::GetValue));
-    entry->ResultValue = ToRdf(Hmi::Get(hmiEntry, &IHmiSimpleMappingEntry::GetResult));
+    entry->Value = ToRdf(Hmi::Get<&IHmiSimpleMappingEntry::GetValue>(hmiEntry));
+    entry->ResultValue = ToRdf(Hmi::Get<&IHmiSimpleMappingEntry::GetResult>(hmiEntry));
     return entry;
 }
 
 CRdfTarv20MappingTable GetMappingTable(const CSimpleHmiPtr<IHmiMappingTable>& hmiTable)
 {
     CRdfTarv20MappingTable table;
-    const std::uint32_t conditionType = Hmi::Get(hmiTable, &IHmiMappingTable::GetConditionType);
+    const std::uint32_t conditionType = Hmi::Get<&IHmiMappingTable::GetConditionType, Hmi::Required>(hmiTable);
     Narrow(table.ConditionType, conditionType, "condition type");
-    table.DefaultValue = ToRdf(Hmi::Get(hmiTable, &IHmiMappingTable::GetDefaultValue));
+    table.DefaultValue = ToRdf(Hmi::Get<&IHmiMappingTable::GetDefaultValue>(hmiTable));
     const bool isRange = conditionType == HmiConditionType::Range;
-    for (const auto& [index, result, item] : Hmi::Items(Hmi::Get(hmiTable, &IHmiMappingTable::GetEntries))) {
+    constexpr const char* kOtherKind = "%1: An entry that is not of the kind of its table cannot be written";
+    for (const auto& [index, result, item] : Hmi::Items(Hmi::Get<&IHmiMappingTable::GetEntries>(hmiTable))) {
         const Where here(Place::Kind::MappingEntry, index);
-        if (auto entry = isRange ? GetRangeEntry(Hmi::Query<IHmiRangeMappingEntry>(item))
-                                 : GetSimpleEntry(Hmi::Query<IHmiSimpleMappingEntry>(item)))
+        if (auto entry = isRange ? GetRangeEntry(Hmi::Demand<IHmiRangeMappingEntry>(item, kOtherKind))
+                                 : GetSimpleEntry(Hmi::Demand<IHmiSimpleMappingEntry>(item, kOtherKind)))
             table.Entries.push_back(std::move(entry));
-        else if (item)
-            ValueCheck::Refuse("%1: An entry that is not of the kind of its table cannot be written");
     }
     return table;
 }
@@ -53,13 +52,13 @@ CfResult CHmiScreenToRdf::ProcessValueConverters(const Collection& valueConverte
 {
     CALLCHECK_REQUIRE(nullptr != valueConverters, CF_R_INVALID_ARGUMENTS);
     for (const auto& element : Hmi::Items(valueConverters)) {
-        const auto hmiConverter = Hmi::Query<IHmiValueConverter>(element.item);
+        const auto hmiConverter = Hmi::Demand<IHmiValueConverter>(element.item);
         if (!hmiConverter)
             continue;
         CRdfTarv20ValueConverter converter;
-        converter.Id = Hmi::Get(hmiConverter, &IHmiValueConverter::GetId);
+        converter.Id = Hmi::Get<&IHmiValueConverter::GetId, Hmi::Required>(hmiConverter);
         const Where here(Kind::ValueConverter, converter.Id);
-        if (const auto hmiTable = Hmi::Get(hmiConverter, &IHmiValueConverter::GetMappingTable)) {
+        if (const auto hmiTable = Hmi::Get<&IHmiValueConverter::GetMappingTable>(hmiConverter)) {
             converter.MappingTable = GetMappingTable(hmiTable);
             m_screenCatalog.AddValueConverter(std::move(converter));
         }

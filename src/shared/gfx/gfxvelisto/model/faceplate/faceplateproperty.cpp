@@ -28,13 +28,13 @@ void CRDFFacePlateProperty::PrepareWrite()
 
 CfResult CRDFFacePlateProperty::SetPropertyID(std::uint32_t propertyId) noexcept
 try {
-    return Assign(m_entity.PropertyID, propertyId);
+    return Assign(THIS_OPERATION, m_entity.PropertyID, propertyId);
 }
 CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::SetParentInterfaceProperty(std::uint32_t parentPropertyId) noexcept
 try {
-    return Assign(m_entity.ParentInterfaceProperty, static_cast<std::int32_t>(parentPropertyId));
+    return Assign(THIS_OPERATION, m_entity.ParentInterfaceProperty, parentPropertyId);
 }
 CATCH_RETURN
 
@@ -50,7 +50,7 @@ CATCH_RETURN
 CfResult CRDFFacePlateProperty::SetComplexInterfaceProperty(const tagCFSREF* pTagTypeOrigin) noexcept
 try {
     auto part = Hmi::Make<CRDFFacePlateComplexInterfaceProperty>();
-    part->GetEntity()->TagTypeOrigin = ToRdf(pTagTypeOrigin);
+    RETURN_IF_FAILED(Assign(THIS_OPERATION, part->GetEntity()->TagTypeOrigin, pTagTypeOrigin));
     m_pSimpleInterfaceProperty = nullptr;
     m_pComplexInterfaceProperty = std::move(part);
     return CF_SUCCESS;
@@ -59,7 +59,7 @@ CATCH_RETURN
 
 CfResult CRDFFacePlateProperty::SetInterfacePropertyName(CFSTR name) noexcept
 try {
-    return Assign(m_entity.InterfacePropertyName, name);
+    return Assign(THIS_OPERATION, m_entity.InterfacePropertyName, name);
 }
 CATCH_RETURN
 

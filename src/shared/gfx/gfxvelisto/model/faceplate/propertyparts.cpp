@@ -37,20 +37,20 @@ void CRDFFacePlateSimpleInterfaceProperty::PrepareWrite()
 
 CfResult CRDFFacePlateSimpleInterfaceProperty::SetTagTypeElement(const tagCFSREF* pTagTypeElement) noexcept
 try {
-    return Assign(m_entity->TagTypeElement, pTagTypeElement);
+    return Assign(THIS_OPERATION, m_entity->TagTypeElement, pTagTypeElement);
 }
 CATCH_RETURN
 
 CfResult CRDFFacePlateSimpleInterfaceProperty::SetGroupID(std::uint32_t groupId) noexcept
 try {
-    return Assign(m_entity->GroupID, static_cast<std::int32_t>(groupId));
+    return Assign(THIS_OPERATION, m_entity->GroupID, groupId);
 }
 CATCH_RETURN
 
 CfResult CRDFFacePlateSimpleInterfaceProperty::SetDefaultValue(const tagCFVARIANT* pDefaultValue) noexcept
 try {
     REQUIRE(nullptr != pDefaultValue, CF_R_INVALID_ARGUMENTS);
-    return Assign(m_entity->DefaultValue, *pDefaultValue);
+    return Assign(THIS_OPERATION, m_entity->DefaultValue, *pDefaultValue);
 }
 CATCH_RETURN
 

@@ -8,13 +8,13 @@ namespace HmiGfx {
 
 CfResult CRDFBinaryResourceLibraryEntry::SetResource(CfBlob resource) noexcept
 try {
-    return Assign(m_entity.Resource, CCfVariant(CCfBlob(resource)));
+    return Assign(THIS_OPERATION, m_entity.Resource, CCfVariant(CCfBlob(resource)));
 }
 CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::SetResourceFormat(std::uint32_t resourceFormat) noexcept
 try {
-    return Assign(m_entity.Format, resourceFormat);
+    return Assign(THIS_OPERATION, m_entity.Format, resourceFormat);
 }
 CATCH_RETURN
 
@@ -25,14 +25,16 @@ CfResult CRDFBinaryResourceLibraryEntry::SetDataType(std::uint32_t /*dataType*/)
 
 CfResult CRDFBinaryResourceLibraryEntry::SetResourceFile(CFSTR resourceFile) noexcept
 try {
-    m_entity.Resource = CRdfFwVariant(ToRdf(resourceFile));
+    CRdfFwString file;
+    RETURN_IF_FAILED(Assign(THIS_OPERATION, file, resourceFile));
+    m_entity.Resource = CRdfFwVariant(std::move(file));
     return CF_SUCCESS;
 }
 CATCH_RETURN
 
 CfResult CRDFBinaryResourceLibraryEntry::SetValue(std::uint16_t value) noexcept
 try {
-    return Assign(m_entity.Resource, CCfVariant(value));
+    return Assign(THIS_OPERATION, m_entity.Resource, CCfVariant(value));
 }
 CATCH_RETURN
 

@@ -31,10 +31,11 @@ CRdfFwString CRDFFontResourceLibraryEntry::Font::ToText() const
 }
 
 template <class Field, class Value>
-CfResult CRDFFontResourceLibraryEntry::SetRdfEntry(Field Font::*field, Value value) noexcept
+CfResult CRDFFontResourceLibraryEntry::SetRdfEntry(const Trace::Operation& operation, Field Font::*field,
+                                                   Value value) noexcept
 try {
     Font font = m_font;
-    RETURN_IF_FAILED(Assign(font.*field, value));
+    RETURN_IF_FAILED(Assign(operation, font.*field, value));
     m_entity.Text = font.ToText();
     m_font = std::move(font);
     return CF_SUCCESS;
@@ -43,43 +44,43 @@ CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetDescription(CFSTR description) noexcept
 try {
-    return SetRdfEntry(&Font::description, description);
+    return SetRdfEntry(THIS_OPERATION, &Font::description, description);
 }
 CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetFontName(CFSTR name) noexcept
 try {
-    return SetRdfEntry(&Font::name, name);
+    return SetRdfEntry(THIS_OPERATION, &Font::name, name);
 }
 CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetFontSize(std::int16_t size) noexcept
 try {
-    return SetRdfEntry(&Font::size, size);
+    return SetRdfEntry(THIS_OPERATION, &Font::size, size);
 }
 CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetItalic(std::uint8_t italic) noexcept
 try {
-    return SetRdfEntry(&Font::italic, italic);
+    return SetRdfEntry(THIS_OPERATION, &Font::italic, italic);
 }
 CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetUnderline(std::uint8_t underline) noexcept
 try {
-    return SetRdfEntry(&Font::underline, underline);
+    return SetRdfEntry(THIS_OPERATION, &Font::underline, underline);
 }
 CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetStrikeOut(std::uint8_t strikeOut) noexcept
 try {
-    return SetRdfEntry(&Font::strikeOut, strikeOut);
+    return SetRdfEntry(THIS_OPERATION, &Font::strikeOut, strikeOut);
 }
 CATCH_RETURN
 
 CfResult CRDFFontResourceLibraryEntry::SetFontWeight(std::int16_t fontWeight) noexcept
 try {
-    return SetRdfEntry(&Font::weight, fontWeight);
+    return SetRdfEntry(THIS_OPERATION, &Font::weight, fontWeight);
 }
 CATCH_RETURN
 

@@ -2,6 +2,7 @@
 
 #include "gfxvelisto/object.h"
 #include "gfxvelisto/resourcelibrary.h"
+#include "support/trace.h"
 #include "zandelresources/entities.h"
 
 namespace HmiGfx {
@@ -44,7 +45,7 @@ private:
 
     /// Changes the field and the entity's text together, or neither.
     template <class Field, class Value>
-    CfResult SetRdfEntry(Field Font::*field, Value value) noexcept;
+    CfResult SetRdfEntry(const Trace::Operation& operation, Field Font::*field, Value value) noexcept;
 
     CRdfLocTextResourceLibraryEntry m_entity;
     Font m_font;

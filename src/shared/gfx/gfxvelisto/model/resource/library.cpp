@@ -63,14 +63,14 @@ CATCH_RETURN
 
 // Texts
 
-CfResult CTextResourceLibraryCatalog::AddTextResourceLibraryEntry(std::uint32_t elementId, CFSTR text)
+CfResult CTextResourceLibraryCatalog::AddTextResourceLibraryEntry(std::uint32_t elementId, CRdfFwString text)
 {
     if (m_ids.Contains(elementId))
         return CF_R_ALREADY_EXISTING;
     CRdfLocTextResourceLibraryEntry entity;
     entity.ElementID = elementId;
     entity.StaticFlag = 1;
-    entity.Text = ToRdf(text);
+    entity.Text = std::move(text);
     m_ids.Arrive(elementId, [&] { m_entities.push_back(std::move(entity)); });
     return CF_SUCCESS;
 }

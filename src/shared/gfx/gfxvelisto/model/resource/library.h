@@ -49,7 +49,7 @@ public:
     }
 
     /// `CF_R_ALREADY_EXISTING` when the library has a text of the id.
-    CfResult AddTextResourceLibraryEntry(std::uint32_t elementId, CFSTR text);
+    CfResult AddTextResourceLibraryEntry(std::uint32_t elementId, CRdfFwString text);
     /// False when the library had an entry of its id, which is then noted as a repeat.
     bool AddEntryFromRdf(CRdfLocTextResourceLibraryEntry entity);
     CfResult WriteEntries(CRdfFwFileBase& file) const;

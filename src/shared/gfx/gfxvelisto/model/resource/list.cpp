@@ -112,21 +112,21 @@ CATCH_RETURN
 template <class Kind>
 CfResult CRDFResourceList<Kind>::SetRefObjectID(std::uint32_t id) noexcept
 try {
-    return Assign(m_entity.ReferenceObjectId, id);
+    return Assign(THIS_OPERATION, m_entity.ReferenceObjectId, id);
 }
 CATCH_RETURN
 
 template <class Kind>
 CfResult CRDFResourceList<Kind>::SetUserID(std::uint32_t id) noexcept
 try {
-    return Assign(m_entity.UserId, id);
+    return Assign(THIS_OPERATION, m_entity.UserId, id);
 }
 CATCH_RETURN
 
 template <class Kind>
 CfResult CRDFResourceList<Kind>::SetRangeType(std::uint32_t rangeType) noexcept
 try {
-    return Assign(m_entity.RangeType, rangeType);
+    return Assign(THIS_OPERATION, m_entity.RangeType, rangeType);
 }
 CATCH_RETURN
 

@@ -11,7 +11,8 @@ std::uint32_t ListCollection<List>::AddList(const Trace::Operation& operation, C
                                             IGfxRDFResourceListObject** ppResourceList)
 {
     REQUIRE_FOR(operation, nullptr != ppResourceList, CF_R_INVALID_ARGUMENTS);
-    const CRdfFwString listName = ToRdf(name);
+    CRdfFwString listName;
+    RETURN_IF_FAILED(Assign(operation, listName, name));
     REQUIRE_FOR(operation, !listName.IsEmpty(), CF_R_INVALID_ARGUMENTS);
     if (const std::uint32_t existingId = FindListByName(listName))
         return existingId;
@@ -86,21 +87,12 @@ std::vector<std::uint32_t> ListCollection<List>::ElementIdsOfFirst(std::size_t c
 }
 
 template <class List>
-std::uint32_t ListCollection<List>::FreeElementId(std::uint32_t wanted) const noexcept
+std::uint32_t ListCollection<List>::FreeElementId(std::uint32_t wanted)
 {
     if (!m_elementIds.contains(wanted))
         return wanted;
-    if (const std::uint32_t highest = *m_elementIds.rbegin(); highest != UINT32_MAX)
-        return highest + 1;
-    // There are fewer lists than ids, so one below the highest is free.
-    std::uint32_t free = 1;
-    for (const std::uint32_t taken : m_elementIds) {
-        if (taken > free)
-            break;
-        if (taken == free)
-            ++free;
-    }
-    return free;
+    return FreeIdPast(*m_elementIds.rbegin(), m_freeFrom,
+                      [this](std::uint32_t elementId) { return m_elementIds.contains(elementId); });
 }
 
 std::uint32_t CTextListCollectionCatalog::AddTextList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList)

@@ -42,7 +42,7 @@ protected:
 
 private:
     /// `wanted`, unless a list carries it; then one that none carries.
-    std::uint32_t FreeElementId(std::uint32_t wanted) const noexcept;
+    std::uint32_t FreeElementId(std::uint32_t wanted);
 
     using ById = std::map<std::uint32_t, Hmi::CSimpleHmiPtr<List>>;
     /// The keys are the lists' own bytes, so that even malformed names stay apart.
@@ -53,6 +53,8 @@ private:
     ById m_listsById;
     ByName m_listsByName;
     std::set<std::uint32_t> m_elementIds;
+    /// Where `FreeElementId` searches from, since a list keeps its element id (`FreeIdPast`).
+    std::uint32_t m_freeFrom = 1;
 };
 
 // Adding by name answers the list id, or `CF_R_INVALID_ARGUMENTS` in its place. It hands out only a

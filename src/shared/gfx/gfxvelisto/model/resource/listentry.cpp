@@ -77,42 +77,42 @@ CATCH_RETURN
 template <class Kind>
 CfResult ResourceListEntry<Kind>::SetSubElementID(std::uint32_t subElementId) noexcept
 try {
-    return Assign(m_entity.SubElementID, subElementId);
+    return Assign(THIS_OPERATION, m_entity.SubElementID, subElementId);
 }
 CATCH_RETURN
 
 template <class Kind>
 CfResult ResourceListEntry<Kind>::SetFlags(std::uint8_t flags) noexcept
 try {
-    return Assign(m_entity.Flags, flags);
+    return Assign(THIS_OPERATION, m_entity.Flags, flags);
 }
 CATCH_RETURN
 
 template <class Kind>
 CfResult ResourceListEntry<Kind>::SetRefElementID(std::uint32_t elementId) noexcept
 try {
-    return Assign(m_entity.RefElementID, elementId);
+    return Assign(THIS_OPERATION, m_entity.RefElementID, elementId);
 }
 CATCH_RETURN
 
 template <class Kind>
 CfResult ResourceListEntry<Kind>::SetValue(std::int32_t value) noexcept
 try {
-    return Assign(m_entity.Value, value);
+    return Assign(THIS_OPERATION, m_entity.Value, value);
 }
 CATCH_RETURN
 
 template <class Kind>
 CfResult ResourceListEntry<Kind>::SetValueRange1(std::int32_t valueRange) noexcept
 try {
-    return Assign(m_entity.ValueRange1, valueRange);
+    return Assign(THIS_OPERATION, m_entity.ValueRange1, valueRange);
 }
 CATCH_RETURN
 
 template <class Kind>
 CfResult ResourceListEntry<Kind>::SetValueRange2(std::int32_t valueRange) noexcept
 try {
-    return Assign(m_entity.ValueRange2, valueRange);
+    return Assign(THIS_OPERATION, m_entity.ValueRange2, valueRange);
 }
 CATCH_RETURN
 
@@ -170,43 +170,43 @@ CATCH_RETURN
 
 CfResult CRDFGraphicListEntry::EnableFlashing(bool enable) noexcept
 try {
-    return Assign(m_entity.Flashing.Enabled, enable);
+    return Assign(THIS_OPERATION, m_entity.Flashing.Enabled, enable);
 }
 CATCH_RETURN
 
 CfResult CRDFGraphicListEntry::SetFlashingRate(std::uint32_t flashingRate) noexcept
 try {
-    return Assign(m_entity.Flashing.Rate, flashingRate);
+    return Assign(THIS_OPERATION, m_entity.Flashing.Rate, flashingRate);
 }
 CATCH_RETURN
 
 CfResult CRDFGraphicListEntry::SetFlashingGraphicRefElementID(std::uint32_t elementId) noexcept
 try {
-    return Assign(m_entity.Flashing.RefElementID, elementId);
+    return Assign(THIS_OPERATION, m_entity.Flashing.RefElementID, elementId);
 }
 CATCH_RETURN
 
 CfResult CRDFGraphicListEntry::UseFlashingTransparentColor(bool use) noexcept
 try {
-    return Assign(m_entity.Flashing.UseTransparentColor, use);
+    return Assign(THIS_OPERATION, m_entity.Flashing.UseTransparentColor, use);
 }
 CATCH_RETURN
 
 CfResult CRDFGraphicListEntry::SetFlashingTransparentColor(std::uint32_t color) noexcept
 try {
-    return Assign(m_entity.Flashing.TransparentColor, color);
+    return Assign(THIS_OPERATION, m_entity.Flashing.TransparentColor, color);
 }
 CATCH_RETURN
 
 CfResult CRDFGraphicListEntry::UseTransparentColor(bool use) noexcept
 try {
-    return Assign(m_entity.UseTransparentColor, use);
+    return Assign(THIS_OPERATION, m_entity.UseTransparentColor, use);
 }
 CATCH_RETURN
 
 CfResult CRDFGraphicListEntry::SetTransparentColor(std::uint32_t color) noexcept
 try {
-    return Assign(m_entity.TransparentColor, color);
+    return Assign(THIS_OPERATION, m_entity.TransparentColor, color);
 }
 CATCH_RETURN
 

@@ -128,9 +128,9 @@ CfResult CResourceLibraryCatalog::WriteAll(CRdfFwFileBase& file) const
     return m_graphicLists.IsEmpty() ? CF_SUCCESS : m_graphicLists.WriteEntries(file);
 }
 
-CfResult CResourceLibraryCatalog::AddTextResource(std::uint32_t elementId, CFSTR text, std::uint32_t libraryId)
+CfResult CResourceLibraryCatalog::AddTextResource(std::uint32_t elementId, CRdfFwString text, std::uint32_t libraryId)
 {
-    const auto add = [&](auto& library) { return library.AddTextResourceLibraryEntry(elementId, text); };
+    const auto add = [&](auto& library) { return library.AddTextResourceLibraryEntry(elementId, std::move(text)); };
     return m_mapTextResources.AddTo(libraryId, add);
 }
 

@@ -23,7 +23,7 @@ public:
 
     // Into the library of that id, which is created when it is missing. `CF_R_ALREADY_EXISTING` when it has an
     // entry of the id.
-    CfResult AddTextResource(std::uint32_t elementId, CFSTR text, std::uint32_t libraryId);
+    CfResult AddTextResource(std::uint32_t elementId, CRdfFwString text, std::uint32_t libraryId);
     CfResult AddFontResource(std::uint32_t elementId, IGfxRdfFontDescription** ppEntry, std::uint32_t libraryId);
     CfResult AddGraphicResource(std::uint32_t elementId, IGfxRdfBinaryResourceEntry** ppEntry, std::uint32_t libraryId);
 

@@ -130,19 +130,19 @@ CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::SetScreenElementId(std::uint32_t screenElementId) noexcept
 try {
-    return Assign(m_entity.ScreenElementId, screenElementId);
+    return Assign(THIS_OPERATION, m_entity.ScreenElementId, screenElementId);
 }
 CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::SetPropertyId(std::uint32_t propertyId) noexcept
 try {
-    return Assign(m_entity.PropertyId, propertyId);
+    return Assign(THIS_OPERATION, m_entity.PropertyId, propertyId);
 }
 CATCH_RETURN
 
 CfResult CTarv20ScreenDynamicRecord::SetValueConverter(const tagCFREF* pValueConverter) noexcept
 try {
-    return Assign(m_entity.ValueConverter, pValueConverter);
+    return Assign(THIS_OPERATION, m_entity.ValueConverter, pValueConverter);
 }
 CATCH_RETURN
 

@@ -35,25 +35,25 @@ CATCH_RETURN
 
 CfResult CTarv20TagDynamic::SetTagId(const tagCFSREF* pTagID) noexcept
 try {
-    return Assign(m_entity->Tag, pTagID);
+    return Assign(THIS_OPERATION, m_entity->Tag, pTagID);
 }
 CATCH_RETURN
 
 CfResult CTarv20TagDynamic::IsDirect(std::uint8_t isDirect) noexcept
 try {
-    return Assign(m_entity->IsDirect, isDirect == 1);
+    return Assign(THIS_OPERATION, m_entity->IsDirect, isDirect);
 }
 CATCH_RETURN
 
 CfResult CTarv20TagDynamic::SetAffectsCurrentQuality(std::uint8_t affects) noexcept
 try {
-    return Assign(m_entity->AffectsCurrentQuality, affects == 1);
+    return Assign(THIS_OPERATION, m_entity->AffectsCurrentQuality, affects);
 }
 CATCH_RETURN
 
 CfResult CTarv20TagDynamic::SetDirection(std::uint32_t direction) noexcept
 try {
-    return Assign(m_entity->Direction, static_cast<std::uint8_t>(direction));
+    return Assign(THIS_OPERATION, m_entity->Direction, direction);
 }
 CATCH_RETURN
 
@@ -88,26 +88,26 @@ CATCH_RETURN
 CfResult CTarv20FlashingDynamic::SetValue(const tagCFVARIANT* pValue) noexcept
 try {
     REQUIRE(nullptr != pValue, CF_R_INVALID_ARGUMENTS);
-    return Assign(m_entity->Value, *pValue);
+    return Assign(THIS_OPERATION, m_entity->Value, *pValue);
 }
 CATCH_RETURN
 
 CfResult CTarv20FlashingDynamic::SetAlternateValue(const tagCFVARIANT* pValue) noexcept
 try {
     REQUIRE(nullptr != pValue, CF_R_INVALID_ARGUMENTS);
-    return Assign(m_entity->AlternateValue, *pValue);
+    return Assign(THIS_OPERATION, m_entity->AlternateValue, *pValue);
 }
 CATCH_RETURN
 
 CfResult CTarv20FlashingDynamic::SetFlashingCondition(std::uint32_t flashingCondition) noexcept
 try {
-    return Assign(m_entity->FlashingCondition, static_cast<std::uint8_t>(flashingCondition));
+    return Assign(THIS_OPERATION, m_entity->FlashingCondition, flashingCondition);
 }
 CATCH_RETURN
 
 CfResult CTarv20FlashingDynamic::SetFlashingRate(std::uint32_t flashingRate) noexcept
 try {
-    return Assign(m_entity->FlashingRate, static_cast<std::uint8_t>(flashingRate));
+    return Assign(THIS_OPERATION, m_entity->FlashingRate, flashingRate);
 }
 CATCH_RETURN
 
@@ -127,13 +127,13 @@ CATCH_RETURN
 
 CfResult CTarv20ResourceListDynamic::SetResourceList(const tagCFREF* pResourceList) noexcept
 try {
-    return Assign(m_entity->ResourceList, pResourceList);
+    return Assign(THIS_OPERATION, m_entity->ResourceList, pResourceList);
 }
 CATCH_RETURN
 
 CfResult CTarv20ResourceListDynamic::SetTag(const tagCFREF* pTag) noexcept
 try {
-    return Assign(m_entity->Tag, pTag);
+    return Assign(THIS_OPERATION, m_entity->Tag, pTag);
 }
 CATCH_RETURN
 
@@ -167,20 +167,22 @@ CATCH_RETURN
 
 CfResult CTarv20PropertyLinkDynamic::SetSourceScreenElementId(std::uint32_t elementId) noexcept
 try {
-    return Assign(m_entity->SourceScreenElementId, elementId);
+    return Assign(THIS_OPERATION, m_entity->SourceScreenElementId, elementId);
 }
 CATCH_RETURN
 
 CfResult CTarv20PropertyLinkDynamic::SetSourcePropertyId(std::uint32_t propertyId) noexcept
 try {
-    return Assign(m_entity->SourcePropertyId, propertyId);
+    return Assign(THIS_OPERATION, m_entity->SourcePropertyId, propertyId);
 }
 CATCH_RETURN
 
 CfResult CTarv20PropertyLinkDynamic::SetSourcePropertyName(CFSTR propertyName) noexcept
 try {
     REQUIRE(nullptr != propertyName, CF_R_INVALID_ARGUMENTS);
-    m_entity->SourcePropertyName = {ToRdf(propertyName), CRdfTarv20OptionalName::kHasName};
+    CRdfFwString name;
+    RETURN_IF_FAILED(Assign(THIS_OPERATION, name, propertyName));
+    m_entity->SourcePropertyName = {std::move(name), CRdfTarv20OptionalName::kHasName};
     return CF_SUCCESS;
 }
 CATCH_RETURN

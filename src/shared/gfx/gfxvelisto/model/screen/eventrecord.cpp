@@ -49,37 +49,37 @@ CATCH_RETURN
 
 CfResult CTarv20ScreenEventRecord::SetScreenElementId(std::uint32_t elementId) noexcept
 try {
-    return Assign(m_entity.ScreenElementId, elementId);
+    return Assign(THIS_OPERATION, m_entity.ScreenElementId, elementId);
 }
 CATCH_RETURN
 
 CfResult CTarv20ScreenEventRecord::SetPropertyId(std::uint32_t propertyId) noexcept
 try {
-    return Assign(m_entity.PropertyId, propertyId);
+    return Assign(THIS_OPERATION, m_entity.PropertyId, propertyId);
 }
 CATCH_RETURN
 
 CfResult CTarv20ScreenEventRecord::SetScreenEventId(std::uint32_t eventId) noexcept
 try {
-    return Assign(m_entity.ScreenEventId, eventId);
+    return Assign(THIS_OPERATION, m_entity.ScreenEventId, eventId);
 }
 CATCH_RETURN
 
 CfResult CTarv20ScreenEventRecord::SetScreenEventType(std::uint8_t eventType) noexcept
 try {
-    return Assign(m_entity.ScreenEventType, eventType);
+    return Assign(THIS_OPERATION, m_entity.ScreenEventType, eventType);
 }
 CATCH_RETURN
 
 CfResult CTarv20ScreenEventRecord::SetScreenEventName(CFSTR eventName) noexcept
 try {
-    return Assign(m_entity.ScreenEventName, eventName);
+    return Assign(THIS_OPERATION, m_entity.ScreenEventName, eventName);
 }
 CATCH_RETURN
 
 CfResult CTarv20ScreenEventRecord::SetScreenEventHandler(const tagCFREF* pEventHandler) noexcept
 try {
-    return Assign(m_entity.ScreenEventHandler, pEventHandler);
+    return Assign(THIS_OPERATION, m_entity.ScreenEventHandler, pEventHandler);
 }
 CATCH_RETURN
 

@@ -509,13 +509,13 @@ CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, std::uint32_t p
                                            std::uint32_t& elementId)
 {
     const std::uint32_t assigned = elementId > m_elementIdCounter ? elementId : NextFreeId();
-    const CfResult result = AddScreenItemPart(typeId, nullptr, parentItem, parentProperty, nullptr, assigned);
+    const CfResult result = AddScreenItemPart(typeId, {}, parentItem, parentProperty, {}, assigned);
     elementId = m_elementIdCounter = assigned;
     return result;
 }
 
-CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, CFSTR typeName, std::uint32_t parentItem,
-                                           std::uint32_t parentProperty, CFSTR parentPropertyName,
+CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, CRdfFwString typeName, std::uint32_t parentItem,
+                                           std::uint32_t parentProperty, CRdfFwString parentPropertyName,
                                            std::uint32_t elementId)
 {
     if (m_ledger.IsTakenOutsideParts(elementId) || Parts.Contains(elementId))
@@ -523,9 +523,9 @@ CfResult CScreenCatalog::AddScreenItemPart(std::uint32_t typeId, CFSTR typeName,
     CRdfTarv20ScreenItemPart entity;
     entity.ParentItem = parentItem;
     entity.ParentProperty = parentProperty;
-    entity.ParentPropertyName.SetUnlessEmpty(ToRdf(parentPropertyName));
+    entity.ParentPropertyName.SetUnlessEmpty(std::move(parentPropertyName));
     entity.Description.Type = typeId;
-    entity.Description.TypeName.SetUnlessEmpty(ToRdf(typeName));
+    entity.Description.TypeName.SetUnlessEmpty(std::move(typeName));
     entity.Description.ElementId = elementId;
     NoteParentOf(entity);
     return Parts.Add(std::move(entity));
@@ -539,18 +539,19 @@ Hmi::CSimpleHmiPtr<CRDFScreenItem> CScreenCatalog::GetScreenItemByElementId(std:
     return part ? part->GetDescription() : nullptr;
 }
 
-CfResult CScreenCatalog::SetScreenItemProperty(std::uint32_t elementId, std::uint32_t propertyId,
-                                               const tagCFVARIANT& value, bool replace)
+CfResult CScreenCatalog::SetScreenItemProperty(std::uint32_t elementId, std::uint32_t propertyId, CRdfFwVariant value,
+                                               bool replace)
 {
     const auto item = GetScreenItemByElementId(elementId, true);
-    return item ? item->SetProperty(propertyId, ToRdf(value), std::nullopt, replace) : ItemNotFound(THIS_OPERATION);
+    return item ? item->SetProperty(propertyId, std::move(value), std::nullopt, replace) : ItemNotFound(THIS_OPERATION);
 }
 
 CfResult CScreenCatalog::SetScreenItemPropertyWithName(std::uint32_t elementId, std::uint32_t propertyId,
-                                                       const tagCFVARIANT& value, CFSTR name, bool replace)
+                                                       CRdfFwVariant value, CRdfFwString name, bool replace)
 {
     const auto item = GetScreenItemByElementId(elementId, true);
-    return item ? item->SetProperty(propertyId, ToRdf(value), ToRdf(name), replace) : ItemNotFound(THIS_OPERATION);
+    return item ? item->SetProperty(propertyId, std::move(value), std::move(name), replace)
+                : ItemNotFound(THIS_OPERATION);
 }
 
 } // namespace HmiGfx

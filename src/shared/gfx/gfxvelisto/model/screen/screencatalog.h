@@ -71,14 +71,14 @@ public:
     CfResult AddScreenItemPart(std::uint32_t typeId, std::uint32_t parentItem, std::uint32_t parentProperty,
                                std::uint32_t& elementId);
     /// Leaves the counter alone.
-    CfResult AddScreenItemPart(std::uint32_t typeId, CFSTR typeName, std::uint32_t parentItem,
-                               std::uint32_t parentProperty, CFSTR parentPropertyName, std::uint32_t elementId);
+    CfResult AddScreenItemPart(std::uint32_t typeId, CRdfFwString typeName, std::uint32_t parentItem,
+                               std::uint32_t parentProperty, CRdfFwString parentPropertyName, std::uint32_t elementId);
     /// Null when there is none.
     Hmi::CSimpleHmiPtr<CRDFScreenItem> GetScreenItemByElementId(std::uint32_t elementId, bool searchParts);
-    CfResult SetScreenItemProperty(std::uint32_t elementId, std::uint32_t propertyId, const tagCFVARIANT& value,
+    CfResult SetScreenItemProperty(std::uint32_t elementId, std::uint32_t propertyId, CRdfFwVariant value,
                                    bool replace);
-    CfResult SetScreenItemPropertyWithName(std::uint32_t elementId, std::uint32_t propertyId, const tagCFVARIANT& value,
-                                           CFSTR name, bool replace);
+    CfResult SetScreenItemPropertyWithName(std::uint32_t elementId, std::uint32_t propertyId, CRdfFwVariant value,
+                                           CRdfFwString name, bool replace);
 
     // Local tags and value converters have no objects.
 

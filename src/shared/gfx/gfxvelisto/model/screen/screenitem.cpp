@@ -116,13 +116,15 @@ try {
     const bool isScreen = m_entity->Type == kScreenTypeId;
     REQUIRE(isScreen || itemType != kScreenTypeId, CF_R_ALREADY_EXISTING);
     REQUIRE(!isScreen || itemType == kScreenTypeId, CF_R_INVALID_ARGUMENTS);
-    return Assign(m_entity->Type, itemType);
+    return Assign(THIS_OPERATION, m_entity->Type, itemType);
 }
 CATCH_RETURN
 
 CfResult CRDFScreenItem::SetTypeName(CFSTR itemTypeName) noexcept
 try {
-    m_entity->TypeName.SetUnlessEmpty(ToRdf(itemTypeName));
+    CRdfFwString name;
+    RETURN_IF_FAILED(Assign(THIS_OPERATION, name, itemTypeName));
+    m_entity->TypeName.SetUnlessEmpty(std::move(name));
     return CF_SUCCESS;
 }
 CATCH_RETURN

@@ -64,19 +64,21 @@ CfResult CRDFScreenItemPart::SetParentItem(std::uint32_t parentElementId) noexce
 try {
     if (parentElementId != m_entity->ParentItem)
         (m_hasDescription ? m_description->Notes() : *m_notes).PartOrder.Raise();
-    return Assign(m_entity->ParentItem, parentElementId);
+    return Assign(THIS_OPERATION, m_entity->ParentItem, parentElementId);
 }
 CATCH_RETURN
 
 CfResult CRDFScreenItemPart::SetParentProperty(std::uint32_t parentPropertyId) noexcept
 try {
-    return Assign(m_entity->ParentProperty, parentPropertyId);
+    return Assign(THIS_OPERATION, m_entity->ParentProperty, parentPropertyId);
 }
 CATCH_RETURN
 
 CfResult CRDFScreenItemPart::SetParentPropertyName(CFSTR parentPropertyName) noexcept
 try {
-    m_entity->ParentPropertyName.SetUnlessEmpty(ToRdf(parentPropertyName));
+    CRdfFwString name;
+    RETURN_IF_FAILED(Assign(THIS_OPERATION, name, parentPropertyName));
+    m_entity->ParentPropertyName.SetUnlessEmpty(std::move(name));
     return CF_SUCCESS;
 }
 CATCH_RETURN

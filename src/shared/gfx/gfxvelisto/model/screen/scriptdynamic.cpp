@@ -55,7 +55,7 @@ CATCH_RETURN
 
 CfResult CTarv20ScriptDynamic::SetScriptId(const CCfREF& scriptId) noexcept
 try {
-    return Assign(m_entity->ScriptId, scriptId);
+    return Assign(THIS_OPERATION, m_entity->ScriptId, scriptId);
 }
 CATCH_RETURN
 

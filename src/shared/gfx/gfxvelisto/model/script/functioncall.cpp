@@ -59,13 +59,13 @@ CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::SetFunctionToCall(const tagCFREF* pFunctionId) noexcept
 try {
-    return Assign(m_entity.FunctionToCall, pFunctionId);
+    return Assign(THIS_OPERATION, m_entity.FunctionToCall, pFunctionId);
 }
 CATCH_RETURN
 
 CfResult CBrenwickFunctionCall::SetReturnValueTag(const tagCFSREF* pReturnValueTag) noexcept
 try {
-    return Assign(m_entity.ReturnValueTag, pReturnValueTag);
+    return Assign(THIS_OPERATION, m_entity.ReturnValueTag, pReturnValueTag);
 }
 CATCH_RETURN
 

@@ -36,7 +36,8 @@ void CTarv20FunctionCallCatalog::ReadInUse(const Trace::Operation& operation, CR
                                            MovedIds& moved)
 {
     const auto freeId = [this] {
-        return FreeIdPast(m_callsById.rbegin()->first, [this](std::uint32_t id) { return m_callsById.contains(id); });
+        return FreeIdPast(m_callsById.rbegin()->first, m_freeFrom,
+                          [this](std::uint32_t id) { return m_callsById.contains(id); });
     };
     if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionCall, entity.Id, HeldIdsOf(m_calls), freeId))
         AddFunctionCall(std::move(entity));

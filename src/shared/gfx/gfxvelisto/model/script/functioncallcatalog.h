@@ -39,6 +39,8 @@ private:
     ObjectList<CBrenwickFunctionCall> m_calls;
     /// A call never changes its id. The list holds the one reference.
     std::map<std::uint32_t, CBrenwickFunctionCall*> m_callsById;
+    /// Where the search for a free id starts (`FreeIdPast`).
+    std::uint32_t m_freeFrom = 1;
     RepeatNote m_repeats;
 };
 

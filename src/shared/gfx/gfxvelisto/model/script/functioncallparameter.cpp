@@ -48,14 +48,14 @@ CATCH_RETURN
 
 CfResult CVantorFunctionCallParameter::SetParameterType(std::uint8_t parameterType) noexcept
 try {
-    return Assign(m_entity.ParameterType, parameterType);
+    return Assign(THIS_OPERATION, m_entity.ParameterType, parameterType);
 }
 CATCH_RETURN
 
 CfResult CVantorFunctionCallParameter::SetValue(const tagCFVARIANT* pValue) noexcept
 try {
     REQUIRE(nullptr != pValue, CF_R_INVALID_ARGUMENTS);
-    return Assign(m_entity.Value, *pValue);
+    return Assign(THIS_OPERATION, m_entity.Value, *pValue);
 }
 CATCH_RETURN
 

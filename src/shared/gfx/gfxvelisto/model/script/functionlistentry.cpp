@@ -35,7 +35,7 @@ CATCH_RETURN
 
 CfResult CBrenwickFunctionListEntry::SetName(CFSTR name) noexcept
 try {
-    return Assign(m_entity.Name, name);
+    return Assign(THIS_OPERATION, m_entity.Name, name);
 }
 CATCH_RETURN
 

@@ -23,9 +23,9 @@ void CTarv20FunctionListsCatalog::ReadInUse(const Trace::Operation& operation, C
         AddFunctionList(std::move(entity));
 }
 
-std::uint32_t CTarv20FunctionListsCatalog::FreeId() const
+std::uint32_t CTarv20FunctionListsCatalog::FreeId()
 {
-    return FreeIdPast(m_ids.Highest(), [this](std::uint32_t id) { return Contains(id); });
+    return FreeIdPast(m_ids.Highest(), m_freeFrom, [this](std::uint32_t id) { return Contains(id); });
 }
 
 CfResult CTarv20FunctionListsCatalog::AddFunctionList(std::uint32_t functionListId,

@@ -41,11 +41,13 @@ private:
     /// Of the read form, for a list whose id another has.
     void ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionList&& entity, MovedIds& moved);
     /// Past the highest that a list has.
-    std::uint32_t FreeId() const;
+    std::uint32_t FreeId();
     void File(const Hmi::CSimpleHmiPtr<CBrenwickFunctionListEntry>& list);
 
     ObjectList<CBrenwickFunctionListEntry> m_lists;
     IdIndex<bool> m_ids;
+    /// Where `FreeId` searches from, since a list keeps its id (`FreeIdPast`).
+    std::uint32_t m_freeFrom = 1;
     RepeatNote m_repeats;
 };
 

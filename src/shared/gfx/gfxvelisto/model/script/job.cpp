@@ -111,31 +111,31 @@ CATCH_RETURN
 
 CfResult CVantorJob::SetActionType(std::uint8_t actionType) noexcept
 try {
-    return Assign(m_entity.ActionType, actionType);
+    return Assign(THIS_OPERATION, m_entity.ActionType, actionType);
 }
 CATCH_RETURN
 
 CfResult CVantorJob::SetActionRef(const tagCFREF* pActionRef) noexcept
 try {
-    return Assign(m_entity.ActionRef, pActionRef);
+    return Assign(THIS_OPERATION, m_entity.ActionRef, pActionRef);
 }
 CATCH_RETURN
 
 CfResult CVantorJob::SetEnableControlTag(const tagCFSREF* pTag) noexcept
 try {
-    return Assign(m_entity.EnableControlTag, pTag);
+    return Assign(THIS_OPERATION, m_entity.EnableControlTag, pTag);
 }
 CATCH_RETURN
 
 CfResult CVantorJob::SetEnableControlTagBitNumber(std::uint8_t bitNumber) noexcept
 try {
-    return Assign(m_entity.EnableControlTagBitNumber, bitNumber);
+    return Assign(THIS_OPERATION, m_entity.EnableControlTagBitNumber, bitNumber);
 }
 CATCH_RETURN
 
 CfResult CVantorJob::SetDisabledAtStartup(std::uint8_t disabledAtStartup) noexcept
 try {
-    return Assign(m_entity.DisabledAtStartup, disabledAtStartup == 1);
+    return Assign(THIS_OPERATION, m_entity.DisabledAtStartup, disabledAtStartup);
 }
 CATCH_RETURN
 
@@ -159,7 +159,7 @@ CATCH_RETURN
 
 CfResult CVantorJob::SetSchedulerID(std::uint32_t schedulerId) noexcept
 try {
-    return Assign(m_entity.SchedulerID, static_cast<std::int32_t>(schedulerId));
+    return Assign(THIS_OPERATION, m_entity.SchedulerID, schedulerId);
 }
 CATCH_RETURN
 

@@ -35,32 +35,32 @@ CATCH_RETURN
 
 CfResult CBrenwickReferencedObject::SetReferencedObject(const tagCFSREF* pObject) noexcept
 try {
-    return Assign(m_entity.ReferencedObject, pObject);
+    return Assign(THIS_OPERATION, m_entity.ReferencedObject, pObject);
 }
 CATCH_RETURN
 
 CfResult CBrenwickReferencedObject::SetObjectType(std::uint32_t objectType) noexcept
 try {
-    return Assign(m_entity.ObjectType, objectType);
+    return Assign(THIS_OPERATION, m_entity.ObjectType, objectType);
 }
 CATCH_RETURN
 
 CfResult CBrenwickReferencedObject::SetIOType(std::uint8_t ioType) noexcept
 try {
-    return Assign(m_entity.IOType, ioType);
+    return Assign(THIS_OPERATION, m_entity.IOType, ioType);
 }
 CATCH_RETURN
 
 CfResult CBrenwickReferencedObject::SetScriptAlias(CFSTR scriptAlias) noexcept
 try {
-    return Assign(m_entity.ScriptAlias, scriptAlias);
+    return Assign(THIS_OPERATION, m_entity.ScriptAlias, scriptAlias);
 }
 CATCH_RETURN
 
 CfResult CBrenwickReferencedObject::SetConstantValue(const tagCFVARIANT* pConstantValue) noexcept
 try {
     REQUIRE(nullptr != pConstantValue, CF_R_INVALID_ARGUMENTS);
-    return Assign(m_entity.ConstantValue, *pConstantValue);
+    return Assign(THIS_OPERATION, m_entity.ConstantValue, *pConstantValue);
 }
 CATCH_RETURN
 

@@ -30,25 +30,25 @@ try {
             if (const auto listings = module.lock())
                 NoteScriptRepeat(*listings);
     }
-    return Assign(m_entity.ScriptId, scriptId);
+    return Assign(THIS_OPERATION, m_entity.ScriptId, scriptId);
 }
 CATCH_RETURN
 
 CfResult CBrenwickScript::SetFunctionName(CFSTR name) noexcept
 try {
-    return Assign(m_entity.FunctionName, name);
+    return Assign(THIS_OPERATION, m_entity.FunctionName, name);
 }
 CATCH_RETURN
 
 CfResult CBrenwickScript::SetScriptType(std::uint8_t scriptType) noexcept
 try {
-    return Assign(m_entity.ScriptType, scriptType);
+    return Assign(THIS_OPERATION, m_entity.ScriptType, scriptType);
 }
 CATCH_RETURN
 
 CfResult CBrenwickScript::SetCode(CFSTR code) noexcept
 try {
-    return Assign(m_entity.Code, code);
+    return Assign(THIS_OPERATION, m_entity.Code, code);
 }
 CATCH_RETURN
 

@@ -11,15 +11,6 @@ std::uint32_t ScriptIdOf(const CRdfVantorScript& script) noexcept
     return script.ScriptId;
 }
 
-/// Ids that come in ascending order, as a host's do, cost a test each.
-bool HasRepeats(std::vector<std::uint32_t> ids)
-{
-    if (std::ranges::adjacent_find(ids, std::ranges::greater_equal{}) == ids.end())
-        return false;
-    std::ranges::sort(ids);
-    return std::ranges::adjacent_find(ids) != ids.end();
-}
-
 } // namespace
 
 void NoteScriptRepeat(ModuleListings& listings) noexcept
@@ -34,9 +25,11 @@ CBrenwickScriptModule::CBrenwickScriptModule(CRdfVantorScriptModule entity, bool
     : m_entity(std::move(entity))
 {
     m_scripts.AddCopiesOf(CRdfVantorScriptModule::ScriptsEnumerator(m_entity), normaliseExport);
-    for (const auto& script : m_scripts)
+    for (const auto& script : m_scripts) {
         script->KeepCurrent(m_listings);
-    m_listings->scriptsMayRepeat = HasRepeats(IdsOf(m_scripts, ScriptIdOf));
+        m_scriptIds.Arrive(script->GetEntity().ScriptId, [] {});
+    }
+    m_listings->scriptsMayRepeat = m_scriptIds.Repeats().MayRepeat();
 }
 
 void CBrenwickScriptModule::PrepareWrite()
@@ -61,12 +54,8 @@ CfResult CBrenwickScriptModule::AddScript(std::uint32_t scriptId, IGfxRdfBrenwic
 
 void CBrenwickScriptModule::List(const Hmi::CSimpleHmiPtr<CBrenwickScript>& script)
 {
-    const std::uint32_t id = script->GetEntity().ScriptId;
-    const bool repeats =
-        std::ranges::any_of(m_scripts, [id](const auto& other) { return other->GetEntity().ScriptId == id; });
     script->KeepCurrent(m_listings);
-    m_scripts.Add(script);
-    if (repeats)
+    if (!m_scriptIds.Arrive(script->GetEntity().ScriptId, [&] { m_scripts.Add(script); }))
         NoteScriptRepeat(*m_listings);
 }
 
@@ -86,7 +75,7 @@ CfResult CBrenwickScriptModule::CheckScriptIds(const Trace::Operation& operation
 
 CfResult CBrenwickScriptModule::SetScriptType(std::uint8_t scriptType) noexcept
 try {
-    return Assign(m_entity.ScriptType, scriptType);
+    return Assign(THIS_OPERATION, m_entity.ScriptType, scriptType);
 }
 CATCH_RETURN
 
@@ -103,19 +92,19 @@ try {
                                 (next != index->modules.end() && next->first.first == moduleId));
         }
     }
-    return Assign(m_entity.ModuleId, moduleId);
+    return Assign(THIS_OPERATION, m_entity.ModuleId, moduleId);
 }
 CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetName(CFSTR name) noexcept
 try {
-    return Assign(m_entity.Name, name);
+    return Assign(THIS_OPERATION, m_entity.Name, name);
 }
 CATCH_RETURN
 
 CfResult CBrenwickScriptModule::SetGlobalSection(CFSTR globalSection) noexcept
 try {
-    return Assign(m_entity.GlobalSection, globalSection);
+    return Assign(THIS_OPERATION, m_entity.GlobalSection, globalSection);
 }
 CATCH_RETURN
 
@@ -179,7 +168,9 @@ CATCH_RETURN
 
 CfResult CBrenwickScriptModule::AddReferencedScriptLibrary(const tagCFSREF* pScriptLibraryId) noexcept
 try {
-    m_entity.ReferencedScriptLibraries.push_back(ToRdf(pScriptLibraryId));
+    CRdfFwSRef library;
+    RETURN_IF_FAILED(Assign(THIS_OPERATION, library, pScriptLibraryId));
+    m_entity.ReferencedScriptLibraries.push_back(std::move(library));
     return CF_SUCCESS;
 }
 CATCH_RETURN

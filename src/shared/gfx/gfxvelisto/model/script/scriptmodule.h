@@ -71,6 +71,8 @@ private:
 
     CRdfVantorScriptModule m_entity;
     ObjectList<CBrenwickScript> m_scripts;
+    /// Until a repeat is noted, the ids of `m_scripts`: a script notes a change of its id as a repeat.
+    ArrivedIds m_scriptIds;
     ValueCursor m_libraryCursor;
     std::shared_ptr<ModuleListings> m_listings = std::make_shared<ModuleListings>();
 };

@@ -13,9 +13,9 @@ CfResult StoreField(const auto* field, auto* pValue) noexcept
     return field != nullptr ? Store(*field, pValue) : CF_R_INVALID_OBJECT_STATE;
 }
 
-CfResult AssignField(auto* field, auto value) noexcept
+CfResult AssignField(const Trace::Operation& operation, auto* field, auto value) noexcept
 {
-    return field != nullptr ? Assign(*field, value) : CF_R_INVALID_OBJECT_STATE;
+    return field != nullptr ? Assign(operation, *field, value) : CF_R_INVALID_OBJECT_STATE;
 }
 
 } // namespace
@@ -135,55 +135,55 @@ CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetTriggerId(std::uint32_t triggerId) noexcept
 try {
-    return Assign(m_entity->TriggerId, triggerId);
+    return Assign(THIS_OPERATION, m_entity->TriggerId, triggerId);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetName(CFSTR name) noexcept
 try {
-    return Assign(m_entity->Name, name);
+    return Assign(THIS_OPERATION, m_entity->Name, name);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetCycleId(const tagCFREF* pCycleId) noexcept
 try {
-    return AssignField(FindCycleId(), pCycleId);
+    return AssignField(THIS_OPERATION, FindCycleId(), pCycleId);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetTag(const tagCFSREF* pTag) noexcept
 try {
-    return AssignField(Find(&CRdfVantorTagTrigger::Tag), pTag);
+    return AssignField(THIS_OPERATION, Find(&CRdfVantorTagTrigger::Tag), pTag);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetEventId(std::uint32_t eventId) noexcept
 try {
-    return AssignField(Find(&CRdfVantorSystemEventTrigger::EventId), eventId);
+    return AssignField(THIS_OPERATION, Find(&CRdfVantorSystemEventTrigger::EventId), eventId);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetEventSource(const tagCFREF* pEventSource) noexcept
 try {
-    return AssignField(Find(&CRdfVantorSystemEventTrigger::EventSource), pEventSource);
+    return AssignField(THIS_OPERATION, Find(&CRdfVantorSystemEventTrigger::EventSource), pEventSource);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetTimeStamp(std::uint64_t timeStamp) noexcept
 try {
-    return AssignField(Find(&CRdfVantorAcyclicTrigger::TimeStamp), static_cast<std::int64_t>(timeStamp));
+    return AssignField(THIS_OPERATION, Find(&CRdfVantorAcyclicTrigger::TimeStamp), timeStamp);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetLanguage(std::uint32_t language) noexcept
 try {
-    return AssignField(Find(&CRdfVantorAlarmTrigger::Language), language);
+    return AssignField(THIS_OPERATION, Find(&CRdfVantorAlarmTrigger::Language), language);
 }
 CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetAlarmFilter(CFSTR alarmFilter) noexcept
 try {
-    return AssignField(Find(&CRdfVantorAlarmTrigger::AlarmFilter), alarmFilter);
+    return AssignField(THIS_OPERATION, Find(&CRdfVantorAlarmTrigger::AlarmFilter), alarmFilter);
 }
 CATCH_RETURN
 
@@ -199,7 +199,7 @@ CATCH_RETURN
 
 CfResult CBrenwickTrigger::SetRecurrenceId(const tagCFREF* pRecurrenceId) noexcept
 try {
-    return AssignField(Find(&CRdfVantorRecurringTrigger::RecurrenceId), pRecurrenceId);
+    return AssignField(THIS_OPERATION, Find(&CRdfVantorRecurringTrigger::RecurrenceId), pRecurrenceId);
 }
 CATCH_RETURN
 

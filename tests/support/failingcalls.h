@@ -1,0 +1,40 @@
+#pragma once
+
+// A read with each of the host's calls that give it content failing in turn.
+
+#include "cordane/result.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// What a read gives when one call of the host fails the first time it is made.
+struct FailedCall {
+    /// As a `host::Fault` names it: "Screen::AddLocalTag".
+    std::string call;
+    std::string operation;
+    CfResult result = CF_SUCCESS;
+    /// Those of level 2.
+    std::vector<std::string> records;
+    std::string content;
+    /// When the same call does nothing either, but succeeds: what the read can lose by that call alone.
+    std::string contentWithoutIt;
+    /// When it answers that memory ran out, which fails every read.
+    CfResult resultWhenMemoryRunsOut = CF_SUCCESS;
+};
+
+/// Reads once with a `host::CallLog`, and then again for each setter, adder and creator that it called on the host:
+/// as that call fails, as it does nothing with success, and as it runs out of memory. `describe` gives what the
+/// read made.
+std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
+                                         const std::function<std::string()>& describe);
+
+/// The record of a host call that failed with `CF_R_FAILED`, named by its interface and its `operation`, and where
+/// the read stood.
+testing::Matcher<std::string> RecordOfFailed(const std::string& operation);
+
+} // namespace test
