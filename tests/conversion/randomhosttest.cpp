@@ -19,6 +19,8 @@
 #include "tests/support/randomcases.h"
 #include "tests/support/screensamples.h"
 
+#include <algorithm>
+
 #include <bit>
 #include <map>
 #include <random>
@@ -315,6 +317,187 @@ constexpr Trouble kScreenTroubles[] = {
     kRepeatedModuleId, kDeepParts,     kUnknownDynamic,    kWideDirection,     kWideCondition,  kWideRate,
     kUnknownTrigger,   kUnknownAction, kDifferentLists,    kDeepCalls,         kWideDataType,   kUnknownTag,
     kUnknownMember,    kDeepMembers,   kOtherElement,      kWideConditionType, kOtherEntry};
+
+// Host objects that misbehave while a write reads them: a getter that fails, or an interface that a kind must answer
+// hidden, on every object of a class or at one call. A write fails, with a record that names the getter or the
+// interface, on a getter of what identifies an element or a property and on a hidden interface. It passes over any
+// other failing getter with a note that names it, and writes the rest as if the getter had given its preset output
+// (0, false or empty): the host object then comes back as its `preset` makes it. Each host object that holds no
+// trouble may hold one of these.
+
+template <class Object>
+struct Mishap {
+    /// "Class::Operation" of a getter, or the class whose interface is hidden.
+    const char* call;
+    /// What its record names: the getter's operation, or the interface.
+    const char* named;
+    std::optional<CfUUID> hidden = std::nullopt;
+    /// Null where the write must fail; otherwise what the host object comes back as.
+    void (*preset)(Object&) = nullptr;
+};
+
+template <class Visit>
+void ForEachDynamic(Screen& screen, const Visit& visit)
+{
+    ForEachElement(screen, [&](Element& element) {
+        for (const auto& property : element.properties) {
+            for (const auto& dynamic : property->dynamics)
+                visit(*dynamic);
+        }
+    });
+}
+
+const Mishap<Screen> kScreenMishaps[] = {
+    {"Item::GetTypeId", "GetTypeId"},
+    {"Part::GetTypeId", "GetTypeId"},
+    {"Item::GetElementId", "GetElementId"},
+    {"Part::GetElementId", "GetElementId"},
+    {"Property::GetPropertyId", "GetPropertyId"},
+    {"Trigger", "IHmiAcyclicTrigger", IHmiAcyclicTrigger::IID},
+    {"Trigger", "IHmiCyclicTrigger", IHmiCyclicTrigger::IID},
+    {"Trigger", "IHmiSystemEventTrigger", IHmiSystemEventTrigger::IID},
+    {"Trigger", "IHmiTagTrigger", IHmiTagTrigger::IID},
+    {"Parameter", "IHmiValueParameter", IHmiValueParameter::IID},
+    {"Parameter", "IHmiCallParameter", IHmiCallParameter::IID},
+    {"Dynamic", "IHmiTagDynamic", IHmiTagDynamic::IID},
+    {"Dynamic", "IHmiScriptDynamic", IHmiScriptDynamic::IID},
+    {"Dynamic", "IHmiFlashingDynamic", IHmiFlashingDynamic::IID},
+    {"Dynamic", "IHmiPropertyLinkDynamic", IHmiPropertyLinkDynamic::IID},
+    {"Screen::GetLocalTags", "GetLocalTags", {}, [](Screen& screen) { screen.localTags.clear(); }},
+    {"Screen::GetValueConverters", "GetValueConverters", {}, [](Screen& screen) { screen.valueConverters.clear(); }},
+    {"LocalTag::GetName",
+     "GetName",
+     {},
+     [](Screen& screen) {
+         for (const auto& [id, tag] : screen.localTags)
+             tag->name.clear();
+     }},
+    {"MappingTable::GetDefaultValue",
+     "GetDefaultValue",
+     {},
+     [](Screen& screen) {
+         for (const auto& [id, converter] : screen.valueConverters)
+             converter->table->defaultValue = CCfVariant();
+     }},
+    {"ScriptModule::GetName",
+     "GetName",
+     {},
+     [](Screen& screen) {
+         for (const auto& [id, module] : screen.modules)
+             module->name.clear();
+     }},
+    {"ScriptModule::GetReferencedScriptLibraries",
+     "GetReferencedScriptLibraries",
+     {},
+     [](Screen& screen) {
+         for (const auto& [id, module] : screen.modules)
+             module->libraries.clear();
+     }},
+    {"FunctionList::GetName",
+     "GetName",
+     {},
+     [](Screen& screen) {
+         ForEachAction(screen, [](Action& action) {
+             if (action.functionList)
+                 action.functionList->name.clear();
+         });
+     }},
+    {"Dynamic::GetDirection",
+     "GetDirection",
+     {},
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& dynamic) { dynamic.direction = 0; }); }},
+    {"Dynamic::GetFlashingRate",
+     "GetFlashingRate",
+     {},
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& dynamic) { dynamic.flashingRate = 0; }); }},
+    {"Dynamic::GetSourceScreenElementId",
+     "GetSourceScreenElementId",
+     {},
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& dynamic) { dynamic.sourceElementId = 0; }); }},
+    {"Trigger::GetTriggerId",
+     "GetTriggerId",
+     {},
+     [](Screen& screen) {
+         ForEachDynamic(screen, [](Dynamic& dynamic) {
+             for (const auto& trigger : dynamic.triggers)
+                 trigger->id = 0;
+         });
+     }},
+};
+
+template <class Visit>
+void ForEachStyleElement(Style& style, const Visit& visit)
+{
+    const auto walk = [&visit](auto& self, StyleElement& element) -> void {
+        visit(element);
+        for (const auto& [id, property] : element.properties) {
+            for (const auto& part : property->parts)
+                self(self, *part);
+        }
+    };
+    for (const auto& item : style.items)
+        walk(walk, *item);
+    for (const auto& part : style.commonParts)
+        walk(walk, *part);
+}
+
+const Mishap<Style> kStyleMishaps[] = {
+    {"StyleItem::GetTypeId", "GetTypeId"},
+    {"StylePart::GetTypeId", "GetTypeId"},
+    {"StyleProperty::GetPropertyId", "GetPropertyId"},
+    {"Style::GetId", "GetId", {}, [](Style& style) { style.id = 0; }},
+    {"Style::GetRenderingTemplates",
+     "GetRenderingTemplates",
+     {},
+     [](Style& style) { style.renderingTemplates.clear(); }},
+    {"StyleItem::GetName",
+     "GetName",
+     {},
+     [](Style& style) {
+         for (const auto& item : style.items)
+             item->name.clear();
+     }},
+    {"StyleItem::GetFlag",
+     "GetFlag",
+     {},
+     [](Style& style) {
+         for (const auto& item : style.items)
+             item->flag = false;
+     }},
+};
+
+template <auto Field, auto Value>
+void Preset(Type& type)
+{
+    for (const auto& [id, info] : type.properties)
+        (*info).*Field = Value;
+}
+
+/// Not `GetTypeSpecifier`, which the write asks of the property infos of the screen's properties too.
+const Mishap<Type> kTypeMishaps[] = {
+    {"PropertyInfo::GetName", "GetName"},
+    {"PropertyInfo::GetTagKind", "GetTagKind"},
+    {"PropertyInfo", "IHmiPropertyInfo", IHmiPropertyInfo::IID},
+    {"PropertyInfo", "IHmiTagPropertyInfo", IHmiTagPropertyInfo::IID},
+    {"PropertyInfo::GetDefaultValue",
+     "GetDefaultValue",
+     {},
+     [](Type& type) {
+         for (const auto& [id, info] : type.properties)
+             info->defaultValue = CCfVariant();
+     }},
+    {"PropertyInfo::GetTypeName",
+     "GetTypeName",
+     {},
+     [](Type& type) {
+         for (const auto& [id, info] : type.properties)
+             info->typeName.clear();
+     }},
+    {"PropertyInfo::GetTypeDescriptorId", "GetTypeDescriptorId", {}, Preset<&PropertyInfo::typeDescriptorId, 0U>},
+    {"PropertyInfo::GetTagDataType", "GetTagDataType", {}, Preset<&PropertyInfo::tagDataType, std::uint8_t{0}>},
+    {"PropertyInfo::GetTagNumber", "GetTagNumber", {}, Preset<&PropertyInfo::tagNumber, 0U>},
+    {"PropertyInfo::GetTagRef", "GetTagRef", {}, Preset<&PropertyInfo::tagRef, tagCFREF{}>},
+};
 
 /// A host object, and what in it a write may refuse.
 class Maker {
@@ -1200,6 +1383,62 @@ public:
     }
 
 private:
+    /// For a host object that holds no trouble, now and then one of `mishaps`; otherwise null.
+    template <class Object, std::size_t N>
+    const Mishap<Object>* MishapOf(const Mishap<Object> (&mishaps)[N])
+    {
+        return m_maker.Troubles().empty() && Chance(0.3) ? &mishaps[Pick(N)] : nullptr;
+    }
+
+    /// `CheckWrite` while `mishap`, if there is one, strikes: a preset getter or a hidden interface on every call, a
+    /// getter that identifies at one of its first three. It then fails only with a record that names what struck,
+    /// and a write that passes over a getter notes it. `struck` says whether it struck.
+    template <class Object>
+    std::string CheckWriteWith(const Mishap<Object>* mishap, const std::function<CfResult(Bytes&)>& write,
+                               std::optional<Bytes>& written, bool& struck)
+    {
+        struck = false;
+        if (mishap == nullptr)
+            return CheckWrite(write, m_maker.Troubles(), written);
+        const unsigned nth = mishap->preset || mishap->hidden ? Fault::EVERY : 1 + Pick(3);
+        const std::string what = std::string(mishap->call) + (mishap->hidden ? std::string(" hiding ") + mishap->named
+                                                              : nth == Fault::EVERY ? std::string(" failing")
+                                                                                    : " failing at call " + Name(nth));
+        m_steps.push_back("written with " + what);
+        std::vector<Trouble> troubles;
+        const auto misbehaving = [&](Bytes& bytes) {
+            std::optional<Fault> fault;
+            if (mishap->hidden)
+                fault.emplace(*mishap->hidden, nth, mishap->call);
+            else
+                fault.emplace(mishap->call, CF_R_FAILED, nth);
+            const CfResult result = write(bytes);
+            struck = fault->Matches() >= std::max(nth, 1U);
+            if (struck) {
+                // A record may say that a dynamic or a trigger lacks the interface of its type, as it names no
+                // interface.
+                troubles = {{mishap->call, mishap->named}};
+                if (mishap->hidden)
+                    troubles.push_back({mishap->call, "lacks the interface"});
+            }
+            return result;
+        };
+        if (std::string fault = CheckWrite(misbehaving, troubles, written); !fault.empty() || !struck || !written)
+            return fault;
+        if (!mishap->preset)
+            return "a write succeeded with " + what;
+        std::vector<std::string> notes;
+        {
+            TraceLog log(3);
+            Bytes again;
+            misbehaving(again);
+            notes = log.Take();
+        }
+        if (Refusals(notes, troubles).empty())
+            return "a write with " + what + " notes nothing of it:\n" + Join(notes);
+        return {};
+    }
+
     /// Onto the screen that the last round read back, at times.
     Ptr<Screen> NextScreen(bool grow)
     {
@@ -1215,11 +1454,15 @@ private:
         const Ptr<Screen> screen = NextScreen(grow);
         m_maker.Fill(*screen);
         m_steps.push_back(Describe(*screen));
+        const Mishap<Screen>* mishap = MishapOf(kScreenMishaps);
         std::optional<Bytes> written;
-        if (std::string fault =
-                CheckWrite([&](Bytes& bytes) { return WriteScreen(*screen, bytes); }, m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteScreen(*screen, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*screen);
 
         Carried(*screen, m_maker.ExportedCodes());
         const auto back = Hmi::Make<Screen>(m_types);
@@ -1236,11 +1479,15 @@ private:
         const auto style = Hmi::Make<Style>();
         m_maker.Fill(*style);
         m_steps.push_back(Describe(*style));
+        const Mishap<Style>* mishap = MishapOf(kStyleMishaps);
         std::optional<Bytes> written;
-        if (std::string fault =
-                CheckWrite([&](Bytes& bytes) { return WriteStyle(*style, bytes); }, m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteStyle(*style, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*style);
         Carried(*style);
         const auto back = Hmi::Make<Style>();
         return CheckRead([&] { return ReadStyle(*written, *back); }, [&] { return Describe(*back); }, Describe(*style));
@@ -1253,11 +1500,15 @@ private:
         const Ptr<Screen> screen = NextScreen(grow);
         m_maker.Fill(*screen);
         m_steps.push_back(Describe(*type) + Describe(*screen));
+        const Mishap<Type>* mishap = MishapOf(kTypeMishaps);
         std::optional<Bytes> written;
-        if (std::string fault = CheckWrite([&](Bytes& bytes) { return WriteFaceplateType(*type, *screen, bytes); },
-                                           m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteFaceplateType(*type, *screen, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*type);
         Carried(*type);
         Carried(*screen, m_maker.ExportedCodes());
         const auto backType = Hmi::Make<Type>();
