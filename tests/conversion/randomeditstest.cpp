@@ -6,7 +6,8 @@
 // an element is renumbered onto a fresh id with all that names it re-pointed. A read into a filled root keeps what
 // the root held; what it adds is what the blob held, each function list, call and resource list running or naming
 // what it did in the blob, whatever id the read gave it; and each thing of the blob that it drops has a record of
-// its own.
+// its own. A setter given a number wider than its field, a flag other than 0 and 1, a malformed text or a value that
+// no file holds refuses it with a record and leaves the root as it was.
 //
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500), the first from the seed GFXVELISTO_RANDOM_SEED (by
 // default 1) and each next one from the next seed. A failing case prints its seed and its steps; run it alone with

@@ -9,6 +9,10 @@
 // given such content. Then the root's write fails with a record that refuses it, or the host read takes what the
 // object model finds, or it writes a record for what it does not take (`Detour`, below).
 //
+// Some host objects misbehave while a write reads them: a getter fails, or an object hides an interface of its kind
+// (`Mishap`, below). The write then fails with a record that names what misbehaved, or, for a getter that does not
+// identify, notes it and writes the rest as if the getter had given its preset output.
+//
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500) from the seed GFXVELISTO_RANDOM_SEED (by default 1) on,
 // and ends at its first failing case or at its GFXVELISTO_RANDOM_FAULTS-th, as `RandomEdits` does
 // (tests/support/randomcases.h). A failing case prints its host objects and what in them a write may refuse. Each test
