@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include <bit>
+#include <cstring>
 #include <map>
 #include <random>
 #include <set>
@@ -115,6 +116,16 @@ void ForEachAction(Screen& screen, const Visit& visit)
             for (const auto& action : event->actions)
                 visit(*action);
         }
+    });
+}
+
+/// The dynamics of every property.
+template <class Visit>
+void ForEachDynamic(Screen& screen, const Visit& visit)
+{
+    ForEachElement(screen, [&](Element& element) {
+        for (const auto& property : element.properties)
+            std::ranges::for_each(property->dynamics, [&](const Ptr<Dynamic>& dynamic) { visit(*dynamic); });
     });
 }
 
@@ -333,174 +344,92 @@ template <class Object>
 struct Mishap {
     /// "Class::Operation" of a getter, or the class whose interface is hidden.
     const char* call;
-    /// What its record names: the getter's operation, or the interface.
-    const char* named;
-    std::optional<CfUUID> hidden = std::nullopt;
     /// Null where the write must fail; otherwise what the host object comes back as.
     void (*preset)(Object&) = nullptr;
+    std::optional<CfUUID> hidden = std::nullopt;
+    const char* interfaceName = nullptr;
+
+    /// What a record of it names: the getter's operation, or the interface.
+    const char* Named() const { return hidden ? interfaceName : std::strstr(call, "::") + 2; }
 };
 
-template <class Visit>
-void ForEachDynamic(Screen& screen, const Visit& visit)
+/// Gives `Field` of each of the objects its preset: 0, false or empty.
+template <auto Field>
+void Preset(const auto& objects)
 {
-    ForEachElement(screen, [&](Element& element) {
-        for (const auto& property : element.properties) {
-            for (const auto& dynamic : property->dynamics)
-                visit(*dynamic);
-        }
-    });
+    for (const auto& entry : objects) {
+        if constexpr (requires { entry.second; })
+            (*entry.second).*Field = {};
+        else
+            (*entry).*Field = {};
+    }
 }
 
 const Mishap<Screen> kScreenMishaps[] = {
-    {"Item::GetTypeId", "GetTypeId"},
-    {"Part::GetTypeId", "GetTypeId"},
-    {"Item::GetElementId", "GetElementId"},
-    {"Part::GetElementId", "GetElementId"},
-    {"Property::GetPropertyId", "GetPropertyId"},
-    {"Trigger", "IHmiAcyclicTrigger", IHmiAcyclicTrigger::IID},
-    {"Trigger", "IHmiCyclicTrigger", IHmiCyclicTrigger::IID},
-    {"Trigger", "IHmiSystemEventTrigger", IHmiSystemEventTrigger::IID},
-    {"Trigger", "IHmiTagTrigger", IHmiTagTrigger::IID},
-    {"Parameter", "IHmiValueParameter", IHmiValueParameter::IID},
-    {"Parameter", "IHmiCallParameter", IHmiCallParameter::IID},
-    {"Dynamic", "IHmiTagDynamic", IHmiTagDynamic::IID},
-    {"Dynamic", "IHmiScriptDynamic", IHmiScriptDynamic::IID},
-    {"Dynamic", "IHmiFlashingDynamic", IHmiFlashingDynamic::IID},
-    {"Dynamic", "IHmiPropertyLinkDynamic", IHmiPropertyLinkDynamic::IID},
-    {"Screen::GetLocalTags", "GetLocalTags", {}, [](Screen& screen) { screen.localTags.clear(); }},
-    {"Screen::GetValueConverters", "GetValueConverters", {}, [](Screen& screen) { screen.valueConverters.clear(); }},
-    {"LocalTag::GetName",
-     "GetName",
-     {},
-     [](Screen& screen) {
-         for (const auto& [id, tag] : screen.localTags)
-             tag->name.clear();
-     }},
+    {"Item::GetTypeId"},
+    {"Part::GetTypeId"},
+    {"Item::GetElementId"},
+    {"Part::GetElementId"},
+    {"Property::GetPropertyId"},
+    {"Trigger", nullptr, IHmiAcyclicTrigger::IID, "IHmiAcyclicTrigger"},
+    {"Trigger", nullptr, IHmiCyclicTrigger::IID, "IHmiCyclicTrigger"},
+    {"Trigger", nullptr, IHmiSystemEventTrigger::IID, "IHmiSystemEventTrigger"},
+    {"Trigger", nullptr, IHmiTagTrigger::IID, "IHmiTagTrigger"},
+    {"Parameter", nullptr, IHmiValueParameter::IID, "IHmiValueParameter"},
+    {"Parameter", nullptr, IHmiCallParameter::IID, "IHmiCallParameter"},
+    {"Dynamic", nullptr, IHmiTagDynamic::IID, "IHmiTagDynamic"},
+    {"Dynamic", nullptr, IHmiScriptDynamic::IID, "IHmiScriptDynamic"},
+    {"Dynamic", nullptr, IHmiFlashingDynamic::IID, "IHmiFlashingDynamic"},
+    {"Dynamic", nullptr, IHmiPropertyLinkDynamic::IID, "IHmiPropertyLinkDynamic"},
+    {"Screen::GetLocalTags", [](Screen& screen) { screen.localTags.clear(); }},
+    {"Screen::GetValueConverters", [](Screen& screen) { screen.valueConverters.clear(); }},
+    {"LocalTag::GetName", [](Screen& screen) { Preset<&LocalTag::name>(screen.localTags); }},
+    {"ScriptModule::GetName", [](Screen& screen) { Preset<&ScriptModule::name>(screen.modules); }},
+    {"ScriptModule::GetReferencedScriptLibraries",
+     [](Screen& screen) { Preset<&ScriptModule::libraries>(screen.modules); }},
     {"MappingTable::GetDefaultValue",
-     "GetDefaultValue",
-     {},
      [](Screen& screen) {
          for (const auto& [id, converter] : screen.valueConverters)
              converter->table->defaultValue = CCfVariant();
      }},
-    {"ScriptModule::GetName",
-     "GetName",
-     {},
-     [](Screen& screen) {
-         for (const auto& [id, module] : screen.modules)
-             module->name.clear();
-     }},
-    {"ScriptModule::GetReferencedScriptLibraries",
-     "GetReferencedScriptLibraries",
-     {},
-     [](Screen& screen) {
-         for (const auto& [id, module] : screen.modules)
-             module->libraries.clear();
-     }},
     {"FunctionList::GetName",
-     "GetName",
-     {},
      [](Screen& screen) {
          ForEachAction(screen, [](Action& action) {
              if (action.functionList)
                  action.functionList->name.clear();
          });
      }},
-    {"Dynamic::GetDirection",
-     "GetDirection",
-     {},
-     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& dynamic) { dynamic.direction = 0; }); }},
+    {"Dynamic::GetDirection", [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.direction = 0; }); }},
     {"Dynamic::GetFlashingRate",
-     "GetFlashingRate",
-     {},
-     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& dynamic) { dynamic.flashingRate = 0; }); }},
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.flashingRate = 0; }); }},
     {"Dynamic::GetSourceScreenElementId",
-     "GetSourceScreenElementId",
-     {},
-     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& dynamic) { dynamic.sourceElementId = 0; }); }},
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.sourceElementId = 0; }); }},
     {"Trigger::GetTriggerId",
-     "GetTriggerId",
-     {},
-     [](Screen& screen) {
-         ForEachDynamic(screen, [](Dynamic& dynamic) {
-             for (const auto& trigger : dynamic.triggers)
-                 trigger->id = 0;
-         });
-     }},
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { Preset<&Trigger::id>(d.triggers); }); }},
 };
-
-template <class Visit>
-void ForEachStyleElement(Style& style, const Visit& visit)
-{
-    const auto walk = [&visit](auto& self, StyleElement& element) -> void {
-        visit(element);
-        for (const auto& [id, property] : element.properties) {
-            for (const auto& part : property->parts)
-                self(self, *part);
-        }
-    };
-    for (const auto& item : style.items)
-        walk(walk, *item);
-    for (const auto& part : style.commonParts)
-        walk(walk, *part);
-}
 
 const Mishap<Style> kStyleMishaps[] = {
-    {"StyleItem::GetTypeId", "GetTypeId"},
-    {"StylePart::GetTypeId", "GetTypeId"},
-    {"StyleProperty::GetPropertyId", "GetPropertyId"},
-    {"Style::GetId", "GetId", {}, [](Style& style) { style.id = 0; }},
-    {"Style::GetRenderingTemplates",
-     "GetRenderingTemplates",
-     {},
-     [](Style& style) { style.renderingTemplates.clear(); }},
-    {"StyleItem::GetName",
-     "GetName",
-     {},
-     [](Style& style) {
-         for (const auto& item : style.items)
-             item->name.clear();
-     }},
-    {"StyleItem::GetFlag",
-     "GetFlag",
-     {},
-     [](Style& style) {
-         for (const auto& item : style.items)
-             item->flag = false;
-     }},
+    {"StyleItem::GetTypeId"},
+    {"StylePart::GetTypeId"},
+    {"StyleProperty::GetPropertyId"},
+    {"Style::GetId", [](Style& style) { style.id = 0; }},
+    {"Style::GetRenderingTemplates", [](Style& style) { style.renderingTemplates.clear(); }},
+    {"StyleItem::GetName", [](Style& style) { Preset<&StyleItem::name>(style.items); }},
+    {"StyleItem::GetFlag", [](Style& style) { Preset<&StyleItem::flag>(style.items); }},
 };
-
-template <auto Field, auto Value>
-void Preset(Type& type)
-{
-    for (const auto& [id, info] : type.properties)
-        (*info).*Field = Value;
-}
 
 /// Not `GetTypeSpecifier`, which the write asks of the property infos of the screen's properties too.
 const Mishap<Type> kTypeMishaps[] = {
-    {"PropertyInfo::GetName", "GetName"},
-    {"PropertyInfo::GetTagKind", "GetTagKind"},
-    {"PropertyInfo", "IHmiPropertyInfo", IHmiPropertyInfo::IID},
-    {"PropertyInfo", "IHmiTagPropertyInfo", IHmiTagPropertyInfo::IID},
-    {"PropertyInfo::GetDefaultValue",
-     "GetDefaultValue",
-     {},
-     [](Type& type) {
-         for (const auto& [id, info] : type.properties)
-             info->defaultValue = CCfVariant();
-     }},
-    {"PropertyInfo::GetTypeName",
-     "GetTypeName",
-     {},
-     [](Type& type) {
-         for (const auto& [id, info] : type.properties)
-             info->typeName.clear();
-     }},
-    {"PropertyInfo::GetTypeDescriptorId", "GetTypeDescriptorId", {}, Preset<&PropertyInfo::typeDescriptorId, 0U>},
-    {"PropertyInfo::GetTagDataType", "GetTagDataType", {}, Preset<&PropertyInfo::tagDataType, std::uint8_t{0}>},
-    {"PropertyInfo::GetTagNumber", "GetTagNumber", {}, Preset<&PropertyInfo::tagNumber, 0U>},
-    {"PropertyInfo::GetTagRef", "GetTagRef", {}, Preset<&PropertyInfo::tagRef, tagCFREF{}>},
+    {"PropertyInfo::GetName"},
+    {"PropertyInfo::GetTagKind"},
+    {"PropertyInfo", nullptr, IHmiPropertyInfo::IID, "IHmiPropertyInfo"},
+    {"PropertyInfo", nullptr, IHmiTagPropertyInfo::IID, "IHmiTagPropertyInfo"},
+    {"PropertyInfo::GetDefaultValue", [](Type& type) { Preset<&PropertyInfo::defaultValue>(type.properties); }},
+    {"PropertyInfo::GetTypeName", [](Type& type) { Preset<&PropertyInfo::typeName>(type.properties); }},
+    {"PropertyInfo::GetTypeDescriptorId", [](Type& type) { Preset<&PropertyInfo::typeDescriptorId>(type.properties); }},
+    {"PropertyInfo::GetTagDataType", [](Type& type) { Preset<&PropertyInfo::tagDataType>(type.properties); }},
+    {"PropertyInfo::GetTagNumber", [](Type& type) { Preset<&PropertyInfo::tagNumber>(type.properties); }},
+    {"PropertyInfo::GetTagRef", [](Type& type) { Preset<&PropertyInfo::tagRef>(type.properties); }},
 };
 
 /// A host object, and what in it a write may refuse.
@@ -1405,9 +1334,11 @@ private:
         if (mishap == nullptr)
             return CheckWrite(write, m_maker.Troubles(), written);
         const unsigned nth = mishap->preset || mishap->hidden ? Fault::EVERY : 1 + Pick(3);
-        const std::string what = std::string(mishap->call) + (mishap->hidden ? std::string(" hiding ") + mishap->named
-                                                              : nth == Fault::EVERY ? std::string(" failing")
-                                                                                    : " failing at call " + Name(nth));
+        std::string what = mishap->call;
+        if (mishap->hidden)
+            what += std::string(" hiding ") + mishap->Named();
+        else
+            what += nth == Fault::EVERY ? " failing" : " failing at call " + Name(nth);
         m_steps.push_back("written with " + what);
         std::vector<Trouble> troubles;
         const auto misbehaving = [&](Bytes& bytes) {
@@ -1421,7 +1352,7 @@ private:
             if (struck) {
                 // A record may say that a dynamic or a trigger lacks the interface of its type, as it names no
                 // interface.
-                troubles = {{mishap->call, mishap->named}};
+                troubles = {{mishap->call, mishap->Named()}};
                 if (mishap->hidden)
                     troubles.push_back({mishap->call, "lacks the interface"});
             }
