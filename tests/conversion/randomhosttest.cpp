@@ -418,12 +418,12 @@ const Mishap<Style> kStyleMishaps[] = {
     {"StyleItem::GetFlag", [](Style& style) { Preset<&StyleItem::flag>(style.items); }},
 };
 
-/// Not `GetTypeSpecifier`, which the write asks of the property infos of the screen's properties too.
+/// Not `GetTypeSpecifier`, which the write asks of the property infos of the screen's properties too, nor a hidden
+/// `IHmiTagPropertyInfo`, whose absence is all that tells an item property from a tag property.
 const Mishap<Type> kTypeMishaps[] = {
     {"PropertyInfo::GetName"},
     {"PropertyInfo::GetTagKind"},
     {"PropertyInfo", nullptr, IHmiPropertyInfo::IID, "IHmiPropertyInfo"},
-    {"PropertyInfo", nullptr, IHmiTagPropertyInfo::IID, "IHmiTagPropertyInfo"},
     {"PropertyInfo::GetDefaultValue", [](Type& type) { Preset<&PropertyInfo::defaultValue>(type.properties); }},
     {"PropertyInfo::GetTypeName", [](Type& type) { Preset<&PropertyInfo::typeName>(type.properties); }},
     {"PropertyInfo::GetTypeDescriptorId", [](Type& type) { Preset<&PropertyInfo::typeDescriptorId>(type.properties); }},
