@@ -9,6 +9,10 @@
 // given such content. Then the root's write fails with a record that refuses it, or the host read takes what the
 // object model finds, or it writes a record for what it does not take (`Detour`, below).
 //
+// Some host objects misbehave while a write reads them: a getter fails, or an object hides an interface of its kind
+// (`Mishap`, below). The write then fails with a record that names what misbehaved, or, for a getter that does not
+// identify, notes it and writes the rest as if the getter had given its preset output.
+//
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500) from the seed GFXVELISTO_RANDOM_SEED (by default 1) on,
 // and ends at its first failing case or at its GFXVELISTO_RANDOM_FAULTS-th, as `RandomEdits` does
 // (tests/support/randomcases.h). A failing case prints its host objects and what in them a write may refuse. Each test
@@ -19,7 +23,10 @@
 #include "tests/support/randomcases.h"
 #include "tests/support/screensamples.h"
 
+#include <algorithm>
+
 #include <bit>
+#include <cstring>
 #include <map>
 #include <random>
 #include <set>
@@ -109,6 +116,16 @@ void ForEachAction(Screen& screen, const Visit& visit)
             for (const auto& action : event->actions)
                 visit(*action);
         }
+    });
+}
+
+/// The dynamics of every property.
+template <class Visit>
+void ForEachDynamic(Screen& screen, const Visit& visit)
+{
+    ForEachElement(screen, [&](Element& element) {
+        for (const auto& property : element.properties)
+            std::ranges::for_each(property->dynamics, [&](const Ptr<Dynamic>& dynamic) { visit(*dynamic); });
     });
 }
 
@@ -315,6 +332,105 @@ constexpr Trouble kScreenTroubles[] = {
     kRepeatedModuleId, kDeepParts,     kUnknownDynamic,    kWideDirection,     kWideCondition,  kWideRate,
     kUnknownTrigger,   kUnknownAction, kDifferentLists,    kDeepCalls,         kWideDataType,   kUnknownTag,
     kUnknownMember,    kDeepMembers,   kOtherElement,      kWideConditionType, kOtherEntry};
+
+// Host objects that misbehave while a write reads them: a getter that fails, or an interface that a kind must answer
+// hidden, on every object of a class or at one call. A write fails, with a record that names the getter or the
+// interface, on a getter of what identifies an element or a property and on a hidden interface. It passes over any
+// other failing getter with a note that names it, and writes the rest as if the getter had given its preset output
+// (0, false or empty): the host object then comes back as its `preset` makes it. Each host object that holds no
+// trouble may hold one of these.
+
+template <class Object>
+struct Mishap {
+    /// "Class::Operation" of a getter, or the class whose interface is hidden.
+    const char* call;
+    /// Null where the write must fail; otherwise what the host object comes back as.
+    void (*preset)(Object&) = nullptr;
+    std::optional<CfUUID> hidden = std::nullopt;
+    const char* interfaceName = nullptr;
+
+    /// What a record of it names: the getter's operation, or the interface.
+    const char* Named() const { return hidden ? interfaceName : std::strstr(call, "::") + 2; }
+};
+
+/// Gives `Field` of each of the objects its preset: 0, false or empty.
+template <auto Field>
+void Preset(const auto& objects)
+{
+    for (const auto& entry : objects) {
+        if constexpr (requires { entry.second; })
+            (*entry.second).*Field = {};
+        else
+            (*entry).*Field = {};
+    }
+}
+
+const Mishap<Screen> kScreenMishaps[] = {
+    {"Item::GetTypeId"},
+    {"Part::GetTypeId"},
+    {"Item::GetElementId"},
+    {"Part::GetElementId"},
+    {"Property::GetPropertyId"},
+    {"Trigger", nullptr, IHmiAcyclicTrigger::IID, "IHmiAcyclicTrigger"},
+    {"Trigger", nullptr, IHmiCyclicTrigger::IID, "IHmiCyclicTrigger"},
+    {"Trigger", nullptr, IHmiSystemEventTrigger::IID, "IHmiSystemEventTrigger"},
+    {"Trigger", nullptr, IHmiTagTrigger::IID, "IHmiTagTrigger"},
+    {"Parameter", nullptr, IHmiValueParameter::IID, "IHmiValueParameter"},
+    {"Parameter", nullptr, IHmiCallParameter::IID, "IHmiCallParameter"},
+    {"Dynamic", nullptr, IHmiTagDynamic::IID, "IHmiTagDynamic"},
+    {"Dynamic", nullptr, IHmiScriptDynamic::IID, "IHmiScriptDynamic"},
+    {"Dynamic", nullptr, IHmiFlashingDynamic::IID, "IHmiFlashingDynamic"},
+    {"Dynamic", nullptr, IHmiPropertyLinkDynamic::IID, "IHmiPropertyLinkDynamic"},
+    {"Screen::GetLocalTags", [](Screen& screen) { screen.localTags.clear(); }},
+    {"Screen::GetValueConverters", [](Screen& screen) { screen.valueConverters.clear(); }},
+    {"LocalTag::GetName", [](Screen& screen) { Preset<&LocalTag::name>(screen.localTags); }},
+    {"ScriptModule::GetName", [](Screen& screen) { Preset<&ScriptModule::name>(screen.modules); }},
+    {"ScriptModule::GetReferencedScriptLibraries",
+     [](Screen& screen) { Preset<&ScriptModule::libraries>(screen.modules); }},
+    {"MappingTable::GetDefaultValue",
+     [](Screen& screen) {
+         for (const auto& [id, converter] : screen.valueConverters)
+             converter->table->defaultValue = CCfVariant();
+     }},
+    {"FunctionList::GetName",
+     [](Screen& screen) {
+         ForEachAction(screen, [](Action& action) {
+             if (action.functionList)
+                 action.functionList->name.clear();
+         });
+     }},
+    {"Dynamic::GetDirection", [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.direction = 0; }); }},
+    {"Dynamic::GetFlashingRate",
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.flashingRate = 0; }); }},
+    {"Dynamic::GetSourceScreenElementId",
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.sourceElementId = 0; }); }},
+    {"Trigger::GetTriggerId",
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { Preset<&Trigger::id>(d.triggers); }); }},
+};
+
+const Mishap<Style> kStyleMishaps[] = {
+    {"StyleItem::GetTypeId"},
+    {"StylePart::GetTypeId"},
+    {"StyleProperty::GetPropertyId"},
+    {"Style::GetId", [](Style& style) { style.id = 0; }},
+    {"Style::GetRenderingTemplates", [](Style& style) { style.renderingTemplates.clear(); }},
+    {"StyleItem::GetName", [](Style& style) { Preset<&StyleItem::name>(style.items); }},
+    {"StyleItem::GetFlag", [](Style& style) { Preset<&StyleItem::flag>(style.items); }},
+};
+
+/// Not `GetTypeSpecifier`, which the write asks of the property infos of the screen's properties too, nor a hidden
+/// `IHmiTagPropertyInfo`, whose absence is all that tells an item property from a tag property.
+const Mishap<Type> kTypeMishaps[] = {
+    {"PropertyInfo::GetName"},
+    {"PropertyInfo::GetTagKind"},
+    {"PropertyInfo", nullptr, IHmiPropertyInfo::IID, "IHmiPropertyInfo"},
+    {"PropertyInfo::GetDefaultValue", [](Type& type) { Preset<&PropertyInfo::defaultValue>(type.properties); }},
+    {"PropertyInfo::GetTypeName", [](Type& type) { Preset<&PropertyInfo::typeName>(type.properties); }},
+    {"PropertyInfo::GetTypeDescriptorId", [](Type& type) { Preset<&PropertyInfo::typeDescriptorId>(type.properties); }},
+    {"PropertyInfo::GetTagDataType", [](Type& type) { Preset<&PropertyInfo::tagDataType>(type.properties); }},
+    {"PropertyInfo::GetTagNumber", [](Type& type) { Preset<&PropertyInfo::tagNumber>(type.properties); }},
+    {"PropertyInfo::GetTagRef", [](Type& type) { Preset<&PropertyInfo::tagRef>(type.properties); }},
+};
 
 /// A host object, and what in it a write may refuse.
 class Maker {
@@ -1200,6 +1316,64 @@ public:
     }
 
 private:
+    /// For a host object that holds no trouble, now and then one of `mishaps`; otherwise null.
+    template <class Object, std::size_t N>
+    const Mishap<Object>* MishapOf(const Mishap<Object> (&mishaps)[N])
+    {
+        return m_maker.Troubles().empty() && Chance(0.3) ? &mishaps[Pick(N)] : nullptr;
+    }
+
+    /// `CheckWrite` while `mishap`, if there is one, strikes: a preset getter or a hidden interface on every call, a
+    /// getter that identifies at one of its first three. It then fails only with a record that names what struck,
+    /// and a write that passes over a getter notes it. `struck` says whether it struck.
+    template <class Object>
+    std::string CheckWriteWith(const Mishap<Object>* mishap, const std::function<CfResult(Bytes&)>& write,
+                               std::optional<Bytes>& written, bool& struck)
+    {
+        struck = false;
+        if (mishap == nullptr)
+            return CheckWrite(write, m_maker.Troubles(), written);
+        const unsigned nth = mishap->preset || mishap->hidden ? Fault::EVERY : 1 + Pick(3);
+        std::string what = mishap->call;
+        if (mishap->hidden)
+            what += std::string(" hiding ") + mishap->Named();
+        else
+            what += nth == Fault::EVERY ? " failing" : " failing at call " + Name(nth);
+        m_steps.push_back("written with " + what);
+        std::vector<Trouble> troubles;
+        const auto misbehaving = [&](Bytes& bytes) {
+            std::optional<Fault> fault;
+            if (mishap->hidden)
+                fault.emplace(*mishap->hidden, nth, mishap->call);
+            else
+                fault.emplace(mishap->call, CF_R_FAILED, nth);
+            const CfResult result = write(bytes);
+            struck = fault->Matches() >= std::max(nth, 1U);
+            if (struck) {
+                // A record may say that a dynamic or a trigger lacks the interface of its type, as it names no
+                // interface.
+                troubles = {{mishap->call, mishap->Named()}};
+                if (mishap->hidden)
+                    troubles.push_back({mishap->call, "lacks the interface"});
+            }
+            return result;
+        };
+        if (std::string fault = CheckWrite(misbehaving, troubles, written); !fault.empty() || !struck || !written)
+            return fault;
+        if (!mishap->preset)
+            return "a write succeeded with " + what;
+        std::vector<std::string> notes;
+        {
+            TraceLog log(3);
+            Bytes again;
+            misbehaving(again);
+            notes = log.Take();
+        }
+        if (Refusals(notes, troubles).empty())
+            return "a write with " + what + " notes nothing of it:\n" + Join(notes);
+        return {};
+    }
+
     /// Onto the screen that the last round read back, at times.
     Ptr<Screen> NextScreen(bool grow)
     {
@@ -1215,11 +1389,15 @@ private:
         const Ptr<Screen> screen = NextScreen(grow);
         m_maker.Fill(*screen);
         m_steps.push_back(Describe(*screen));
+        const Mishap<Screen>* mishap = MishapOf(kScreenMishaps);
         std::optional<Bytes> written;
-        if (std::string fault =
-                CheckWrite([&](Bytes& bytes) { return WriteScreen(*screen, bytes); }, m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteScreen(*screen, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*screen);
 
         Carried(*screen, m_maker.ExportedCodes());
         const auto back = Hmi::Make<Screen>(m_types);
@@ -1236,11 +1414,15 @@ private:
         const auto style = Hmi::Make<Style>();
         m_maker.Fill(*style);
         m_steps.push_back(Describe(*style));
+        const Mishap<Style>* mishap = MishapOf(kStyleMishaps);
         std::optional<Bytes> written;
-        if (std::string fault =
-                CheckWrite([&](Bytes& bytes) { return WriteStyle(*style, bytes); }, m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteStyle(*style, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*style);
         Carried(*style);
         const auto back = Hmi::Make<Style>();
         return CheckRead([&] { return ReadStyle(*written, *back); }, [&] { return Describe(*back); }, Describe(*style));
@@ -1253,11 +1435,15 @@ private:
         const Ptr<Screen> screen = NextScreen(grow);
         m_maker.Fill(*screen);
         m_steps.push_back(Describe(*type) + Describe(*screen));
+        const Mishap<Type>* mishap = MishapOf(kTypeMishaps);
         std::optional<Bytes> written;
-        if (std::string fault = CheckWrite([&](Bytes& bytes) { return WriteFaceplateType(*type, *screen, bytes); },
-                                           m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteFaceplateType(*type, *screen, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*type);
         Carried(*type);
         Carried(*screen, m_maker.ExportedCodes());
         const auto backType = Hmi::Make<Type>();
