@@ -411,11 +411,16 @@ TEST_F(ScreenReading, WritesWhatItReadBeforeItsParentAfterIt)
     EXPECT_THAT(PartIds(test::ReadScreen(Write(test::ReadScreen(file)))), ElementsAre(11, 12, 13));
 }
 
+/// By the first name of its id, as the object model's look-up finds it. Properties without a name that stand out of
+/// the order of their ids are taken as well.
 TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
 {
     const std::vector<Bytes> values = {PropertyFields(kFaceplateProperty, NumberValue(1), "Speed"),
+                                       PropertyFields(kFaceplateProperty, NumberValue(3), "Load"),
                                        PropertyFields(kFaceplateProperty + 1, U8(0), "Empty"),
-                                       PropertyFields(kFaceplateProperty - 1, NumberValue(2), "Ordinary")};
+                                       PropertyFields(kFaceplateProperty - 1, NumberValue(2), "Ordinary"),
+                                       PropertyFields(properties::Height, NumberValue(5)),
+                                       PropertyFields(properties::Width, NumberValue(4))};
     const Bytes binding = U8(HmiDynamicType::BindingSource);
     const Bytes dynamics = Filled(
         0x113, 8,
@@ -427,8 +432,15 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
                           dynamics + EventCatalog({ScriptEvent(1, kFaceplateProperty)}))));
 
     const auto expected = Hmi::Make<Screen>();
-    expected->Set(L"Speed", 1U).Set(L"Ordinary", 2U).At(kFaceplateProperty).AddDynamic(HmiDynamicType::BindingSource);
-    Element& item = expected->AddItem(types::Circle, 1).Set(L"Speed", 1U).Set(L"Ordinary", 2U);
+    const auto setValues = [](Element& element) -> Element& {
+        return element.Set(L"Speed", 1U)
+            .Set(L"Load", 3U)
+            .Set(L"Ordinary", 2U)
+            .Set(properties::Height, 5U)
+            .Set(properties::Width, 4U);
+    };
+    setValues(*expected).At(kFaceplateProperty).AddDynamic(HmiDynamicType::BindingSource);
+    Element& item = setValues(expected->AddItem(types::Circle, 1));
     for (const Key& key : {Key(L"Speed"), Key(kFaceplateProperty + 1), Key(kFaceplateProperty - 1), Key(L"Own")})
         item.At(key).AddDynamic(HmiDynamicType::BindingSource);
     Append(item.At(L"Speed").On(events::Tapped).actions, HmiActionType::Script);

@@ -365,12 +365,18 @@ TEST_F(ScreenRoundTrip, ActionsThatShareAListComeBackSharingIt)
     FunctionList& copy = sample->FindItem(3)->On(events::Tapped).AddFunctionList(3, L"Log");
     copy.AddCall(tagCFREF{1, 50, 5, 0, 0, 0}).Pass(L"changed");
 
-    ASSERT_OK(Read(FileOf(*sample)));
+    // The copy loses nothing, so it gets a note and no record of a failure.
+    {
+        TraceLog failures(2);
+        ASSERT_OK(Read(FileOf(*sample)));
+        EXPECT_THAT(failures.Take(), testing::IsEmpty());
+    }
     EXPECT_EQ(Describe(*screen), Describe(*sample));
 
-    TraceLog log;
+    TraceLog log(3);
     const auto objects = test::ReadScreen(FileOf(*sample));
-    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("Dropped a function list whose id 3 is in use")));
+    EXPECT_THAT(log.Take(), testing::ElementsAre("HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list read "
+                                                 "with the id 3, a copy of the first of that id, which stands for it"));
     ASSERT_OK(Read(Write(objects)));
     EXPECT_EQ(Describe(*screen), Describe(*sample));
 }

@@ -30,16 +30,36 @@ struct Pump {
     std::uint32_t textList;
 };
 
-/// On the item: a tapped event whose function list calls a function with the result of another, each its own, a
-/// property that names the text list, and one that names a list that the screen lacks.
+/// On the item: a tapped event whose function list calls a function with the text list and the result of another,
+/// each its own; properties that name the text list alone, as a symbolic reference by id and as an element of an
+/// array; one that names a list that the screen lacks; and a flashing dynamic whose values name the text list. On the
+/// screen: a value converter and two local tags, a simple one and a member of a structure, whose values name it.
 void AddPump(Screen& screen, const Pump& pump)
 {
+    const CCfREF textList(TextList(pump.textList));
+    CCfSafeArray array(CF_VT_VARIANT, 2);
+    Require(array.PutElement(0, CCfVariant(7)));
+    Require(array.PutElement(1, CCfVariant(textList)));
     Item& item = screen.AddItem(types::Button, pump.elementId);
-    item.Set(properties::Text, CCfREF(TextList(pump.textList)))
+    item.Set(properties::Text, textList)
+        .Set(properties::Width, CCfSREF(TextList(pump.textList)))
+        .Set(properties::Height, CCfVariant(std::move(array)))
         .Set(properties::Graphic, CCfREF(TextList(kMissingList)));
+    Dynamic& flashing = item.At(properties::BackColor).AddDynamic(HmiDynamicType::Flashing);
+    flashing.value = CCfVariant(textList);
+    flashing.alternateValue = CCfVariant(textList);
     const std::wstring name = L"Start " + std::to_wstring(pump.elementId);
     FunctionList& list = item.On(events::Tapped).AddFunctionList(pump.functionList, name);
-    list.AddCall({1, 50, pump.elementId, 0, 0, 0}).PassCall({1, 51, pump.elementId, 0, 0, 0});
+    list.AddCall({1, 50, pump.elementId, 0, 0, 0}).Pass(textList).PassCall({1, 51, pump.elementId, 0, 0, 0});
+
+    MappingTable& table = screen.AddConverter(pump.elementId, HmiConditionType::Range);
+    table.defaultValue = CCfVariant(textList);
+    table.MapRange(1, CCfVariant(0.0), CCfVariant(1.0), CCfVariant(textList));
+    screen.AddTag(HmiLocalTagKind::Simple, pump.elementId, L"Mode " + std::to_wstring(pump.elementId)).initialValue =
+        CCfVariant(textList);
+    screen.AddTag(HmiLocalTagKind::Structure, 10 + pump.elementId, L"Motor " + std::to_wstring(pump.elementId))
+        .Add(HmiLocalTagKind::Simple, 5, L"Mode")
+        .initialValue = CCfVariant(textList);
 }
 
 /// As a host writes it, with what only the object model adds: the screen's text list, named for the pump, and a
@@ -77,7 +97,7 @@ std::map<std::uint32_t, std::string> TextListsOf(const Ptr<IGfxRDFScreen>& root)
 
 /// Both host screens number their calls from 1, and each gives its text list the id 1. The second's calls and text
 /// list take free ids, and so does its function list when the first has that id. Its event runs its own list, the
-/// list its own calls, the nested call its own, and its property and dynamic name its own text list. The property
+/// list its own calls, the nested call its own, and every value and dynamic names its own text list. The property
 /// that names a list that the blob lacks keeps its id.
 TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCallsTake)
 {

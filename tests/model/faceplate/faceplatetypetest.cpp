@@ -122,6 +122,22 @@ TEST(FacePlateType, TakesTheItemsOfItsOwnCatalogAndNumbersNewOnesPastThem)
     EXPECT_EQ(Write(type), OnlyItems({Item(30, 1), Item(31, 2), Item(33, 3)}));
 }
 
+/// A second read re-points a property's default value that names a list which the read gave a free id, as it does
+/// every value that the blob brings.
+TEST(FacePlateType, RepointsADefaultValueThatNamesAListThatASecondReadMoves)
+{
+    const auto type = Get(Accessor(), kCreate);
+    Get(type, &Type::AddTextList, CCfString(L"Held").GetString(), Ptr<IGfxRDFResourceListObject>().Put());
+    const Bytes simple = U8(26) + U8(0x06) + U32(210) + U32(1) + U8(0) + U32(0) + U32(0);
+    const Bytes bytes =
+        Stream(Leaf(514, 1, 0) + Level(514, {Entity(U32(1) + Text("Read") + Bytes(12))}) + Catalog(289, 1) +
+               Leaf(291, 1, 289) + Level(291, {Entity(U32(10000) + U32(0) + Text("Mode") + U32(1) + simple)}));
+    const TraceLog quiet(0);
+    ASSERT_OK(type->ReadFromRDF(bytes.ToBlob().Get()));
+    const auto part = Get(Get(type, &Type::GetFirstFacePlateProperty), &Property::GetSimpleInterfaceProperty, 0);
+    EXPECT_EQ(Describe(Get(part, &Simple::GetDefaultValue)), "{0 210 2 0 0 0}/51");
+}
+
 TEST(FacePlateType, CarriesAPropertyOfAnUnknownTypeAndAMalformedName)
 {
     const Bytes bytes = OnlyProperties({Entity(U32(1) + U32(2) + Text("\xFF") + U32(7))});

@@ -165,6 +165,23 @@ TEST(ResourceLists, ThatASecondReadGivesNewIdsAreNamedByWhatTheBlobNamedThemBy)
     }
 }
 
+/// Of two lists of one id in a blob, the first is what the id names: a read into a new root gives the second
+/// another id, and nothing that the blob names by the id moves to it.
+TEST(ResourceLists, ReadIntoANewRootMoveNothingThatTheBlobNames)
+{
+    const Bytes item = U32(31) + U8(0) + U32(1) + U32(1) + U32(5) + U8(26) + U8(0x06) + U32(210) + U32(1) + U8(0);
+    const auto list = [](std::string_view name) { return Entity(U32(1) + Text(name) + Bytes(12)); };
+    TraceLog log(2);
+    const auto screen = ReadScreen(Stream(Catalog(273, 1) + Leaf(274, 6, 273) + Leaf(kTextLists, 1, 0) +
+                                          Level(274, {Entity(item)}) + Level(kTextLists, {list("A"), list("B")})));
+    EXPECT_THAT(log.Take(), ElementsAre("HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, "
+                                        "which another list carries, takes the id 2"));
+    const auto value = Get(
+        Get(Get(screen, &Screen::GetScreenItemByElementId, 1U, std::uint8_t{0}), &IGfxRDFScreenItem::GetFirstProperty),
+        &IGfxRDFProperty::GetValue);
+    EXPECT_EQ(Describe(value), "{0 210 1 0 0 0}/51");
+}
+
 TEST(ResourceLists, AddedByNameTakeAnIdThatNoListCarries)
 {
     const auto screen = ReadScreen(Lists(kTextLists, {{2, "A", {}}}));

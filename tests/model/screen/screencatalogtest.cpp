@@ -499,14 +499,16 @@ TEST(ScreenCatalog, NestsPartsAHundredDeepAndNoDeeper)
     }
     const Bytes deep = Write(screen);
     EXPECT_EQ(deep, ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, chain}}));
+    // One past the limit, in the order of arrival, which needs no order of parts until then; then one more, which
+    // the write does not name.
     AddPart(screen, 0, 101);
-    AddPart(screen, 0, 102);
     TraceLog log;
     EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
-    const auto records = log.Take();
-    EXPECT_THAT(records, Contains("HmiGfx::CScreenCatalog::WriteData: The screen item part 102 of type 20034 hangs on "
-                                  "101, and the chain of its parent items is deeper than 100"));
-    EXPECT_THAT(records, testing::Not(Contains(HasSubstr("part 103"))));
+    EXPECT_THAT(log.Take(), Contains("HmiGfx::CScreenCatalog::WriteData: The screen item part 102 of type 20034 hangs "
+                                     "on 101, and the chain of its parent items is deeper than 100"));
+    AddPart(screen, 0, 102);
+    EXPECT_EQ(TryWrite(screen), CF_R_FAILED);
+    EXPECT_THAT(log.Take(), testing::Not(Contains(HasSubstr("part 103"))));
 
     chain.push_back(PartBytes(20034, 102, 101));
     chain.push_back(PartBytes(20034, 103, 102));

@@ -1,3 +1,4 @@
+#include "tests/support/description.h"
 #include "tests/support/refusals.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/scriptdescription.h"
@@ -170,6 +171,113 @@ TEST(FunctionListIds, PastTheTopASecondReadGivesTheLowestFreeIds)
     EXPECT_THAT(listIds, ElementsAre(2, UINT32_MAX, 1, 3));
     for (const std::uint32_t id : {1U, 3U, 4U})
         EXPECT_EQ(Get(CallOf(screen, id), &IGfxRdfBrenwickFunctionCall::GetId), id);
+}
+
+/// Of two lists of one id in a blob, a read keeps the first. The other loses nothing when it is a copy of the first
+/// but for the ids of its calls, as a host's copy of a shared list is, and gets a note; any other gets a record of
+/// the loss.
+TEST(FunctionListRepeats, AreDroppedWithANoteOnlyWhenTheyAreCopies)
+{
+    const auto list = [](std::string_view name, std::vector<std::uint32_t> callIds) {
+        Bytes bytes = U32(3) + Text(name) + U32(static_cast<std::uint32_t>(callIds.size()));
+        for (const std::uint32_t id : callIds)
+            bytes = std::move(bytes) + U32(id);
+        return Entity(std::move(bytes) + U32(0));
+    };
+    const auto call = [](std::uint32_t id, std::uint32_t function) {
+        return Entity(U32(id) + (function == 0 ? U8(0) : U8(0x02) + U32(function)) + U32(0) + U8(0));
+    };
+    const std::string copy = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list read with the id 3, a copy "
+                             "of the first of that id, which stands for it";
+    const std::string lost = "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list whose id 3 is in use";
+    const struct {
+        const char* name;
+        Bytes second;
+        std::vector<Bytes> calls;
+        /// At level 3 and at level 2.
+        std::vector<std::string> notes, failures;
+    } cases[] = {
+        {"a copy", list("A", {2}), {call(1, 40), call(2, 40)}, {copy}, {}},
+        {"another name", list("B", {2}), {call(1, 40), call(2, 40)}, {lost}, {lost}},
+        {"another call", list("A", {2}), {call(1, 40), call(2, 41)}, {lost}, {lost}},
+        {"another number of calls", list("A", {}), {call(1, 40)}, {lost}, {lost}},
+        {"a call that is missing", list("A", {9}), {call(1, 40)}, {lost}, {lost}},
+    };
+    const auto blob = [&](std::vector<Bytes> lists, const std::vector<Bytes>& calls) {
+        return Stream(Catalog(273, 1) + Leaf(278, 1, 273) + Leaf(292, 1, 273) + Level(278, std::move(lists)) +
+                      Level(292, calls));
+    };
+    for (const auto& [name, second, calls, notes, failures] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& [level, records] : {std::pair(3U, notes), {2U, failures}}) {
+            TraceLog log(level);
+            const auto screen = ReadScreen(blob({list("A", {1}), second}, calls));
+            EXPECT_THAT(log.Take(), testing::ElementsAreArray(records));
+            EXPECT_EQ(Describe(Get(screen, &Screen::GetFirstFunctionList)), "list 3 \"A\" 1\n");
+        }
+    }
+
+    // In a second read that moves the lists and calls, the copy is held to what the read filed in their place.
+    const auto held = ReadScreen(blob({list("Held", {1})}, {call(1, 50), call(2, 51)}));
+    TraceLog log(3);
+    ASSERT_OK(held->ReadFromRDF(blob({list("A", {1}), list("A", {2})}, {call(1, 40), call(2, 40)}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), testing::Contains(copy));
+}
+
+/// Past the highest id there is none when that is the last, so a list or a call then takes the first that is free.
+TEST_F(FunctionLists, ASecondReadFindsAFreeIdBelowTheLast)
+{
+    const auto held = NewScreen();
+    const auto blob = NewScreen();
+    for (const auto& root : {held, blob}) {
+        Get(root, &Screen::AddFunctionList, 0U);
+        Get(root, &Screen::AddFunctionCall, 0U);
+    }
+    Get(held, &Screen::AddFunctionList, UINT32_MAX);
+    Get(held, &Screen::AddFunctionCall, UINT32_MAX);
+    const auto read = ReadScreen(Write(held));
+    TraceLog log;
+    ASSERT_OK(read->ReadFromRDF(Write(blob).ToBlob().Get()));
+    const std::string moved = "HmiGfx::CScreenCatalog::OnDataItem: A function ";
+    EXPECT_THAT(log.Take(), ElementsAre(moved + "list read with the id 0, which another list has, takes the id 1",
+                                        moved + "call read with the id 0, which another call has, takes the id 1"));
+    std::vector<std::uint32_t> ids;
+    for (const auto& readList : All(read, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList))
+        ids.push_back(Get(readList, &IGfxRdfBrenwickFunctionList::GetId));
+    EXPECT_THAT(ids, ElementsAre(0U, UINT32_MAX, 1U));
+    EXPECT_EQ(Get(CallOf(read, 1), &IGfxRdfBrenwickFunctionCall::GetId), 1U);
+}
+
+/// Of what a second read brings, only what names a list or a call that the read moved is re-pointed: a parameter
+/// that passes a call by a name of six numbers then passes the call's new id by a reference, and an event that runs
+/// a script keeps its handler, whose object field is the script's module and not a list.
+TEST_F(FunctionLists, ASecondReadRepointsACallPassedByNameAndNoScriptsHandler)
+{
+    const auto blob = NewScreen();
+    Require(Hmi::Query<List>(Get(blob, &Screen::AddFunctionList, 3U))->AddFunctionCall(4));
+    const auto passing = Hmi::Query<Call>(Get(blob, &Screen::AddFunctionCall, 4U));
+    const auto byName = Hmi::Query<Parameter>(Get(passing, &Call::AddParameter));
+    Require(byName->SetParameterType(2));
+    const CCfVariant name(CCfSREF::FromName(CCfString(L"0.0.2.0.0.0").GetString()));
+    Require(byName->SetValue(&name));
+    Get(blob, &Screen::AddFunctionCall, 2U);
+    const std::uint32_t item = Get(blob, &Screen::AddScreenItem, 31U);
+    for (const std::uint8_t type : {1, 2}) {
+        const auto event = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(
+            Get(blob, &Screen::AddScreenItemEvent, item, std::uint32_t{type}));
+        Require(event->SetScreenEventType(type));
+        const tagCFREF handler{0, 3, 1, 0, 0, 0};
+        Require(event->SetScreenEventHandler(&handler));
+    }
+
+    const TraceLog quiet(0);
+    ASSERT_OK(screen->ReadFromRDF(Write(blob).ToBlob().Get()));
+    const auto read = ReadScreen(Write(screen));
+    EXPECT_EQ(Describe(CallOf(read, 5)), "call 5 none none\nparameter 2 {0 0 6 0 0 0}/52\n");
+    std::vector<std::string> handlers;
+    for (const auto& event : All(read, &Screen::GetFirstScreenEvent, &Screen::GetNextScreenEvent))
+        handlers.push_back(Show(Get(event, &IGfxRdfTarv20ScreenEventRecord::GetScreenEventHandler)));
+    EXPECT_THAT(handlers, ElementsAre("0.3.1.0.0.0", "0.4.1.0.0.0"));
 }
 
 TEST_F(FunctionLists, EachEnumerationEndsInItsOwnWay)

@@ -15,11 +15,14 @@ namespace HmiGfx {
 
 /// The ids that one read gave to what the blob brought of four kinds, by the ids that the blob gave them.
 ///
-/// What arrives under an id that one of its kind has takes a free id when it is the first that the blob brings
-/// under that id: the root held the id, or the read gave it to another of the blob's. A later one under the same id
-/// repeats it, and the first counts, as in a read into a new root. At the end of the read, what the blob brought
-/// and names an old id is re-pointed to the new one; what the root held is not, nor what names an id that the blob
-/// did not bring. Until the read moves something, the re-pointing costs one test.
+/// What arrives under an id that one of its kind has takes a free id when it is the first that the blob brings under
+/// that id: the root held the id, or the read gave it to another of the blob's. A later one under the same id repeats
+/// it: what the blob names by the id names the first, as in a read into a new root, and the catalog of its kind says
+/// what becomes of the repeat itself. Function lists and calls drop it (`ReadFunctionList`, `ReadFunctionCall`); text
+/// and graphic lists keep it under an id that no list carries (`ListCollection::AppendRead`). At the end of the read,
+/// each name of an old id that `EditMovableIds` finds in what the blob brought is re-pointed to the new one; what the
+/// root held is not, nor what names an id that the blob did not bring. Until the read moves something, the re-pointing
+/// costs one test.
 class MovedIds {
 public:
     enum class Kind : std::uint8_t { FunctionList, FunctionCall, TextList, GraphicList };
@@ -89,17 +92,15 @@ auto HeldIdsOf(const auto& list)
     };
 }
 
-/// Of a function list or call that a read brings under `id`, which one of its kind has: when it is the first that
-/// the blob brings under `id`, gives it `freeId()`, notes that in `moved`, writes a record and is true; otherwise
-/// writes the record of its drop and is false.
-[[gnu::cold]] bool TakeFreeId(const Trace::Operation& operation, MovedIds& moved, MovedIds::Kind kind,
+/// Of one of `kind` that a read brings under `id`, which one of its kind has: when it is the first that the blob
+/// brings under `id`, gives it `freeId()`, notes that in `moved`, writes a record under `operation` that calls the
+/// kind `name`, and is true. Otherwise it repeats the blob's own, and is false: what then becomes of it is its
+/// catalog's to say.
+[[gnu::cold]] bool TakeFreeId(const Trace::Operation& operation, const char* name, MovedIds& moved, MovedIds::Kind kind,
                               std::uint32_t& id, const auto& heldIds, const auto& freeId)
 {
-    const char* name = kind == MovedIds::Kind::FunctionList ? "list" : "call";
-    if (!moved.IsFirst(kind, id, heldIds)) {
-        Trace::Write(Trace::kFailure, "%1: Dropped a function %2 whose id %3 is in use", operation, name, id);
+    if (!moved.IsFirst(kind, id, heldIds))
         return false;
-    }
     const std::uint32_t taken = freeId();
     Trace::Write(Trace::kFailure, "%1: A function %2 read with the id %3, which another %2 has, takes the id %4",
                  operation, name, id, taken);

@@ -2,48 +2,7 @@
 
 #include "support/values.h"
 
-#include <algorithm>
-
 using namespace HmiGfx;
-
-namespace {
-
-// Two copies of a function list are the same when they differ at most in the ids of their calls.
-
-bool IsSameValue(const CRdfFwVariant& a, const CRdfFwVariant& b)
-{
-    const RdfFwDataType type = a.GetType();
-    if (type != b.GetType())
-        return false;
-    if (IsNumber(type))
-        return a.Bits() == b.Bits();
-    if (IsArray(type))
-        return std::ranges::equal(a.Elements(), b.Elements(), IsSameValue);
-    if (type == RdfFwDataType::VantorID)
-        return a.Id() == b.Id();
-    if (type == RdfFwDataType::SRef)
-        return a.SRef() == b.SRef();
-    return a.View() == b.View();
-}
-
-/// A parameter that passes a call names it by its id. The calls of a list follow their order of finishing, each
-/// behind those that it passes: so when two lists have calls with equal parameter types in one order, the calls
-/// that they pass stand in the same places.
-bool IsSameParameter(const CRdfVantorFunctionCallParameter& a, const CRdfVantorFunctionCallParameter& b)
-{
-    return a.ParameterType == b.ParameterType &&
-           (a.ParameterType == CRdfVantorFunctionCallParameterType::FUNCTION_ID || IsSameValue(a.Value, b.Value));
-}
-
-bool IsSameCall(const CBrenwickFunctionCall& a, const CBrenwickFunctionCall& b)
-{
-    const CRdfVantorFunctionCall& first = a.GetEntity();
-    const CRdfVantorFunctionCall& second = b.GetEntity();
-    return first.FunctionToCall == second.FunctionToCall && first.ReturnValueTag == second.ReturnValueTag &&
-           std::ranges::equal(first.Parameters, second.Parameters, IsSameParameter);
-}
-
-} // namespace
 
 CfResult CHmiScreenToRdf::ProcessEvents(const Collection& screenItemEvents, std::uint32_t elementId)
 {
@@ -166,10 +125,9 @@ void CHmiScreenToRdf::NoteFunctionList(const CRdfVantorFunctionList& list, std::
     }
     // Equal copies stay, as the host holds them; a read gives each action the first.
     const CRdfVantorFunctionList& earlier = lists.begin()[first->list]->GetEntity();
-    const std::size_t count = list.FunctionCallIds.size();
-    bool isSame = earlier.Name == list.Name && earlier.FunctionCallIds.size() == count;
-    for (std::size_t i = 0; isSame && i < count; ++i)
-        isSame = IsSameCall(*calls.begin()[first->firstCall + i], *calls.begin()[firstCall + i]);
-    if (!isSame)
+    const auto callAt = [&calls](std::size_t position) { return calls.begin()[position].Get(); };
+    if (!IsSameList(
+            earlier, list, [&](std::size_t index) { return callAt(first->firstCall + index); },
+            [&](std::size_t index) { return callAt(firstCall + index); }))
         Essential(Fail("Two different function lists have the id %1", list.Id));
 }

@@ -66,17 +66,11 @@ bool CFacePlateTypeCatalog::HasData() const noexcept
 void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity)
 {
     if (auto* property = EntityOf<CRdfTarv20DcsFaceplateInterfacesCatalog>(id, entity))
-        m_arrivingProperties.push_back(std::move(*property));
+        Session().properties.push_back(std::move(*property));
     else if (auto* item = EntityOf<CRdfTarv20DcsFaceplateScreenItemsCatalog>(id, entity))
         FileRead(std::move(*item));
     else
         CScreenCatalog::OnDataItem(id, entity);
-}
-
-void CFacePlateTypeCatalog::BeginRead() noexcept
-{
-    CScreenCatalog::BeginRead();
-    m_arrivingProperties.clear();
 }
 
 void CFacePlateTypeCatalog::EndRead()
@@ -85,13 +79,14 @@ void CFacePlateTypeCatalog::EndRead()
     const auto drops = [this](const ElementName& name) {
         return (!Ledger().IsUntouched() && DropsLeftId(name)) || DropsWithDropped(name);
     };
-    for (CRdfTarv20DcsFaceplateProperty& property : m_arrivingProperties) {
+    auto& properties = Session().properties;
+    for (CRdfTarv20DcsFaceplateProperty& property : properties) {
         if (const auto& part = property.SimpleInterfaceProperty)
             std::erase_if(part->InterfacePropertyLinks,
                           [&](const auto& link) { return AnyName(link, property.PropertyID, drops); });
         Interfaces.AddFacePlateProperty(std::move(property));
     }
-    m_arrivingProperties.clear();
+    properties.clear();
 }
 
 } // namespace HmiGfx

@@ -18,7 +18,6 @@ public:
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     /// Files the properties of the read, which may come before the items that they link to, once it knows
     /// which of their links to drop.
-    void BeginRead() noexcept override;
     void EndRead() override;
 
     CFacePlateInterfacesCatalog Interfaces;
@@ -28,8 +27,6 @@ private:
     CfResult CheckLeftIds(const Trace::Operation& operation) const;
     bool HasItems() const noexcept { return !Items.empty(); }
     bool HasProperties() const noexcept { return !Interfaces.GetProperties().empty(); }
-
-    std::vector<CRdfTarv20DcsFaceplateProperty> m_arrivingProperties; ///< during a read
 };
 
 } // namespace HmiGfx

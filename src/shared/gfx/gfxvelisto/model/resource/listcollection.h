@@ -31,7 +31,9 @@ protected:
     std::uint32_t FindListByName(const CRdfFwString& name) const noexcept;
     std::uint32_t Append(typename List::Entity entity);
     /// Appends a list that was read. One whose element id another list carries takes one of its own, with a
-    /// record, and `moved` notes it when it is the first that the blob brings under its id.
+    /// record, and `moved` notes it when it is the first that the blob brings under its id. A repeat of the blob's
+    /// own is kept too, since the entries that follow it have no other list: nothing that the blob names moves to
+    /// it.
     std::uint32_t AppendRead(const Trace::Operation& operation, typename List::Entity entity, MovedIds& moved);
     /// Of a list read under the name of the list `listId`, which it joins: whether what the blob names by
     /// `elementId` is to name that list, since the root held it and the list is the first that the blob brings

@@ -11,13 +11,9 @@ public:
     explicit CTarv20ScreenDynamicRecord(CRdfTarv20ScreenDynamicRecord entity) noexcept;
 
     const CRdfTarv20ScreenDynamicRecord& GetEntity() const noexcept { return m_entity; }
-    /// For the read that brought it: when it is a resource-list dynamic, its reference to the list, which
-    /// `repoint(reference)` may change.
-    void RepointResourceList(const auto& repoint)
-    {
-        if (m_entity.DynamicType == Type::RESOURCE_LIST_DYNAMIC && m_entity.ResourceListDynamic)
-            repoint(m_entity.ResourceListDynamic->ResourceList);
-    }
+    /// For the read that brought it: calls `edit` with its entity, which it may change but for the elements that
+    /// it names. Its dynamics' objects share their entities.
+    void EditArrived(const auto& edit) { edit(m_entity); }
 
     CfResult GetScreenElementId(std::uint32_t* pScreenElementId) noexcept override;
     CfResult GetPropertyId(std::uint32_t* pPropertyID) noexcept override;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "zandelbasics/persistence.h"
 #include "zandelbasics/refcounted.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -61,9 +63,10 @@ private:
 };
 
 /// Whether the parts of a screen may have left the order in which each stands after the part that it hangs on,
-/// or hang on a loop of parts, so that a write or the end of a read must find their order; until then they stand
-/// in their order of arrival, and nothing walks them. It is raised once a part is filed whose parent is no
-/// element yet, a part is re-hung, or an element is renumbered.
+/// hang on a loop of parts, or nest deeper than a host takes, so that a write or the end of a read must find their
+/// order; until then they stand in their order of arrival, and nothing walks them. It is raised once a part is
+/// filed whose parent is no element yet, a part is re-hung, an element is renumbered, or as many parts are filed
+/// on parts filed before them as a chain too deep for a host needs.
 ///
 /// It never comes down: a part left hanging on a parent that is missing still waits for it, and a later read
 /// can bring that parent and close a loop through the part.
@@ -71,9 +74,16 @@ class PartOrderAlarm {
 public:
     bool IsRaised() const noexcept { return m_isRaised; }
     void Raise() noexcept { m_isRaised = true; }
+    /// That a part is filed on a part that was filed before it.
+    void NoteOnPart() noexcept
+    {
+        if (++m_partsOnParts >= kRdfMaxNesting)
+            Raise();
+    }
 
 private:
     bool m_isRaised = false;
+    std::size_t m_partsOnParts = 0;
 };
 
 /// What the objects of one screen's items and parts note for the screen, which its index cannot see. The screen

@@ -12,15 +12,9 @@ public:
     explicit CTarv20ScreenEventRecord(CRdfTarv20ScreenEventRecord entity) noexcept : m_entity(std::move(entity)) {}
 
     const CRdfTarv20ScreenEventRecord& GetEntity() const noexcept { return m_entity; }
-    /// For the read that brought it: when it runs a function list, the list id that `repoint(id)` changes.
-    void RepointFunctionList(const auto& repoint)
-    {
-        if (m_entity.ScreenEventType != CRdfTarv20ScreenEventType::FUNCTION_LIST)
-            return;
-        CRdfFwVantorID& handler = m_entity.ScreenEventHandler;
-        if (std::uint32_t id = handler.Get(CRdfFwVantorID::Object); repoint(id))
-            handler.Set(CRdfFwVantorID::Object, id);
-    }
+    /// For the read that brought it: calls `edit` with its entity, which it may change but for the element that
+    /// it names.
+    void EditArrived(const auto& edit) { edit(m_entity); }
 
     CfResult GetScreenElementId(std::uint32_t* pElementId) noexcept override;
     CfResult GetPropertyId(std::uint32_t* pPropertyId) noexcept override;

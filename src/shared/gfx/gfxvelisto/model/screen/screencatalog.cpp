@@ -59,14 +59,14 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
     else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
-        FunctionLists.ReadFunctionList(kOnDataItem, std::move(*list), m_moved);
+        FunctionLists.ReadFunctionList(kOnDataItem, std::move(*list), m_read.moved, m_read.repeatedLists);
     else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity))
-        FunctionCalls.ReadFunctionCall(kOnDataItem, std::move(*call), m_moved);
+        FunctionCalls.ReadFunctionCall(kOnDataItem, std::move(*call), m_read.moved);
     else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
         CopyLocalTags(*tags);
     else if (auto* converter = EntityOf<CRdfTarv20ValueConverterCatalogCatalog>(id, entity))
         AddValueConverter(std::move(*converter));
-    else if (!Resources.OnDataItem(id, entity, m_moved))
+    else if (!Resources.OnDataItem(id, entity, m_read.moved))
         Trace::UnexpectedData(THIS_OPERATION, id.CatalogId);
 }
 
@@ -109,7 +109,7 @@ bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord&
 
 void CScreenCatalog::NoteDropped(std::uint32_t elementId)
 {
-    m_arrivals.dropped.push_back(elementId);
+    m_read.dropped.push_back(elementId);
 }
 
 void CScreenCatalog::DroppedInUse(const char* kind, std::uint32_t type, std::uint32_t elementId)
@@ -145,29 +145,32 @@ bool CScreenCatalog::DroppedWith(const ElementName& name) noexcept
 
 void CScreenCatalog::BeginRead() noexcept
 {
-    m_arrivals.items = Items.size();
-    m_arrivals.parts = Parts.size();
-    m_arrivals.events = Events.GetRecords().size();
-    m_arrivals.dynamics = Dynamics.GetRecords().size();
-    m_arrivals.dropped.clear();
-    m_moved.Begin({FunctionLists.GetLists().size(), FunctionCalls.GetCalls().size(),
-                   Resources.GetTextLists().GetCount(), Resources.GetGraphicLists().GetCount()});
+    m_read.Begin({.items = Items.size(),
+                  .parts = Parts.size(),
+                  .events = Events.GetRecords().size(),
+                  .dynamics = Dynamics.GetRecords().size(),
+                  .localTags = GetLocalTags().size(),
+                  .valueConverters = m_valueConverters.size()},
+                 {FunctionLists.GetLists().size(), FunctionCalls.GetCalls().size(), Resources.GetTextLists().GetCount(),
+                  Resources.GetGraphicLists().GetCount()});
 }
 
 void CScreenCatalog::EndRead()
 {
-    if (!m_moved.IsEmpty())
+    if (!m_read.moved.IsEmpty())
         RepointArrivals();
+    for (const CRdfVantorFunctionList& repeat : m_read.repeatedLists)
+        FunctionLists.DropRepeat(kOnDataItem, repeat, m_read.moved, FunctionCalls);
     const auto [loops, tooDeep] = ArrivedOutOfOrder();
-    auto& dropped = m_arrivals.dropped;
+    auto& dropped = m_read.dropped;
     if (dropped.empty() && loops.empty() && tooDeep.empty())
         return;
     // What the blob names by an id under which the read filed one of its own elements names that one. These
     // have no objects yet, so they carry the ids that they were filed under.
     std::vector<std::uint32_t> filed;
-    for (const CRdfTarv20ScreenItem* item : Items.Entities() | std::views::drop(m_arrivals.items))
+    for (const CRdfTarv20ScreenItem* item : Items.Entities() | std::views::drop(m_read.began.items))
         filed.push_back(item->ElementId);
-    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities() | std::views::drop(m_arrivals.parts))
+    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities() | std::views::drop(m_read.began.parts))
         filed.push_back(part->Description.ElementId);
     std::ranges::sort(filed);
     std::erase_if(dropped, [&filed](std::uint32_t elementId) { return std::ranges::binary_search(filed, elementId); });
@@ -176,9 +179,10 @@ void CScreenCatalog::EndRead()
     DropArrivedParts(loops, tooDeep);
     std::ranges::sort(dropped);
     const auto dropsWithDropped = [this](const ElementName& name) { return DropsWithDropped(name); };
-    Events.GetRecords().DropSince(
-        m_arrivals.events, [&](const CRdfTarv20ScreenEventRecord& event) { return AnyName(event, dropsWithDropped); });
-    Dynamics.GetRecords().DropSince(m_arrivals.dynamics, [&](const CRdfTarv20ScreenDynamicRecord& dynamic) {
+    Events.GetRecords().DropSince(m_read.began.events, [&](const CRdfTarv20ScreenEventRecord& event) {
+        return AnyName(event, dropsWithDropped);
+    });
+    Dynamics.GetRecords().DropSince(m_read.began.dynamics, [&](const CRdfTarv20ScreenDynamicRecord& dynamic) {
         return AnyName(dynamic, dropsWithDropped);
     });
 }
@@ -190,7 +194,7 @@ CScreenCatalog::Misplaced CScreenCatalog::ArrivedOutOfOrder() const
     if (!NeedsPartOrder())
         return misplaced;
     const PartOrder order(Parts.Entities());
-    const std::size_t first = m_arrivals.parts;
+    const std::size_t first = m_read.began.parts;
     for (const std::size_t position : order.Loops())
         if (position >= first)
             misplaced.loops.push_back(position - first);
@@ -209,10 +213,10 @@ CScreenCatalog::Misplaced CScreenCatalog::ArrivedOutOfOrder() const
 
 void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, const std::vector<std::size_t>& tooDeep)
 {
-    const auto arrived = Parts.Entities() | std::views::drop(m_arrivals.parts);
+    const auto arrived = Parts.Entities() | std::views::drop(m_read.began.parts);
     std::vector<const CRdfTarv20ScreenItemPart*> parts(arrived.begin(), arrived.end());
     std::vector<bool> drops(parts.size());
-    auto& dropped = m_arrivals.dropped;
+    auto& dropped = m_read.dropped;
     const auto drop = [&](std::size_t index) {
         drops[index] = true;
         dropped.push_back(parts[index]->Description.ElementId);
@@ -253,7 +257,7 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, con
     if (gone.empty())
         return;
     std::ranges::sort(gone, std::ranges::less{});
-    Parts.DropSince(m_arrivals.parts, [&gone](const CRdfTarv20ScreenItemPart& part) {
+    Parts.DropSince(m_read.began.parts, [&gone](const CRdfTarv20ScreenItemPart& part) {
         return std::ranges::binary_search(gone, &part, std::ranges::less{});
     });
 }

@@ -4,6 +4,7 @@
 #include "model/screen/elementcatalogs.h"
 #include "model/screen/elementledger.h"
 #include "model/screen/elementnames.h"
+#include "model/screen/readsession.h"
 #include "model/screen/recordcatalogs.h"
 #include "model/script/functioncallcatalog.h"
 #include "model/script/functionlistscatalog.h"
@@ -134,10 +135,11 @@ protected:
     /// What holds it then goes too, with a record.
     bool DropsWithDropped(const ElementName& name) const noexcept
     {
-        return std::ranges::binary_search(m_arrivals.dropped, name.elementId) && DroppedWith(name);
+        return std::ranges::binary_search(m_read.dropped, name.elementId) && DroppedWith(name);
     }
     CfResult WriteItems(CRdfFwFileBase& file) const;
     const ElementLedger& Ledger() const noexcept { return m_ledger; }
+    ReadSession& Session() noexcept { return m_read; }
 
 private:
     /// Of a write: fails, with a record for each id, when two function lists or two function calls have one.
@@ -151,8 +153,8 @@ private:
     /// Of a write: fails, with a record for each, when a part's chain of parent items comes back to it or is
     /// deeper than a host takes.
     CfResult CheckPartOrder(const Trace::Operation& operation, const PartOrder& order) const;
-    /// At the end of a read that gave new ids (`MovedIds`): has what it brought name them in place of the old.
-    /// In `arrivalrepointing.cpp`.
+    /// At the end of a read that gave new ids (`MovedIds`): has what it brought, a faceplate type's properties
+    /// among it, name them in place of the old. In `arrivalrepointing.cpp`.
     void RepointArrivals();
     /// Whether there is anything apart from resources.
     bool HasSubcatalogData() const noexcept;
@@ -165,7 +167,7 @@ private:
 
     /// Whether the parts may stand out of the order of their parents, hang on a loop, or nest deeper than a host
     /// takes, so that a write or the end of a read must find their order.
-    bool NeedsPartOrder() const noexcept { return m_notes->PartOrder.IsRaised() || m_partsOnParts >= kRdfMaxNesting; }
+    bool NeedsPartOrder() const noexcept { return m_notes->PartOrder.IsRaised(); }
     /// Positions among the parts that a read brought.
     struct Misplaced {
         std::vector<std::size_t> loops;   ///< of parts whose chain of parent items comes back to them
@@ -188,28 +190,18 @@ private:
     [[gnu::cold]] static bool DroppedLeft(const ElementName& name) noexcept;
     [[gnu::cold]] static bool DroppedWith(const ElementName& name) noexcept;
     /// Before the part is filed: raises the part order's alarm when its parent item is no element yet, since its
-    /// parent may come later, and counts it when it hangs on a part.
+    /// parent may come later, and notes it to the alarm when it hangs on a part.
     void NoteParentOf(const CRdfTarv20ScreenItemPart& part) noexcept
     {
         if (Items.Contains(part.ParentItem))
             return;
         if (Parts.Contains(part.ParentItem))
-            ++m_partsOnParts;
+            m_notes->PartOrder.NoteOnPart();
         else
             m_notes->PartOrder.Raise();
     }
     /// The first id after the counter that is free and not 0.
     std::uint32_t NextFreeId() const noexcept;
-
-    /// What one read has brought: where it began in each list of elements and records, and the ids of the
-    /// elements of the blob that it dropped, sorted once the read has ended.
-    struct Arrivals {
-        std::size_t items = 0;
-        std::size_t parts = 0;
-        std::size_t events = 0;
-        std::size_t dynamics = 0;
-        std::vector<std::uint32_t> dropped;
-    };
 
     ElementLedger m_ledger;
     CRdfTarv20LocalTagsData m_localTags;
@@ -217,10 +209,7 @@ private:
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
     ArrivedIds m_valueConverterIds;
     std::uint32_t m_elementIdCounter = 0;
-    Arrivals m_arrivals;
-    MovedIds m_moved;
-    /// How many parts were filed on a part that was filed before them; a chain too deep for a host needs as many.
-    std::size_t m_partsOnParts = 0;
+    ReadSession m_read;
     /// The order in which the passes of a write put the parts, when it is not that of their arrival.
     std::unique_ptr<PartOrder> m_writeOrder;
 };

@@ -3,7 +3,45 @@
 #include "support/trace.h"
 #include "support/values.h"
 
+#include <algorithm>
+
 namespace HmiGfx {
+namespace {
+
+bool IsSameValue(const CRdfFwVariant& a, const CRdfFwVariant& b)
+{
+    const RdfFwDataType type = a.GetType();
+    if (type != b.GetType())
+        return false;
+    if (IsNumber(type))
+        return a.Bits() == b.Bits();
+    if (IsArray(type))
+        return std::ranges::equal(a.Elements(), b.Elements(), IsSameValue);
+    if (type == RdfFwDataType::VantorID)
+        return a.Id() == b.Id();
+    if (type == RdfFwDataType::SRef)
+        return a.SRef() == b.SRef();
+    return a.View() == b.View();
+}
+
+/// A parameter that passes a call names it by its id. The calls of a list follow their order of finishing, each
+/// behind those that it passes: so when two lists have calls with equal parameter types in one order, the calls
+/// that they pass stand in the same places.
+bool IsSameParameter(const CRdfVantorFunctionCallParameter& a, const CRdfVantorFunctionCallParameter& b)
+{
+    return a.ParameterType == b.ParameterType &&
+           (a.ParameterType == CRdfVantorFunctionCallParameterType::FUNCTION_ID || IsSameValue(a.Value, b.Value));
+}
+
+} // namespace
+
+bool IsSameCall(const CBrenwickFunctionCall& a, const CBrenwickFunctionCall& b)
+{
+    const CRdfVantorFunctionCall& first = a.GetEntity();
+    const CRdfVantorFunctionCall& second = b.GetEntity();
+    return first.FunctionToCall == second.FunctionToCall && first.ReturnValueTag == second.ReturnValueTag &&
+           std::ranges::equal(first.Parameters, second.Parameters, IsSameParameter);
+}
 
 CBrenwickFunctionCall::CBrenwickFunctionCall(CRdfVantorFunctionCall entity) : m_entity(std::move(entity))
 {

@@ -39,8 +39,11 @@ void CTarv20FunctionCallCatalog::ReadInUse(const Trace::Operation& operation, CR
         return FreeIdPast(m_callsById.rbegin()->first, m_freeFrom,
                           [this](std::uint32_t id) { return m_callsById.contains(id); });
     };
-    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionCall, entity.Id, HeldIdsOf(m_calls), freeId))
+    // A repeat of the blob's own is dropped, as in a read into a new root: the first counts.
+    if (TakeFreeId(operation, "call", moved, MovedIds::Kind::FunctionCall, entity.Id, HeldIdsOf(m_calls), freeId))
         AddFunctionCall(std::move(entity));
+    else
+        Trace::Write(Trace::kFailure, "%1: Dropped a function call whose id %2 is in use", operation, entity.Id);
 }
 
 CfResult CTarv20FunctionCallCatalog::AddFunctionCall(std::uint32_t functionCallId,

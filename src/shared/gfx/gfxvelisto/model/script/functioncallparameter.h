@@ -23,12 +23,8 @@ public:
     }
 
     const CRdfVantorFunctionCallParameter& GetEntity() const noexcept { return m_entity; }
-    /// For the read that brought it: when it passes a call, the call id that `repoint(id)` changes.
-    void RepointNestedCall(const auto& repoint)
-    {
-        if (std::optional<std::uint32_t> id = NestedCallId(m_entity); id && repoint(*id))
-            SetNestedCallId(m_entity, *id);
-    }
+    /// For the read that brought it: calls `edit` with its entity, which it may change.
+    void EditArrived(const auto& edit) { edit(m_entity); }
 
     CfResult GetParameterType(std::uint32_t* pParameterType) noexcept override;
     CfResult GetValue(tagCFVARIANT* pValue) noexcept override;

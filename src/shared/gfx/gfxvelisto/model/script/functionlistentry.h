@@ -12,12 +12,8 @@ public:
     explicit CBrenwickFunctionListEntry(CRdfVantorFunctionList entity) noexcept : m_entity(std::move(entity)) {}
 
     const CRdfVantorFunctionList& GetEntity() const noexcept { return m_entity; }
-    /// For the read that brought it: each call id that `repoint(id)` changes.
-    void RepointCalls(const auto& repoint)
-    {
-        for (std::uint32_t& id : m_entity.FunctionCallIds)
-            repoint(id);
-    }
+    /// For the read that brought it: calls `edit` with its entity, which it may change but for its id.
+    void EditArrived(const auto& edit) { edit(m_entity); }
 
     CfResult GetId(std::uint32_t* pId) noexcept override;
     CfResult GetName(CFSTR* pName) noexcept override;

@@ -6,7 +6,7 @@ void CTarv20FunctionListsCatalog::File(const Hmi::CSimpleHmiPtr<CBrenwickFunctio
 {
     const std::uint32_t id = list->GetEntity().Id;
     if (!Contains(id))
-        m_ids.Place(id) = true;
+        m_ids.Place(id) = list.Get();
     m_lists.Add(list);
 }
 
@@ -15,12 +15,43 @@ void CTarv20FunctionListsCatalog::AddFunctionList(CRdfVantorFunctionList entity)
     File(Hmi::Make<CBrenwickFunctionListEntry>(std::move(entity)));
 }
 
+const CBrenwickFunctionListEntry* CTarv20FunctionListsCatalog::FindList(std::uint32_t functionListId) const noexcept
+{
+    const auto* const* list = m_ids.Find(functionListId);
+    return list != nullptr ? *list : nullptr;
+}
+
 void CTarv20FunctionListsCatalog::ReadInUse(const Trace::Operation& operation, CRdfVantorFunctionList&& entity,
-                                            MovedIds& moved)
+                                            MovedIds& moved, std::vector<CRdfVantorFunctionList>& repeats)
 {
     const auto freeId = [this] { return FreeId(); };
-    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionList, entity.Id, HeldIdsOf(m_lists), freeId))
+    if (TakeFreeId(operation, "list", moved, MovedIds::Kind::FunctionList, entity.Id, HeldIdsOf(m_lists), freeId))
         AddFunctionList(std::move(entity));
+    else
+        repeats.push_back(std::move(entity));
+}
+
+void CTarv20FunctionListsCatalog::DropRepeat(const Trace::Operation& operation, const CRdfVantorFunctionList& repeat,
+                                             const MovedIds& moved, const CTarv20FunctionCallCatalog& calls) const
+{
+    // What the blob names by the repeat's ids names what the read filed under them, re-pointed or not.
+    const auto filed = [&moved](MovedIds::Kind kind, std::uint32_t id) {
+        moved.Repoint(kind, id);
+        return id;
+    };
+    const CBrenwickFunctionListEntry* first = FindList(filed(MovedIds::Kind::FunctionList, repeat.Id));
+    const auto callOf = [&calls](std::uint32_t id) { return calls.FindCall(id).Get(); };
+    const auto firstsCall = [&](std::size_t index) { return callOf(first->GetEntity().FunctionCallIds[index]); };
+    const auto repeatsCall = [&](std::size_t index) {
+        return callOf(filed(MovedIds::Kind::FunctionCall, repeat.FunctionCallIds[index]));
+    };
+    if (first != nullptr && IsSameList(first->GetEntity(), repeat, firstsCall, repeatsCall))
+        Trace::Write(Trace::kHandled,
+                     "%1: Dropped a function list read with the id %2, a copy of the first of that id, which stands "
+                     "for it",
+                     operation, repeat.Id);
+    else
+        Trace::Write(Trace::kFailure, "%1: Dropped a function list whose id %2 is in use", operation, repeat.Id);
 }
 
 std::uint32_t CTarv20FunctionListsCatalog::FreeId()
