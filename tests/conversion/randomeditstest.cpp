@@ -6,7 +6,8 @@
 // an element is renumbered onto a fresh id with all that names it re-pointed. A read into a filled root keeps what
 // the root held; what it adds is what the blob held, each function list, call and resource list running or naming
 // what it did in the blob, whatever id the read gave it; and each thing of the blob that it drops has a record of
-// its own.
+// its own. A setter given a number wider than its field, a flag other than 0 and 1, a malformed text or a value that
+// no file holds refuses it with a record and leaves the root as it was.
 //
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500), the first from the seed GFXVELISTO_RANDOM_SEED (by
 // default 1) and each next one from the next seed. A failing case prints its seed and its steps; run it alone with
@@ -72,14 +73,6 @@ Ptr<host::TypeRepository> Types()
     for (const std::uint32_t type : kPartTypes)
         repository->DeclareParts(type, kParts);
     return repository;
-}
-
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    return text;
 }
 
 std::string Sorted(std::vector<std::string> lines)
@@ -165,16 +158,6 @@ std::string CallMeaning(const Ptr<Hoster>& root, std::uint32_t id, unsigned dept
     return text + ')';
 }
 
-std::vector<std::uint32_t> CallIdsOf(const Ptr<List>& list)
-{
-    std::vector<std::uint32_t> ids;
-    std::uint32_t callId = 0;
-    for (CfResult result = list->GetFirstFunctionCall(&callId); Succeeded(result);
-         result = list->GetNextFunctionCall(&callId))
-        ids.push_back(callId);
-    return ids;
-}
-
 /// The first function list that has the id, as a look-up finds it.
 Ptr<List> FindList(const Ptr<Hoster>& root, std::uint32_t id)
 {
@@ -226,8 +209,7 @@ bool NamesTextList(const tagCFVARIANT& value)
 std::string ItemMeaning(const Ptr<Hoster>& root, const Ptr<IGfxRDFScreenItem>& item)
 {
     using I = IGfxRDFScreenItem;
-    std::string text = Describe(item);
-    text.erase(text.find('\n') + 1);
+    std::string text = DescribeHead(item) + '\n';
     for (const auto& property : All(item, &I::GetFirstProperty, &I::GetNextProperty)) {
         const CCfVariant value = Get(property, &IGfxRDFProperty::GetValue);
         text += NamesTextList(value) ? "property" + Fields(property, &IGfxRDFProperty::GetPropertyID) + " names " +
@@ -242,10 +224,8 @@ std::string EventMeaning(const Ptr<Hoster>& root, const Ptr<IGfxRdfTarv20ScreenE
     using E = IGfxRdfTarv20ScreenEventRecord;
     if (Get(event, &E::GetScreenEventType) != kFunctionListEvent)
         return Describe(event);
-    return "event" +
-           Fields(event, &E::GetScreenElementId, &E::GetPropertyId, &E::GetScreenEventId, &E::GetScreenEventType,
-                  &E::GetScreenEventName) +
-           " runs " + ListMeaning(root, FindList(root, ObjectOf(Get(event, &E::GetScreenEventHandler)))) + '\n';
+    return DescribeHead(event) + " runs " +
+           ListMeaning(root, FindList(root, ObjectOf(Get(event, &E::GetScreenEventHandler)))) + '\n';
 }
 
 std::string DynamicMeaning(const Ptr<Hoster>& root, const Ptr<Record>& record)
@@ -255,10 +235,7 @@ std::string DynamicMeaning(const Ptr<Hoster>& root, const Ptr<Record>& record)
     using D = IGfxRdfTarv20ResourceListDynamic;
     const auto dynamic = Get(record, &Record::GetResourceListDynamic, std::uint8_t{0});
     const CCfREF list = Get(dynamic, &D::GetResourceList);
-    return "dynamic" +
-           Fields(record, &Record::GetScreenElementId, &Record::GetPropertyId, &Record::GetName,
-                  &Record::GetValueConverter, &Record::GetDynamicType) +
-           Fields(dynamic, &D::GetTag) + " names " +
+    return DescribeHead(record) + Fields(dynamic, &D::GetTag) + " names " +
            (list.Get() != nullptr && list.Get()->object == kTextListObject ? TextListMeaning(root, list.Get()->element)
                                                                            : Show(list) + '\n');
 }
@@ -376,9 +353,7 @@ std::vector<Piece> Pieces(const Ptr<Hoster>& root, bool meanings = false, const 
         const auto description = Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription);
         const std::uint32_t id = Get(description, &IGfxRDFScreenItem::GetElementId);
         const std::uint32_t parent = Get(part, &IGfxRDFScreenItemPart::GetParentItem);
-        std::string header = Describe(part);
-        header.erase(header.find(" item "));
-        add(Describe(part), meanings ? header + ' ' + ItemMeaning(root, description) : std::string(),
+        add(Describe(part), meanings ? DescribeHead(part) + ' ' + ItemMeaning(root, description) : std::string(),
             "screen item part", id, {parent}, {id, parent});
     }
     for (const auto& event : All(root, &Hoster::GetFirstScreenEvent, &Hoster::GetNextScreenEvent)) {
@@ -733,9 +708,9 @@ struct Blob {
     std::vector<std::string> extras;
 };
 
-class Case {
+class Case : public RandomCase {
 public:
-    Case(std::uint32_t seed, unsigned families) : m_seed(seed), m_random(seed), m_families(families)
+    Case(std::uint32_t seed, unsigned families) : RandomCase(seed), m_families(families)
     {
         const bool facePlate = (families & (kRenumbering | kReading | kTyping)) != 0 && Chance(0.25);
         m_root = NewRoot(facePlate);
@@ -747,31 +722,20 @@ public:
     {
         // A fresh fill writes.
         m_owed = "a fresh fill";
-        std::string fault = Check();
+        std::string fault = std::exchange(m_refusalFault, {});
+        if (fault.empty())
+            fault = Check();
         for (unsigned steps = 1 + Pick(8); fault.empty() && steps > 0; --steps) {
             fault = Step();
             if (fault.empty())
+                fault = std::exchange(m_refusalFault, {});
+            if (fault.empty())
                 fault = Check();
         }
-        if (fault.empty())
-            return {};
-        return "seed " + std::to_string(m_seed) + ": " + fault + "\nafter these steps:\n" + Join(m_steps);
+        return fault.empty() ? std::string() : Told(fault);
     }
 
 private:
-    unsigned Pick(std::size_t count) { return std::uniform_int_distribution<unsigned>(0, count - 1)(m_random); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(m_random); }
-    template <class T, std::size_t N>
-    T PickOf(const T (&values)[N])
-    {
-        return values[Pick(N)];
-    }
-    template <class T>
-    const T& PickOf(const std::vector<T>& values)
-    {
-        return values[Pick(values.size())];
-    }
-
     Ptr<Hoster> NewRoot(bool facePlate) const
     {
         if (facePlate)
@@ -820,6 +784,68 @@ private:
         return ids;
     }
 
+    // Values that a setter must refuse, which it is given now and then before the value that it keeps.
+
+    /// Now and then `refused`, a call of a setter of `target` with a value that its field or a file cannot hold,
+    /// which must fail with CF_R_INVALID_ARGUMENTS and a record, and leave the root as it was; the first that does
+    /// not is the case's fault. What it gives ends the text of the step.
+    std::string Refused(const Ptr<Hoster>& target, const std::string& call, const std::function<CfResult()>& refused)
+    {
+        if (!Chance(0.05))
+            return {};
+        const std::string before = Text(Pieces(target, false, m_callIds));
+        std::vector<std::string> records;
+        CfResult result = CF_SUCCESS;
+        {
+            TraceLog log(Trace2);
+            result = refused();
+            records = log.Take();
+        }
+        std::string fault;
+        if (result != CF_R_INVALID_ARGUMENTS)
+            fault = call + " answers " + Hex(result);
+        else if (records.empty())
+            fault = call + " is refused with no record";
+        else if (const std::string after = Text(Pieces(target, false, m_callIds)); after != before)
+            fault = call + ", refused, takes the root from\n" + before + "to\n" + after;
+        if (m_refusalFault.empty())
+            m_refusalFault = fault;
+        return ", refusing " + call;
+    }
+
+    /// A number that a field of one byte cannot hold, the least among them now and then.
+    std::uint32_t WiderThanAByte() { return Chance(0.5) ? 0x100 : 0x100 + Pick(0xFFFFFF00U); }
+
+    /// A flag byte other than 0 and 1.
+    std::uint8_t NoFlag() { return Chance(0.5) ? 2 : static_cast<std::uint8_t>(2 + Pick(254)); }
+
+    /// A value that no file can hold: of an unknown kind, with a malformed text, or nested deeper than 100. `holder`
+    /// owns it unless it is of an unknown kind.
+    const tagCFVARIANT* Unwritable(CCfVariant& holder, std::string& shown)
+    {
+        static const tagCFVARIANT unknown = [] {
+            tagCFVARIANT value{};
+            value.vt = 0x777;
+            return value;
+        }();
+        switch (Pick(3)) {
+        case 0:
+            shown = "a value of kind 0x777";
+            return &unknown;
+        case 1:
+            shown = "a malformed text";
+            holder = CCfVariant(std::wstring(1, wchar_t{0xD800}));
+            return &holder;
+        default:
+            shown = "arrays nested 101 deep";
+            holder = NestedArrays(101);
+            return &holder;
+        }
+    }
+
+    /// A text with a lone surrogate.
+    static CCfString Malformed() { return CCfString(std::wstring(1, wchar_t{0xD800})); }
+
     std::wstring Serial(const char* prefix)
     {
         const std::string name = prefix + Name(++m_serial);
@@ -861,9 +887,15 @@ private:
             if (Chance(0.5)) {
                 const std::uint32_t property = PickOf(kValues);
                 const std::uint32_t value = Pick(1000);
+                CCfVariant holder;
+                std::string shown;
+                const std::string refusal = Refused(target, "SetScreenItemProperty with an unwritable value", [&] {
+                    const tagCFVARIANT* unwritable = Unwritable(holder, shown);
+                    return target->SetScreenItemProperty(id, property, 0, unwritable, 1);
+                });
                 Require(SetProperty(target, id, property, CCfVariant(value)));
                 steps.push_back("  SetScreenItemProperty(" + Name(id) + ", " + Name(property) + ", " + Name(value) +
-                                ")");
+                                ")" + refusal + (shown.empty() ? "" : " (" + shown + ')'));
             }
             if (!textLists.empty() && Chance(0.3)) {
                 const std::uint32_t list = PickOf(textLists);
@@ -895,7 +927,7 @@ private:
         if (!withModulesAndTexts)
             return;
         std::vector<std::uint32_t> modules{1, 2, 3};
-        std::ranges::shuffle(modules, m_random);
+        Shuffle(modules);
         for (unsigned count = Pick(3); count > 0; --count)
             AddModule(target, modules[count - 1], steps);
         std::vector<std::pair<std::uint32_t, std::uint32_t>> texts;
@@ -903,7 +935,7 @@ private:
             for (const std::uint32_t language : kLanguages)
                 texts.emplace_back(id, language);
         }
-        std::ranges::shuffle(texts, m_random);
+        Shuffle(texts);
         for (unsigned count = Pick(3); count > 0; --count)
             AddText(target, texts[count - 1].first, texts[count - 1].second, steps);
     }
@@ -917,9 +949,14 @@ private:
             Require(property->SetPropertyID(10000 + index));
             Require(property->SetParentInterfaceProperty(0xFFFFFFFF));
             const auto part = Get(property, &IGfxRDFFacePlateProperty::GetSimpleInterfaceProperty, std::uint8_t{1});
+            CCfVariant holder;
+            std::string shown;
+            const std::string refusal = Refused(Ptr<Hoster>(type), "SetDefaultValue with an unwritable value",
+                                                [&] { return part->SetDefaultValue(Unwritable(holder, shown)); });
             const CCfVariant value(100 * (m_serial++ % 40) + index);
             Require(part->SetDefaultValue(&value));
-            std::string step = "  AddFacePlateProperty() gives " + Name(index) + ", with links to";
+            std::string step = "  AddFacePlateProperty() gives " + Name(index) + refusal +
+                               (shown.empty() ? "" : " (" + shown + ')') + ", with links to";
             for (unsigned links = 1 + Pick(2); links > 0; --links) {
                 const std::uint32_t linked = PickOf(ids);
                 Require(part->AddInterfacePropertyLink(linked, host::properties::Width));
@@ -952,6 +989,8 @@ private:
         std::string step = "  AddFunctionList(" + Name(id) + ") answers " + Hex(result);
         if (Succeeded(result)) {
             const auto editor = Hmi::Query<IGfxRdfBrenwickFunctionList2>(list);
+            step += Refused(target, "SetName of a malformed text",
+                            [&] { return editor->SetName(Malformed().GetString()); });
             const std::wstring name = Serial("List");
             Require(editor->SetName(CCfString(name).GetString()));
             step += ", named List" + Name(m_serial) + ", calling";
@@ -983,8 +1022,12 @@ private:
                     Get(editor, &IGfxRdfBrenwickFunctionCall2::AddParameter));
                 const CCfVariant value(static_cast<std::int32_t>(m_serial));
                 Require(parameter->SetParameterType(kValueParameter));
+                CCfVariant holder;
+                std::string shown;
+                step += Refused(target, "SetValue of a parameter with an unwritable value",
+                                [&] { return parameter->SetValue(Unwritable(holder, shown)); });
                 Require(parameter->SetValue(&value));
-                step += ", passing " + Name(m_serial);
+                step += (shown.empty() ? "" : " (" + shown + ')') + ", passing " + Name(m_serial);
             }
             if (!nestable.empty() && Chance(0.4)) {
                 const std::uint32_t nested = PickOf(nestable);
@@ -1011,14 +1054,44 @@ private:
             const auto tag = Hmi::Query<IGfxRdfTarv20TagDynamic2>(Get(record, &Record::GetTagDynamic, std::uint8_t{1}));
             Require(tag->SetTagId(Named(L"Level").Get()));
             step += "on a tag";
+            // Each field at its top now and then, which a setter keeps.
+            const std::uint32_t direction = Chance(0.2) ? 0xFF : Pick(3);
+            const auto isDirect = static_cast<std::uint8_t>(Pick(2));
+            const auto affects = static_cast<std::uint8_t>(Pick(2));
+            const std::uint32_t wide = WiderThanAByte();
+            const std::uint8_t noFlag = NoFlag();
+            step += Refused(target, "SetDirection(" + Name(wide) + ')', [&] { return tag->SetDirection(wide); });
+            step += Refused(target, "IsDirect(" + Name(noFlag) + ')', [&] { return tag->IsDirect(noFlag); });
+            step += Refused(target, "SetAffectsCurrentQuality(" + Name(noFlag) + ')',
+                            [&] { return tag->SetAffectsCurrentQuality(noFlag); });
+            Require(tag->SetDirection(direction));
+            Require(tag->IsDirect(isDirect));
+            Require(tag->SetAffectsCurrentQuality(affects));
+            step += ", direction " + Name(direction) + ", direct " + Name(isDirect) + ", affecting the quality " +
+                    Name(affects);
             break;
         }
         case 1: {
             const auto flashing =
                 Hmi::Query<IGfxRdfTarv20FlashingDynamic2>(Get(record, &Record::GetFlashingDynamic, std::uint8_t{1}));
             const CCfVariant value(1U);
-            Require(flashing->SetValue(&value));
+            const std::uint32_t rate = Chance(0.2) ? 0xFF : Pick(4);
+            const std::uint32_t condition = Chance(0.2) ? 0xFF : Pick(6);
+            const std::uint32_t wide = WiderThanAByte();
+            CCfVariant holder;
+            std::string shown;
             step += "flashing";
+            step +=
+                Refused(target, "SetFlashingRate(" + Name(wide) + ')', [&] { return flashing->SetFlashingRate(wide); });
+            step += Refused(target, "SetFlashingCondition(" + Name(wide) + ')',
+                            [&] { return flashing->SetFlashingCondition(wide); });
+            step += Refused(target, "SetValue of a flashing dynamic with an unwritable value",
+                            [&] { return flashing->SetValue(Unwritable(holder, shown)); });
+            Require(flashing->SetValue(&value));
+            Require(flashing->SetFlashingRate(rate));
+            Require(flashing->SetFlashingCondition(condition));
+            step += (shown.empty() ? "" : " (" + shown + ')') + ", at rate " + Name(rate) + " on condition " +
+                    Name(condition);
             break;
         }
         case 2: {
@@ -1045,9 +1118,11 @@ private:
     {
         const auto module =
             Hmi::Query<IGfxRdfBrenwickScriptModule2>(Get(target, &IGfxRdfScriptModuleFile::AddScriptModule, id));
+        const std::string refusal =
+            Refused(target, "SetName of a malformed text", [&] { return module->SetName(Malformed().GetString()); });
         const std::wstring name = Serial("Module");
         Require(module->SetName(CCfString(name).GetString()));
-        steps.push_back("  AddScriptModule(" + Name(id) + "), named Module" + Name(m_serial));
+        steps.push_back("  AddScriptModule(" + Name(id) + ")" + refusal + ", named Module" + Name(m_serial));
     }
 
     void AddText(const Ptr<Hoster>& target, std::uint32_t id, std::uint32_t language, std::vector<std::string>& steps)
@@ -1772,10 +1847,7 @@ private:
     }
 
     Ptr<Hoster> m_root;
-    const std::uint32_t m_seed;
-    std::mt19937 m_random;
     const unsigned m_families;
-    std::vector<std::string> m_steps;
     std::vector<Blob> m_blobs;
     /// The ids that renumbered elements left.
     std::vector<std::uint32_t> m_left;
@@ -1788,40 +1860,26 @@ private:
     /// The local tags and value converters that the root holds, as the host holds them.
     std::vector<std::string> m_extras;
     std::string m_readFault;
+    /// The first setter that took what it must refuse, or empty.
+    std::string m_refusalFault;
     /// Why the next write must succeed, or empty.
     std::string m_owed;
     /// Whether the last write succeeded.
     bool m_wrote = false;
 };
 
-class RandomEdits : public ScreenReadingTest, public testing::WithParamInterface<unsigned> {};
+class RandomEdits : public ScreenReadingTest, public testing::WithParamInterface<RandomFamily> {};
 
 TEST_P(RandomEdits, HoldTheInvariant)
 {
-    RunRandomCases([this](std::uint32_t seed) { return Case(seed, GetParam()).Run(); });
+    RunRandomCases([this](std::uint32_t seed) { return Case(seed, GetParam().bits).Run(); });
 }
 
-std::string FamilyName(const testing::TestParamInfo<unsigned>& info)
-{
-    switch (info.param) {
-    case kRenumbering:
-        return "Renumbering";
-    case kReading:
-        return "Reading";
-    case kPartOrder:
-        return "PartOrder";
-    case kTyping:
-        return "Typing";
-    case kFunctionLists:
-        return "FunctionLists";
-    default:
-        return "Everything";
-    }
-}
+constexpr RandomFamily kFamilies[] = {{kRenumbering, "Renumbering"},     {kReading, "Reading"},
+                                      {kPartOrder, "PartOrder"},         {kTyping, "Typing"},
+                                      {kFunctionLists, "FunctionLists"}, {kEverything, "Everything"}};
 
-INSTANTIATE_TEST_SUITE_P(, RandomEdits,
-                         testing::Values(kRenumbering, kReading, kPartOrder, kTyping, kFunctionLists, kEverything),
-                         FamilyName);
+INSTANTIATE_TEST_SUITE_P(, RandomEdits, testing::ValuesIn(kFamilies), FamilyName);
 
 } // namespace
 } // namespace test::reading

@@ -1,12 +1,17 @@
 // One invariant over random host screens, styles and faceplate types, as the in-memory host holds them:
-// `WriteScreen`, `WriteStyle` or `WriteFaceplateType` either fails, leaving the caller's blob and writing a record, or
-// what it wrote comes back through `ReadScreen`, `ReadStyle` or `ReadFaceplateType` as a host object equal to the one
-// written, apart from what the README says the conversions do not carry (`Carried`, below, is the one list of those
-// exceptions). A host object that holds nothing which a write may refuse is written.
+// `WriteScreen`, `WriteStyle` or `WriteFaceplateType` either fails, leaving the caller's blob and writing a record that
+// refuses what the host object holds, or what it wrote comes back through `ReadScreen`, `ReadStyle` or
+// `ReadFaceplateType` as a host object equal to the one written, apart from what the README says the conversions do not
+// carry (`Carried`, below, is the one list of those exceptions). A host object that holds nothing which a write may
+// refuse is written.
 //
 // Some content only the object model holds: a blob that a host screen wrote is read into a screen root at times, and
-// given such content. Then the root's write fails with a record, or the host read takes what the object model finds,
-// or it writes a record for what it does not take (`Detour`, below).
+// given such content. Then the root's write fails with a record that refuses it, or the host read takes what the
+// object model finds, or it writes a record for what it does not take (`Detour`, below).
+//
+// Some host objects misbehave while a write reads them: a getter fails, or an object hides an interface of its kind
+// (`Mishap`, below). The write then fails with a record that names what misbehaved, or, for a getter that does not
+// identify, notes it and writes the rest as if the getter had given its preset output.
 //
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500) from the seed GFXVELISTO_RANDOM_SEED (by default 1) on,
 // and ends at its first failing case or at its GFXVELISTO_RANDOM_FAULTS-th, as `RandomEdits` does
@@ -18,7 +23,10 @@
 #include "tests/support/randomcases.h"
 #include "tests/support/screensamples.h"
 
+#include <algorithm>
+
 #include <bit>
+#include <cstring>
 #include <map>
 #include <random>
 #include <set>
@@ -61,14 +69,6 @@ Ptr<TypeRepository> HostTypes()
     }
     repository->DeclareEvent(kNamedEvent, HMI_FIRST_NAMED_EVENT_ID);
     return repository;
-}
-
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    return text;
 }
 
 std::string Name(std::uint32_t number)
@@ -116,6 +116,16 @@ void ForEachAction(Screen& screen, const Visit& visit)
             for (const auto& action : event->actions)
                 visit(*action);
         }
+    });
+}
+
+/// The dynamics of every property.
+template <class Visit>
+void ForEachDynamic(Screen& screen, const Visit& visit)
+{
+    ForEachElement(screen, [&](Element& element) {
+        for (const auto& property : element.properties)
+            std::ranges::for_each(property->dynamics, [&](const Ptr<Dynamic>& dynamic) { visit(*dynamic); });
     });
 }
 
@@ -276,87 +286,186 @@ enum Family : unsigned {
     kEverything = 7,
 };
 
-// What a write may refuse. Each host object holds one of these or none, so that each is seen alone.
+// What a write may refuse, with what the record of its refusal says. Each host object holds one of these or none,
+// so that each is seen alone, and a write that fails must say that it refuses what the object holds.
 
-constexpr const char* kMalformedText = "a malformed text";
-constexpr const char* kDeepValue = "a value nested deeper than 100";
-constexpr const char* kSrefTemplate = "a rendering template that is an SREF with an id";
-constexpr const char* kNamedTemplate = "a rendering template that is an SREF by name";
-constexpr const char* kOtherTemplate = "a rendering template that is no reference";
-constexpr const char* kRepeatedElementId = "two elements with one element id";
-constexpr const char* kScreenTypedItem = "an item of the screen's type";
-constexpr const char* kWideScriptType = "a script type beyond a byte";
-constexpr const char* kRepeatedScriptId = "two scripts with one id in a module";
-constexpr const char* kRepeatedModuleId = "two script modules with one id";
-constexpr const char* kDeepParts = "parts nested deeper than 100";
-constexpr const char* kUnknownDynamic = "a dynamic of an unknown type";
-constexpr const char* kWideDirection = "a tag dynamic's direction beyond a byte";
-constexpr const char* kWideCondition = "a flashing condition beyond a byte";
-constexpr const char* kWideRate = "a flashing rate beyond a byte";
-constexpr const char* kUnknownTrigger = "a trigger of an unknown type";
-constexpr const char* kUnknownAction = "an action of an unknown type";
-constexpr const char* kDifferentLists = "two different function lists with one id";
-constexpr const char* kDeepCalls = "function calls nested deeper than 100";
-constexpr const char* kWideDataType = "a local tag's data type beyond a byte";
-constexpr const char* kUnknownTag = "a local tag of an unknown kind";
-constexpr const char* kUnknownMember = "a tag member of an unknown kind";
-constexpr const char* kDeepMembers = "tag members nested deeper than 100";
-constexpr const char* kOtherElement = "an array element that is not simple";
-constexpr const char* kWideConditionType = "a table's condition type beyond a byte";
-constexpr const char* kOtherEntry = "a mapping entry of the other kind for its table";
+struct Trouble {
+    const char* what;
+    const char* record;
 
-constexpr const char* kStyleTroubles[] = {kMalformedText, kDeepValue, kSrefTemplate, kNamedTemplate, kOtherTemplate};
-constexpr const char* kScreenTroubles[] = {
+    friend bool operator==(const Trouble&, const Trouble&) = default;
+};
+
+constexpr Trouble kMalformedText{"a malformed text", "malformed"};
+constexpr Trouble kDeepValue{"a value nested deeper than 100", "nested deeper than 100"};
+constexpr Trouble kSrefTemplate{"a rendering template that is an SREF with an id", ", not a REF"};
+constexpr Trouble kNamedTemplate{"a rendering template that is an SREF by name", ", not a REF"};
+constexpr Trouble kOtherTemplate{"a rendering template that is no reference", ", not a REF"};
+constexpr Trouble kRepeatedElementId{"two elements with one element id", "have the element id"};
+constexpr Trouble kScreenTypedItem{"an item of the screen's type", "have the screen's type"};
+constexpr Trouble kWideScriptType{"a script type beyond a byte", "The script type"};
+constexpr Trouble kRepeatedScriptId{"two scripts with one id in a module", "Two scripts of the script module"};
+constexpr Trouble kRepeatedModuleId{"two script modules with one id", "Two script modules have the id"};
+constexpr Trouble kDeepParts{"parts nested deeper than 100", "are nested deeper than 100"};
+constexpr Trouble kUnknownDynamic{"a dynamic of an unknown type", "A dynamic of the unknown type"};
+constexpr Trouble kWideDirection{"a tag dynamic's direction beyond a byte", "The direction"};
+constexpr Trouble kWideCondition{"a flashing condition beyond a byte", "The flashing condition"};
+constexpr Trouble kWideRate{"a flashing rate beyond a byte", "The flashing rate"};
+constexpr Trouble kUnknownTrigger{"a trigger of an unknown type", "A trigger of the unknown type"};
+constexpr Trouble kUnknownAction{"an action of an unknown type", "Unknown screen event type"};
+constexpr Trouble kDifferentLists{"two different function lists with one id", "Two different function lists"};
+constexpr Trouble kDeepCalls{"function calls nested deeper than 100", "are nested deeper than 100"};
+constexpr Trouble kWideDataType{"a local tag's data type beyond a byte", "The data type"};
+constexpr Trouble kUnknownTag{"a local tag of an unknown kind", "A local tag of the unknown kind"};
+constexpr Trouble kUnknownMember{"a tag member of an unknown kind", "A member of the unknown kind"};
+constexpr Trouble kDeepMembers{"tag members nested deeper than 100", "are nested deeper than 100"};
+constexpr Trouble kOtherElement{"an array element that is not simple", "An element of an array is not simple"};
+constexpr Trouble kWideConditionType{"a table's condition type beyond a byte", "The condition type"};
+constexpr Trouble kOtherEntry{"a mapping entry of the other kind for its table", "not of the kind of its table"};
+
+/// Only a screen root can hold this.
+constexpr Trouble kRepeatedText{"two texts of one resource and language", " resources of the library "};
+
+constexpr Trouble kStyleTroubles[] = {kMalformedText, kDeepValue, kSrefTemplate, kNamedTemplate, kOtherTemplate};
+constexpr Trouble kScreenTroubles[] = {
     kMalformedText,    kDeepValue,     kRepeatedElementId, kScreenTypedItem,   kWideScriptType, kRepeatedScriptId,
     kRepeatedModuleId, kDeepParts,     kUnknownDynamic,    kWideDirection,     kWideCondition,  kWideRate,
     kUnknownTrigger,   kUnknownAction, kDifferentLists,    kDeepCalls,         kWideDataType,   kUnknownTag,
     kUnknownMember,    kDeepMembers,   kOtherElement,      kWideConditionType, kOtherEntry};
 
+// Host objects that misbehave while a write reads them: a getter that fails, or an interface that a kind must answer
+// hidden, on every object of a class or at one call. A write fails, with a record that names the getter or the
+// interface, on a getter of what identifies an element or a property and on a hidden interface. It passes over any
+// other failing getter with a note that names it, and writes the rest as if the getter had given its preset output
+// (0, false or empty): the host object then comes back as its `preset` makes it. Each host object that holds no
+// trouble may hold one of these.
+
+template <class Object>
+struct Mishap {
+    /// "Class::Operation" of a getter, or the class whose interface is hidden.
+    const char* call;
+    /// Null where the write must fail; otherwise what the host object comes back as.
+    void (*preset)(Object&) = nullptr;
+    std::optional<CfUUID> hidden = std::nullopt;
+    const char* interfaceName = nullptr;
+
+    /// What a record of it names: the getter's operation, or the interface.
+    const char* Named() const { return hidden ? interfaceName : std::strstr(call, "::") + 2; }
+};
+
+/// Gives `Field` of each of the objects its preset: 0, false or empty.
+template <auto Field>
+void Preset(const auto& objects)
+{
+    for (const auto& entry : objects) {
+        if constexpr (requires { entry.second; })
+            (*entry.second).*Field = {};
+        else
+            (*entry).*Field = {};
+    }
+}
+
+const Mishap<Screen> kScreenMishaps[] = {
+    {"Item::GetTypeId"},
+    {"Part::GetTypeId"},
+    {"Item::GetElementId"},
+    {"Part::GetElementId"},
+    {"Property::GetPropertyId"},
+    {"Trigger", nullptr, IHmiAcyclicTrigger::IID, "IHmiAcyclicTrigger"},
+    {"Trigger", nullptr, IHmiCyclicTrigger::IID, "IHmiCyclicTrigger"},
+    {"Trigger", nullptr, IHmiSystemEventTrigger::IID, "IHmiSystemEventTrigger"},
+    {"Trigger", nullptr, IHmiTagTrigger::IID, "IHmiTagTrigger"},
+    {"Parameter", nullptr, IHmiValueParameter::IID, "IHmiValueParameter"},
+    {"Parameter", nullptr, IHmiCallParameter::IID, "IHmiCallParameter"},
+    {"Dynamic", nullptr, IHmiTagDynamic::IID, "IHmiTagDynamic"},
+    {"Dynamic", nullptr, IHmiScriptDynamic::IID, "IHmiScriptDynamic"},
+    {"Dynamic", nullptr, IHmiFlashingDynamic::IID, "IHmiFlashingDynamic"},
+    {"Dynamic", nullptr, IHmiPropertyLinkDynamic::IID, "IHmiPropertyLinkDynamic"},
+    {"Screen::GetLocalTags", [](Screen& screen) { screen.localTags.clear(); }},
+    {"Screen::GetValueConverters", [](Screen& screen) { screen.valueConverters.clear(); }},
+    {"LocalTag::GetName", [](Screen& screen) { Preset<&LocalTag::name>(screen.localTags); }},
+    {"ScriptModule::GetName", [](Screen& screen) { Preset<&ScriptModule::name>(screen.modules); }},
+    {"ScriptModule::GetReferencedScriptLibraries",
+     [](Screen& screen) { Preset<&ScriptModule::libraries>(screen.modules); }},
+    {"MappingTable::GetDefaultValue",
+     [](Screen& screen) {
+         for (const auto& [id, converter] : screen.valueConverters)
+             converter->table->defaultValue = CCfVariant();
+     }},
+    {"FunctionList::GetName",
+     [](Screen& screen) {
+         ForEachAction(screen, [](Action& action) {
+             if (action.functionList)
+                 action.functionList->name.clear();
+         });
+     }},
+    {"Dynamic::GetDirection", [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.direction = 0; }); }},
+    {"Dynamic::GetFlashingRate",
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.flashingRate = 0; }); }},
+    {"Dynamic::GetSourceScreenElementId",
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { d.sourceElementId = 0; }); }},
+    {"Trigger::GetTriggerId",
+     [](Screen& screen) { ForEachDynamic(screen, [](Dynamic& d) { Preset<&Trigger::id>(d.triggers); }); }},
+};
+
+const Mishap<Style> kStyleMishaps[] = {
+    {"StyleItem::GetTypeId"},
+    {"StylePart::GetTypeId"},
+    {"StyleProperty::GetPropertyId"},
+    {"Style::GetId", [](Style& style) { style.id = 0; }},
+    {"Style::GetRenderingTemplates", [](Style& style) { style.renderingTemplates.clear(); }},
+    {"StyleItem::GetName", [](Style& style) { Preset<&StyleItem::name>(style.items); }},
+    {"StyleItem::GetFlag", [](Style& style) { Preset<&StyleItem::flag>(style.items); }},
+};
+
+/// Not `GetTypeSpecifier`, which the write asks of the property infos of the screen's properties too, nor a hidden
+/// `IHmiTagPropertyInfo`, whose absence is all that tells an item property from a tag property.
+const Mishap<Type> kTypeMishaps[] = {
+    {"PropertyInfo::GetName"},
+    {"PropertyInfo::GetTagKind"},
+    {"PropertyInfo", nullptr, IHmiPropertyInfo::IID, "IHmiPropertyInfo"},
+    {"PropertyInfo::GetDefaultValue", [](Type& type) { Preset<&PropertyInfo::defaultValue>(type.properties); }},
+    {"PropertyInfo::GetTypeName", [](Type& type) { Preset<&PropertyInfo::typeName>(type.properties); }},
+    {"PropertyInfo::GetTypeDescriptorId", [](Type& type) { Preset<&PropertyInfo::typeDescriptorId>(type.properties); }},
+    {"PropertyInfo::GetTagDataType", [](Type& type) { Preset<&PropertyInfo::tagDataType>(type.properties); }},
+    {"PropertyInfo::GetTagNumber", [](Type& type) { Preset<&PropertyInfo::tagNumber>(type.properties); }},
+    {"PropertyInfo::GetTagRef", [](Type& type) { Preset<&PropertyInfo::tagRef>(type.properties); }},
+};
+
 /// A host object, and what in it a write may refuse.
 class Maker {
 public:
-    explicit Maker(std::uint32_t seed) : m_random(seed) {}
+    /// Draws from `random`, which outlives it.
+    explicit Maker(Random& random) : m_random(random) {}
 
     /// Half the time, the next host object holds one of `troubles` here and there; otherwise none.
     template <std::size_t N>
-    void Plant(const char* const (&troubles)[N])
+    void Plant(const Trouble (&troubles)[N])
     {
-        m_focus = Chance(0.5) ? PickOf(troubles) : "";
-    }
-
-    unsigned Pick(std::size_t count) { return std::uniform_int_distribution<unsigned>(0, count - 1)(m_random); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(m_random); }
-    template <class T, std::size_t N>
-    T PickOf(const T (&values)[N])
-    {
-        return values[Pick(N)];
-    }
-    template <class T>
-    const T& PickOf(const std::vector<T>& values)
-    {
-        return values[Pick(values.size())];
+        m_focus = m_random.Chance(0.5) ? std::optional(m_random.PickOf(troubles)) : std::nullopt;
     }
 
     /// Whether the host object is to hold `what`.
-    bool Focus(const char* what) const noexcept { return m_focus == what; }
+    bool Focus(const Trouble& what) const noexcept { return m_focus == what; }
 
     /// Whether to make `what`, which a write may refuse, where it may be: with the chance `p` if the host object is
     /// to hold it.
-    bool Rare(const char* what, double p = 0.3)
+    bool Rare(const Trouble& what, double p = 0.3)
     {
-        if (!Focus(what) || !Chance(p))
+        if (!Focus(what) || !m_random.Chance(p))
             return false;
-        Trouble(what);
+        Planted(what);
         return true;
     }
 
-    void Trouble(const std::string& what)
+    /// The host object holds `what`.
+    void Planted(const Trouble& what)
     {
         if (std::ranges::find(m_troubles, what) == m_troubles.end())
             m_troubles.push_back(what);
     }
 
-    const std::vector<std::string>& Troubles() const noexcept { return m_troubles; }
+    const std::vector<Trouble>& Troubles() const noexcept { return m_troubles; }
     const Exported& ExportedCodes() const noexcept { return m_exported; }
     /// For another round.
     void Forget()
@@ -367,64 +476,66 @@ public:
 
     // Plain values
 
-    std::uint64_t Wide() { return std::uint64_t{m_random()} << 32U | m_random(); }
-
     std::wstring Text()
     {
         static const wchar_t* const texts[] = {L"", L"Pump", L"Füllstand", L"Süd \U0001F6B0", L"a, b", L"Level 2"};
         if (Rare(kMalformedText, 0.1))
             return std::wstring(1, wchar_t{0xD800});
-        return PickOf(texts);
+        return m_random.PickOf(texts);
     }
 
-    tagCFREF Ref() { return {Pick(3), 1 + Pick(90), Pick(4), Pick(2), Pick(2), Pick(2)}; }
+    tagCFREF Ref()
+    {
+        return {m_random.Pick(3), 1 + m_random.Pick(90), m_random.Pick(4),
+                m_random.Pick(2), m_random.Pick(2),      m_random.Pick(2)};
+    }
 
     /// By a name that is not empty, or by a reference.
     CCfSREF Reference()
     {
         static const wchar_t* const names[] = {L"Tank1.Level", L"Pump1.Speed", L"Süd.Stand"};
-        return Chance(0.5) ? Named(PickOf(names)) : CCfSREF(Ref());
+        return m_random.Chance(0.5) ? Named(m_random.PickOf(names)) : CCfSREF(Ref());
     }
 
     CCfVariant Value(unsigned depth = 0)
     {
         if (depth == 0 && Rare(kDeepValue, 0.1))
             return NestedArrays(101);
-        switch (Pick(depth < 2 ? 20 : 18)) {
+        switch (m_random.Pick(depth < 2 ? 20 : 18)) {
         case 0:
-            return CCfVariant(Chance(0.5));
+            return CCfVariant(m_random.Chance(0.5));
         case 1:
-            return CCfVariant(static_cast<std::int8_t>(Pick(256)));
+            return CCfVariant(static_cast<std::int8_t>(m_random.Pick(256)));
         case 2:
-            return CCfVariant(static_cast<std::int16_t>(Pick(65536)));
+            return CCfVariant(static_cast<std::int16_t>(m_random.Pick(65536)));
         case 3:
-            return CCfVariant(static_cast<std::int32_t>(m_random()));
+            return CCfVariant(static_cast<std::int32_t>(m_random.Number()));
         case 4:
-            return CCfVariant(static_cast<std::int64_t>(Wide()));
+            return CCfVariant(static_cast<std::int64_t>(m_random.Wide()));
         case 5:
-            return CCfVariant(static_cast<std::uint8_t>(Pick(256)));
+            return CCfVariant(static_cast<std::uint8_t>(m_random.Pick(256)));
         case 6:
-            return CCfVariant(static_cast<std::uint16_t>(Pick(65536)));
+            return CCfVariant(static_cast<std::uint16_t>(m_random.Pick(65536)));
         case 7:
-            return CCfVariant(static_cast<std::uint32_t>(m_random()));
+            return CCfVariant(static_cast<std::uint32_t>(m_random.Number()));
         case 8:
-            return CCfVariant(Wide());
+            return CCfVariant(m_random.Wide());
         case 9:
-            return CCfVariant(static_cast<float>(static_cast<int>(Pick(4001)) - 2000) / 8.0F);
+            return CCfVariant(static_cast<float>(static_cast<int>(m_random.Pick(4001)) - 2000) / 8.0F);
         case 10:
-            return CCfVariant(static_cast<double>(m_random()) / 7.0 - 1e8);
+            return CCfVariant(static_cast<double>(m_random.Number()) / 7.0 - 1e8);
         case 11:
         case 12: {
-            CCfVariant time(static_cast<std::int64_t>(Wide() >> 1U));
-            time.vt = Pick(2) == 0 ? CF_VT_TIME_SPAN : CF_VT_TIME_POINT;
+            CCfVariant time(static_cast<std::int64_t>(m_random.Wide() >> 1U));
+            time.vt = m_random.Pick(2) == 0 ? CF_VT_TIME_SPAN : CF_VT_TIME_POINT;
             return time;
         }
         case 13:
             return CCfVariant(std::wstring_view(Text()));
         case 14: {
-            std::vector<std::uint8_t> bytes(Pick(5));
+            std::vector<std::uint8_t> bytes(m_random.Pick(5));
             for (std::uint8_t& byte : bytes)
-                byte = static_cast<std::uint8_t>(Pick(256));
+                byte = static_cast<std::uint8_t>(m_random.Pick(256));
             return CCfVariant(CCfBlob(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
         }
         case 15:
@@ -435,19 +546,19 @@ public:
             return CCfVariant();
         case 18: {
             static constexpr CfVarType kinds[] = {CF_VT_U32, CF_VT_STRING, CF_VT_F64, CF_VT_BOOL};
-            const CfVarType kind = PickOf(kinds);
-            CCfSafeArray array(kind, Pick(4));
+            const CfVarType kind = m_random.PickOf(kinds);
+            CCfSafeArray array(kind, m_random.Pick(4));
             for (std::uint32_t index = 0; index < array.GetCount(); ++index) {
-                const CCfVariant element = kind == CF_VT_U32      ? CCfVariant(static_cast<std::uint32_t>(Pick(99)))
+                const CCfVariant element = kind == CF_VT_U32 ? CCfVariant(static_cast<std::uint32_t>(m_random.Pick(99)))
                                            : kind == CF_VT_STRING ? CCfVariant(std::wstring_view(Text()))
-                                           : kind == CF_VT_F64    ? CCfVariant(Pick(99) / 4.0)
-                                                                  : CCfVariant(Chance(0.5));
+                                           : kind == CF_VT_F64    ? CCfVariant(m_random.Pick(99) / 4.0)
+                                                                  : CCfVariant(m_random.Chance(0.5));
                 Require(array.PutElement(index, element));
             }
             return CCfVariant(std::move(array));
         }
         default: {
-            CCfSafeArray array(CF_VT_VARIANT, Pick(4));
+            CCfSafeArray array(CF_VT_VARIANT, m_random.Pick(4));
             for (std::uint32_t index = 0; index < array.GetCount(); ++index)
                 Require(array.PutElement(index, Value(depth + 1)));
             return CCfVariant(std::move(array));
@@ -463,7 +574,7 @@ public:
         Collect(screen);
         AddModules(screen);
         FillElement(screen, 0);
-        for (unsigned items = Pick(4); items > 0; --items)
+        for (unsigned items = m_random.Pick(4); items > 0; --items)
             AddItem(screen);
         AddLocalTags(screen);
         AddConverters(screen);
@@ -474,8 +585,8 @@ public:
 
     void Fill(Style& style)
     {
-        style.id = Pick(100);
-        for (unsigned templates = Pick(3); templates > 0; --templates) {
+        style.id = m_random.Pick(100);
+        for (unsigned templates = m_random.Pick(3); templates > 0; --templates) {
             if (Rare(kSrefTemplate, 0.5))
                 style.renderingTemplates.emplace_back(CCfSREF(Ref()));
             else if (Rare(kNamedTemplate, 0.5))
@@ -485,15 +596,15 @@ public:
             else
                 style.renderingTemplates.emplace_back(CCfREF(Ref()));
         }
-        for (unsigned items = Pick(4); items > 0; --items) {
-            StyleItem& item = style.AddItem(PickOf(kItemTypes), Text());
-            item.flag = Chance(0.5);
-            if (Chance(0.6))
+        for (unsigned items = m_random.Pick(4); items > 0; --items) {
+            StyleItem& item = style.AddItem(m_random.PickOf(kItemTypes), Text());
+            item.flag = m_random.Chance(0.5);
+            if (m_random.Chance(0.6))
                 item.renderingTemplate = Ref();
             FillStyleElement(item, 0);
         }
-        for (unsigned parts = Pick(3); parts > 0; --parts)
-            FillStyleElement(style.AddCommonPart(PickOf(kPartTypes)), 0);
+        for (unsigned parts = m_random.Pick(3); parts > 0; --parts)
+            FillStyleElement(style.AddCommonPart(m_random.PickOf(kPartTypes)), 0);
     }
 
     // Faceplate types
@@ -501,33 +612,33 @@ public:
     void Fill(Type& type)
     {
         std::vector<std::uint32_t> ids{10000, 10001, 10002, 10003, 10005, 10008, 10013};
-        std::ranges::shuffle(ids, m_random);
-        for (unsigned properties = Pick(5); properties > 0; --properties) {
+        m_random.Shuffle(ids);
+        for (unsigned properties = m_random.Pick(5); properties > 0; --properties) {
             const std::uint32_t id = ids[properties];
-            if (Chance(0.4)) {
+            if (m_random.Chance(0.4)) {
                 PropertyInfo& info = type.AddTagProperty(id, Text());
                 static constexpr std::uint32_t kinds[] = {HmiTagPropertyKind::Unknown, HmiTagPropertyKind::Simple,
                                                           HmiTagPropertyKind::Complex, 3};
-                info.tagKind = PickOf(kinds);
-                info.tagDataType = static_cast<std::uint8_t>(Pick(256));
+                info.tagKind = m_random.PickOf(kinds);
+                info.tagDataType = static_cast<std::uint8_t>(m_random.Pick(256));
                 info.tagRef = Ref();
-                info.tagNumber = Pick(1000);
+                info.tagNumber = m_random.Pick(1000);
                 continue;
             }
             static constexpr std::uint32_t specifiers[] = {0, 0xB, HmiTypeSpecifier::Ref,
                                                            HmiTypeSpecifier::ScreenModelPart, 77};
-            PropertyInfo& info = type.AddProperty(id, Text(), PickOf(specifiers));
-            info.typeDescriptorId = Pick(50);
+            PropertyInfo& info = type.AddProperty(id, Text(), m_random.PickOf(specifiers));
+            info.typeDescriptorId = m_random.Pick(50);
             info.typeName = Text();
             static constexpr std::uint32_t multiplicities[] = {HmiMultiplicity::None, HmiMultiplicity::Single,
                                                                HmiMultiplicity::Multiple, 2};
-            info.multiplicity = PickOf(multiplicities);
-            if (Chance(0.7))
+            info.multiplicity = m_random.PickOf(multiplicities);
+            if (m_random.Chance(0.7))
                 info.defaultValue = Value();
-            if (Chance(0.3)) {
+            if (m_random.Chance(0.3)) {
                 static const wchar_t* const ranges[] = {L"0..100", L"a,b,c", L"1,2,3", L"*"};
-                info.rangeType = 1 + Pick(2);
-                info.range = PickOf(ranges);
+                info.rangeType = 1 + m_random.Pick(2);
+                info.range = m_random.PickOf(ranges);
             }
         }
     }
@@ -557,8 +668,8 @@ private:
     std::uint32_t ElementId(std::uint32_t from)
     {
         if (Rare(kRepeatedElementId, 0.2))
-            return *std::next(m_elementIds.begin(), Pick(m_elementIds.size()));
-        std::uint32_t id = from + Pick(20);
+            return *std::next(m_elementIds.begin(), m_random.Pick(m_elementIds.size()));
+        std::uint32_t id = from + m_random.Pick(20);
         while (m_elementIds.contains(id))
             ++id;
         m_elementIds.insert(id);
@@ -567,18 +678,18 @@ private:
 
     void AddModules(Screen& screen)
     {
-        for (unsigned modules = Pick(4); modules > 0; --modules) {
-            std::uint32_t id = Pick(4);
+        for (unsigned modules = m_random.Pick(4); modules > 0; --modules) {
+            std::uint32_t id = m_random.Pick(4);
             while (screen.modules.contains(id))
                 ++id;
             ScriptModule& module = screen.AddModule(id, Text());
             static constexpr std::uint32_t scriptTypes[] = {HmiScriptType::JavaScript, HmiScriptType::VbScript};
-            module.scriptType = PickOf(scriptTypes);
+            module.scriptType = m_random.PickOf(scriptTypes);
             if (Rare(kWideScriptType, 0.6))
                 module.scriptType += 0x100;
             module.globalSection = Text();
-            for (unsigned libraries = Pick(3); libraries > 0; --libraries) {
-                switch (Pick(4)) {
+            for (unsigned libraries = m_random.Pick(3); libraries > 0; --libraries) {
+                switch (m_random.Pick(4)) {
                 case 0:
                     module.libraries.emplace_back(CCfSREF());
                     break;
@@ -589,8 +700,8 @@ private:
                     module.libraries.emplace_back(Reference());
                 }
             }
-            for (unsigned scripts = Pick(4); scripts > 0; --scripts) {
-                std::uint32_t scriptId = Pick(3);
+            for (unsigned scripts = m_random.Pick(4); scripts > 0; --scripts) {
+                std::uint32_t scriptId = m_random.Pick(3);
                 while (module.scripts.contains(scriptId))
                     ++scriptId;
                 AddScript(module, scriptId);
@@ -614,10 +725,10 @@ private:
     void AddScript(ScriptModule& module, std::uint32_t id)
     {
         static const wchar_t* const names[] = {L"OnLoaded", L"Caption", L"Süd"};
-        const std::wstring name = PickOf(names);
+        const std::wstring name = m_random.PickOf(names);
         const std::wstring function = L"function " + name + L"() { return 1; }";
         Script& script = module.AddScript(id, name, L"");
-        switch (Pick(4)) {
+        switch (m_random.Pick(4)) {
         case 0:
             script.code = L"let starts = 0;";
             break;
@@ -638,7 +749,7 @@ private:
     void AddItem(Screen& screen)
     {
         const std::uint32_t id = ElementId(1);
-        const std::uint32_t type = Rare(kScreenTypedItem) ? types::Screen : PickOf(kItemTypes);
+        const std::uint32_t type = Rare(kScreenTypedItem) ? types::Screen : m_random.PickOf(kItemTypes);
         FillElement(screen.AddItem(type, id), 0);
     }
 
@@ -646,28 +757,28 @@ private:
     void FillElement(Element& element, unsigned depth)
     {
         ++m_elementCount;
-        for (unsigned properties = Pick(4); properties > 0; --properties) {
+        for (unsigned properties = m_random.Pick(4); properties > 0; --properties) {
             Property& property = element.At(PropertyKey());
             if (property.type.HoldsParts()) {
                 if (property.parts.empty())
                     AddParts(property, depth);
-                if (Chance(0.1))
+                if (m_random.Chance(0.1))
                     property.value = Value();
-            } else if (Chance(0.8)) {
+            } else if (m_random.Chance(0.8)) {
                 property.value = Value();
             }
-            if (Chance(0.3))
+            if (m_random.Chance(0.3))
                 AddDynamic(property);
-            if (Chance(0.15))
+            if (m_random.Chance(0.15))
                 AddEvent(property);
         }
-        if (Chance(0.3))
+        if (m_random.Chance(0.3))
             AddEvent(element);
     }
 
     Key PropertyKey()
     {
-        switch (Pick(10)) {
+        switch (m_random.Pick(10)) {
         case 0:
             return kParts;
         case 1:
@@ -678,9 +789,9 @@ private:
             return kReference;
         case 4:
         case 5:
-            return Key(PickOf(kValueNames));
+            return Key(m_random.PickOf(kValueNames));
         default:
-            return PickOf(kValueIds);
+            return m_random.PickOf(kValueIds);
         }
     }
 
@@ -701,57 +812,58 @@ private:
             FillElement(property.SetPart(ElementId(100)), depth + 1);
             return;
         }
-        for (unsigned parts = 1 + Pick(2); parts > 0; --parts) {
-            const Key type = Chance(0.25) ? Key(kNamedPartType) : Key(PickOf(kPartTypes));
+        for (unsigned parts = 1 + m_random.Pick(2); parts > 0; --parts) {
+            const Key type = m_random.Chance(0.25) ? Key(kNamedPartType) : Key(m_random.PickOf(kPartTypes));
             FillElement(property.AddPart(type, ElementId(100)), depth + 1);
         }
     }
 
-    Script* SomeScript() { return m_scripts.empty() || Chance(0.15) ? nullptr : PickOf(m_scripts); }
+    Script* SomeScript() { return m_scripts.empty() || m_random.Chance(0.15) ? nullptr : m_random.PickOf(m_scripts); }
 
     void AddDynamic(Property& property)
     {
         static constexpr std::uint32_t known[] = {HmiDynamicType::Tag, HmiDynamicType::Tag, HmiDynamicType::Script,
                                                   HmiDynamicType::Flashing, HmiDynamicType::PropertyLink};
-        std::uint32_t type = Chance(0.05) ? HmiDynamicType::ResourceList : PickOf(known);
+        std::uint32_t type = m_random.Chance(0.05) ? HmiDynamicType::ResourceList : m_random.PickOf(known);
         if (Focus(kWideCondition) || Focus(kWideRate))
-            type = Chance(0.5) ? HmiDynamicType::Flashing : type;
+            type = m_random.Chance(0.5) ? HmiDynamicType::Flashing : type;
         else if (Focus(kUnknownTrigger))
-            type = Chance(0.5) ? HmiDynamicType::Script : type;
+            type = m_random.Chance(0.5) ? HmiDynamicType::Script : type;
         if (Rare(kUnknownDynamic, 0.4)) {
             static constexpr std::uint32_t unknown[] = {HmiDynamicType::BindingSource, 7, 0, 0x104};
-            type = PickOf(unknown);
+            type = m_random.PickOf(unknown);
         }
         Dynamic& dynamic = property.AddDynamic(type);
         switch (type) {
         case HmiDynamicType::Tag:
             dynamic.tag = Reference();
-            dynamic.isDirect = Chance(0.5);
-            dynamic.affectsCurrentQuality = Chance(0.5);
-            dynamic.direction = Pick(3);
+            dynamic.isDirect = m_random.Chance(0.5);
+            dynamic.affectsCurrentQuality = m_random.Chance(0.5);
+            dynamic.direction = m_random.Pick(3);
             if (Rare(kWideDirection, 0.6))
                 dynamic.direction += 0x100;
             break;
         case HmiDynamicType::Script:
             // Without a script at times, which the README names.
             dynamic.script = SomeScript();
-            for (unsigned triggers = Pick(4); triggers > 0; --triggers)
+            for (unsigned triggers = m_random.Pick(4); triggers > 0; --triggers)
                 AddTrigger(dynamic);
             break;
         case HmiDynamicType::Flashing:
             dynamic.value = Value();
             dynamic.alternateValue = Value();
-            dynamic.flashingCondition = Pick(6);
-            dynamic.flashingConditionFlag = Pick(3);
-            dynamic.flashingRate = Pick(4);
+            dynamic.flashingCondition = m_random.Pick(6);
+            dynamic.flashingConditionFlag = m_random.Pick(3);
+            dynamic.flashingRate = m_random.Pick(4);
             if (Rare(kWideCondition, 0.6))
                 dynamic.flashingCondition += 0x100;
             if (Rare(kWideRate, 0.6))
                 dynamic.flashingRate += 0x100;
             break;
         case HmiDynamicType::PropertyLink:
-            dynamic.sourceElementId = *std::next(m_elementIds.begin(), Pick(m_elementIds.size()));
-            dynamic.sourceProperty = Chance(0.3) ? Key(PickOf(kValueNames)) : Key(PickOf(kValueIds));
+            dynamic.sourceElementId = *std::next(m_elementIds.begin(), m_random.Pick(m_elementIds.size()));
+            dynamic.sourceProperty =
+                m_random.Chance(0.3) ? Key(m_random.PickOf(kValueNames)) : Key(m_random.PickOf(kValueIds));
             break;
         case HmiDynamicType::ResourceList:
             dynamic.tag = Reference();
@@ -760,7 +872,7 @@ private:
         default:
             break;
         }
-        if (Chance(0.15))
+        if (m_random.Chance(0.15))
             dynamic.valueConverterId = Ref();
     }
 
@@ -770,24 +882,24 @@ private:
                                                   HmiTriggerType::SystemEvent, HmiTriggerType::Tag};
         static constexpr std::uint32_t uncarried[] = {HmiTriggerType::Alarm, HmiTriggerType::Recurring};
         static constexpr std::uint32_t unknown[] = {0, 7, 0x104};
-        std::uint32_t type = Chance(0.05) ? PickOf(uncarried) : PickOf(known);
+        std::uint32_t type = m_random.Chance(0.05) ? m_random.PickOf(uncarried) : m_random.PickOf(known);
         if (Rare(kUnknownTrigger, 0.5))
-            type = PickOf(unknown);
-        Trigger& trigger = dynamic.AddTrigger(type, Pick(10));
+            type = m_random.PickOf(unknown);
+        Trigger& trigger = dynamic.AddTrigger(type, m_random.Pick(10));
         switch (type) {
         case HmiTriggerType::Acyclic:
-            trigger.timeStamp = Wide();
+            trigger.timeStamp = m_random.Wide();
             break;
         case HmiTriggerType::Cyclic:
             trigger.cycleId = Ref();
             break;
         case HmiTriggerType::SystemEvent:
             trigger.eventSource = Ref();
-            trigger.eventId = Pick(100);
+            trigger.eventId = m_random.Pick(100);
             break;
         case HmiTriggerType::Tag:
             trigger.cycleId = Ref();
-            trigger.tag = Chance(0.2) ? CCfSREF() : Reference();
+            trigger.tag = m_random.Chance(0.2) ? CCfSREF() : Reference();
             break;
         default:
             break;
@@ -796,8 +908,8 @@ private:
 
     void AddEvent(EventSource& source)
     {
-        Event& event = Chance(0.2) ? source.On(kNamedEvent) : source.On(PickOf(kEventIds));
-        for (unsigned actions = 1 + Pick(2); actions > 0; --actions)
+        Event& event = m_random.Chance(0.2) ? source.On(kNamedEvent) : source.On(m_random.PickOf(kEventIds));
+        for (unsigned actions = 1 + m_random.Pick(2); actions > 0; --actions)
             AddAction(event);
     }
 
@@ -807,13 +919,13 @@ private:
             Append(event.actions, std::uint8_t{3});
             return;
         }
-        if (Chance(0.3)) {
+        if (m_random.Chance(0.3)) {
             Append(event.actions, HmiActionType::Script).script = SomeScript();
             return;
         }
-        if (!m_lists.empty() && Chance(0.3)) {
-            const Ptr<FunctionList> other = PickOf(m_lists);
-            switch (Pick(3)) {
+        if (!m_lists.empty() && m_random.Chance(0.3)) {
+            const Ptr<FunctionList> other = m_random.PickOf(m_lists);
+            switch (m_random.Pick(3)) {
             case 0: // the same list
                 Append(event.actions, HmiActionType::FunctionList).functionList = other;
                 return;
@@ -831,7 +943,7 @@ private:
                 }
             }
         }
-        if (Chance(0.2)) {
+        if (m_random.Chance(0.2)) {
             // As a host makes it through the interface, with the id 0.
             Ptr<IHmiEventAction> action;
             Require(event.CreateAction(HmiActionType::FunctionList, action.Put()));
@@ -841,7 +953,7 @@ private:
             return;
         }
         FunctionList& list = *Append(event.actions, HmiActionType::FunctionList).functionList;
-        list.id = 1 + Pick(1000);
+        list.id = 1 + m_random.Pick(1000);
         FillList(list);
         File(event.actions.back()->functionList);
     }
@@ -849,13 +961,13 @@ private:
     void FillList(FunctionList& list)
     {
         list.name = Text();
-        for (unsigned calls = Pick(3); calls > 0; --calls)
+        for (unsigned calls = m_random.Pick(3); calls > 0; --calls)
             FillCall(list.AddCall(Ref()), 0);
     }
 
     void FillCall(FunctionCall& call, unsigned depth)
     {
-        if (Chance(0.5))
+        if (m_random.Chance(0.5))
             call.returnValueTag = Reference();
         if (depth == 0 && Rare(kDeepCalls, 0.5)) {
             FunctionCall* chain = &call;
@@ -863,8 +975,8 @@ private:
                 chain = &chain->PassCall(Ref());
             return;
         }
-        for (unsigned parameters = Pick(3); parameters > 0; --parameters) {
-            if (depth < 2 && Chance(0.3))
+        for (unsigned parameters = m_random.Pick(3); parameters > 0; --parameters) {
+            if (depth < 2 && m_random.Chance(0.3))
                 FillCall(call.PassCall(Ref()), depth + 1);
             else
                 call.Pass(Value());
@@ -925,34 +1037,34 @@ private:
     {
         for (const auto& other : m_lists) {
             if (other->id == list->id && Content(*other) != Content(*list))
-                Trouble(kDifferentLists);
+                Planted(kDifferentLists);
         }
         m_lists.push_back(list);
     }
 
     std::uint32_t DataType()
     {
-        const std::uint32_t dataType = Pick(40);
+        const std::uint32_t dataType = m_random.Pick(40);
         return Rare(kWideDataType, 0.5) ? dataType + 0x100 : dataType;
     }
 
-    std::uint32_t VariableKind(const char* unknown)
+    std::uint32_t VariableKind(const Trouble& unknown)
     {
         static constexpr std::uint32_t kinds[] = {HmiLocalTagKind::Simple, HmiLocalTagKind::Structure,
                                                   HmiLocalTagKind::Enumeration, HmiLocalTagKind::Array};
         static constexpr std::uint32_t unknownKinds[] = {0, 5, 0x103};
-        return Rare(unknown, 0.5) ? PickOf(unknownKinds) : PickOf(kinds);
+        return Rare(unknown, 0.5) ? m_random.PickOf(unknownKinds) : m_random.PickOf(kinds);
     }
 
     void AddLocalTags(Screen& screen)
     {
-        for (unsigned tags = Pick(4); tags > 0; --tags) {
-            std::uint32_t id = 1 + Pick(6);
+        for (unsigned tags = m_random.Pick(4); tags > 0; --tags) {
+            std::uint32_t id = 1 + m_random.Pick(6);
             while (screen.localTags.contains(id))
                 ++id;
             LocalTag& tag = screen.AddTag(VariableKind(kUnknownTag), id, Text(), DataType());
             // A host may keep any byte, but a file keeps only whether it is set.
-            tag.flag = Chance(0.5) ? 1 : 0;
+            tag.flag = m_random.Chance(0.5) ? 1 : 0;
             FillVariable(tag, 0);
         }
     }
@@ -974,17 +1086,17 @@ private:
                     chain = &chain->Add(HmiLocalTagKind::Structure, level, L"Inner", 30);
                 break;
             }
-            for (unsigned members = depth < 2 ? Pick(3) : 0; members > 0; --members) {
-                Variable& member = variable.Add(VariableKind(kUnknownMember), Pick(50), Text(), DataType());
+            for (unsigned members = depth < 2 ? m_random.Pick(3) : 0; members > 0; --members) {
+                Variable& member = variable.Add(VariableKind(kUnknownMember), m_random.Pick(50), Text(), DataType());
                 FillVariable(member, depth + 1);
             }
             break;
         case HmiLocalTagKind::Array:
-            for (unsigned elements = depth < 2 ? Pick(3) : 0; elements > 0; --elements) {
+            for (unsigned elements = depth < 2 ? m_random.Pick(3) : 0; elements > 0; --elements) {
                 static constexpr std::uint32_t others[] = {HmiLocalTagKind::Structure, HmiLocalTagKind::Enumeration,
                                                            HmiLocalTagKind::Array, 0, 0x105};
-                const std::uint32_t kind = Rare(kOtherElement, 0.5) ? PickOf(others) : HmiLocalTagKind::Simple;
-                Variable& element = variable.Add(kind, Pick(50), Text(), DataType());
+                const std::uint32_t kind = Rare(kOtherElement, 0.5) ? m_random.PickOf(others) : HmiLocalTagKind::Simple;
+                Variable& element = variable.Add(kind, m_random.Pick(50), Text(), DataType());
                 FillVariable(element, depth + 1);
             }
             break;
@@ -995,37 +1107,37 @@ private:
 
     void AddAspects(Variable& variable)
     {
-        if (Chance(0.4))
+        if (m_random.Chance(0.4))
             variable.initialValue = Value();
-        if (Chance(0.4))
-            variable.range = Variable::Range{Value(), Value(), Pick(5)};
-        if (Chance(0.3))
-            variable.substitute = Variable::Substitute{Value(), static_cast<std::uint8_t>(Pick(4))};
-        if (Chance(0.3))
-            variable.linearScaling = Variable::Scaling{Pick(9) / 4.0, Pick(99) - 50.0};
-        for (unsigned entries = Chance(0.3) ? 1 + Pick(2) : 0; entries > 0; --entries)
-            variable.Log(Pick(10), Text());
-        for (unsigned thresholds = Chance(0.3) ? 1 + Pick(2) : 0; thresholds > 0; --thresholds)
-            variable.Watch(Pick(10), Text(), static_cast<std::uint8_t>(Pick(4)), Value(), Ref());
+        if (m_random.Chance(0.4))
+            variable.range = Variable::Range{Value(), Value(), m_random.Pick(5)};
+        if (m_random.Chance(0.3))
+            variable.substitute = Variable::Substitute{Value(), static_cast<std::uint8_t>(m_random.Pick(4))};
+        if (m_random.Chance(0.3))
+            variable.linearScaling = Variable::Scaling{m_random.Pick(9) / 4.0, m_random.Pick(99) - 50.0};
+        for (unsigned entries = m_random.Chance(0.3) ? 1 + m_random.Pick(2) : 0; entries > 0; --entries)
+            variable.Log(m_random.Pick(10), Text());
+        for (unsigned thresholds = m_random.Chance(0.3) ? 1 + m_random.Pick(2) : 0; thresholds > 0; --thresholds)
+            variable.Watch(m_random.Pick(10), Text(), static_cast<std::uint8_t>(m_random.Pick(4)), Value(), Ref());
     }
 
     void AddConverters(Screen& screen)
     {
-        for (unsigned converters = Pick(3); converters > 0; --converters) {
-            std::uint32_t id = 1 + Pick(6);
+        for (unsigned converters = m_random.Pick(3); converters > 0; --converters) {
+            std::uint32_t id = 1 + m_random.Pick(6);
             while (screen.valueConverters.contains(id))
                 ++id;
-            std::uint32_t condition = Pick(6);
+            std::uint32_t condition = m_random.Pick(6);
             const bool range = condition == HmiConditionType::Range;
             if (Rare(kWideConditionType, 0.7))
                 condition += 0x100;
             MappingTable& table = screen.AddConverter(id, condition);
-            if (Chance(0.7))
+            if (m_random.Chance(0.7))
                 table.defaultValue = Value();
-            for (unsigned entries = Pick(4); entries > 0; --entries) {
+            for (unsigned entries = m_random.Pick(4); entries > 0; --entries) {
                 const bool asRange = Rare(kOtherEntry, 0.5) ? !range : range;
                 if (asRange)
-                    table.MapRange(static_cast<std::uint8_t>(Pick(4)), Value(), Value(), Value());
+                    table.MapRange(static_cast<std::uint8_t>(m_random.Pick(4)), Value(), Value(), Value());
                 else
                     table.Map(Value(), Value());
             }
@@ -1036,20 +1148,20 @@ private:
     {
         static const wchar_t* const fonts[] = {L"", L"Sans,11", L"Serif,12,1,0,0,700"};
         for (const std::uint32_t kind : {HmiResourceKind::Text, HmiResourceKind::Font, HmiResourceKind::Graphic}) {
-            for (unsigned resources = Pick(3); resources > 0; --resources) {
-                Resource& resource = library.At(kind, 1 + Pick(6));
+            for (unsigned resources = m_random.Pick(3); resources > 0; --resources) {
+                Resource& resource = library.At(kind, 1 + m_random.Pick(6));
                 for (const std::uint32_t language : kLanguages) {
-                    if (!Chance(0.5))
+                    if (!m_random.Chance(0.5))
                         continue;
                     if (kind == HmiResourceKind::Text) {
                         resource.texts[language] = Text();
                     } else if (kind == HmiResourceKind::Font) {
-                        resource.texts[language] = PickOf(fonts);
+                        resource.texts[language] = m_random.PickOf(fonts);
                     } else {
-                        std::vector<std::uint8_t> bytes(Pick(6));
+                        std::vector<std::uint8_t> bytes(m_random.Pick(6));
                         for (std::uint8_t& byte : bytes)
-                            byte = static_cast<std::uint8_t>(Pick(256));
-                        resource.graphics[language] = {Pick(4),
+                            byte = static_cast<std::uint8_t>(m_random.Pick(256));
+                        resource.graphics[language] = {m_random.Pick(4),
                                                        CCfBlob(bytes.data(), static_cast<std::uint32_t>(bytes.size()))};
                     }
                 }
@@ -1064,22 +1176,22 @@ private:
         static constexpr std::uint32_t ids[] = {properties::Width,      properties::Visible, properties::BackColor,
                                                 properties::Font,       properties::Label,   properties::Thresholds,
                                                 properties::CurvedScale};
-        for (unsigned properties = Pick(4); properties > 0; --properties) {
-            StyleProperty& property = element.At(PickOf(ids));
-            if (depth < 3 && Chance(0.3)) {
-                for (unsigned parts = 1 + Pick(2); parts > 0; --parts)
-                    FillStyleElement(property.AddPart(PickOf(kPartTypes)), depth + 1);
-                if (Chance(0.2))
+        for (unsigned properties = m_random.Pick(4); properties > 0; --properties) {
+            StyleProperty& property = element.At(m_random.PickOf(ids));
+            if (depth < 3 && m_random.Chance(0.3)) {
+                for (unsigned parts = 1 + m_random.Pick(2); parts > 0; --parts)
+                    FillStyleElement(property.AddPart(m_random.PickOf(kPartTypes)), depth + 1);
+                if (m_random.Chance(0.2))
                     property.value = Value();
-            } else if (Chance(0.85)) {
+            } else if (m_random.Chance(0.85)) {
                 property.value = Value();
             }
         }
     }
 
-    std::mt19937 m_random;
-    const char* m_focus = "";
-    std::vector<std::string> m_troubles;
+    Random& m_random;
+    std::optional<Trouble> m_focus;
+    std::vector<Trouble> m_troubles;
     std::set<std::uint32_t> m_elementIds;
     unsigned m_elementCount = 0;
     std::vector<Script*> m_scripts;
@@ -1092,9 +1204,30 @@ private:
 /// Any value, to see that a failed write leaves it.
 const Bytes kOldBlob = U32(7);
 
-/// A write holds the invariant unless this gives a fault. Without a fault, `written` holds what it wrote, or nothing
-/// when it failed.
-std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::vector<std::string>& troubles,
+/// The records that say that a write refuses one of `troubles`.
+std::vector<std::string> Refusals(const std::vector<std::string>& records, const std::vector<Trouble>& troubles)
+{
+    std::vector<std::string> refusals;
+    for (const std::string& record : records) {
+        if (std::ranges::any_of(troubles, [&record](const Trouble& trouble) {
+                return record.find(trouble.record) != std::string::npos;
+            }))
+            refusals.push_back(record);
+    }
+    return refusals;
+}
+
+std::vector<std::string> Whats(const std::vector<Trouble>& troubles)
+{
+    std::vector<std::string> whats;
+    for (const Trouble& trouble : troubles)
+        whats.emplace_back(trouble.what);
+    return whats;
+}
+
+/// A write holds the invariant unless this gives a fault: it fails only with a record that refuses one of `troubles`.
+/// Without a fault, `written` holds what it wrote, or nothing when it failed.
+std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::vector<Trouble>& troubles,
                        std::optional<Bytes>& written)
 {
     Bytes bytes = kOldBlob;
@@ -1113,6 +1246,9 @@ std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::
         if (troubles.empty())
             return "a write failed with " + Hex(result) + ", though nothing in the host object calls for it:\n" +
                    Join(records);
+        if (Refusals(records, troubles).empty())
+            return "a write failed with " + Hex(result) + ", and no record says that it refuses " +
+                   Join(Whats(troubles)) + "but these:\n" + Join(records);
         return {};
     }
     if (!records.empty())
@@ -1140,24 +1276,24 @@ std::string CheckRead(const std::function<CfResult()>& read, const std::function
     return {};
 }
 
-class Case {
+class Case : public RandomCase {
 public:
-    Case(std::uint32_t seed, unsigned families) : m_seed(seed), m_families(families), m_maker(seed) {}
+    Case(std::uint32_t seed, unsigned families) : RandomCase(seed), m_families(families), m_maker(*this) {}
 
     /// Empty when the case holds the invariant; otherwise what went wrong, with the seed and the host objects.
     std::string Run()
     {
         std::string fault;
         const bool mixed = std::popcount(m_families) > 1;
-        for (unsigned rounds = mixed ? 1 + m_maker.Pick(2) : 1; fault.empty() && rounds > 0; --rounds) {
+        for (unsigned rounds = mixed ? 1 + Pick(2) : 1; fault.empty() && rounds > 0; --rounds) {
             std::vector<Family> families;
             for (const Family family : {kScreens, kStyles, kFaceplateTypes}) {
                 if ((m_families & family) != 0)
                     families.push_back(family);
             }
             m_maker.Forget();
-            m_made.clear();
-            switch (m_maker.PickOf(families)) {
+            m_steps.clear();
+            switch (PickOf(families)) {
             case kScreens:
                 m_maker.Plant(kScreenTroubles);
                 fault = ScreenRound(mixed);
@@ -1173,18 +1309,76 @@ public:
         }
         if (fault.empty())
             return {};
-        std::string text = "seed " + Name(m_seed) + ": " + fault + "\nThe host objects, as they were made:\n" + m_made;
+        std::string text = Told(fault, "The host objects, as they were made:");
         if (!m_maker.Troubles().empty())
-            text += "What in them a write may refuse:\n" + Join(m_maker.Troubles());
+            text += "What in them a write may refuse:\n" + Join(Whats(m_maker.Troubles()));
         return text;
     }
 
 private:
+    /// For a host object that holds no trouble, now and then one of `mishaps`; otherwise null.
+    template <class Object, std::size_t N>
+    const Mishap<Object>* MishapOf(const Mishap<Object> (&mishaps)[N])
+    {
+        return m_maker.Troubles().empty() && Chance(0.3) ? &mishaps[Pick(N)] : nullptr;
+    }
+
+    /// `CheckWrite` while `mishap`, if there is one, strikes: a preset getter or a hidden interface on every call, a
+    /// getter that identifies at one of its first three. It then fails only with a record that names what struck,
+    /// and a write that passes over a getter notes it. `struck` says whether it struck.
+    template <class Object>
+    std::string CheckWriteWith(const Mishap<Object>* mishap, const std::function<CfResult(Bytes&)>& write,
+                               std::optional<Bytes>& written, bool& struck)
+    {
+        struck = false;
+        if (mishap == nullptr)
+            return CheckWrite(write, m_maker.Troubles(), written);
+        const unsigned nth = mishap->preset || mishap->hidden ? Fault::EVERY : 1 + Pick(3);
+        std::string what = mishap->call;
+        if (mishap->hidden)
+            what += std::string(" hiding ") + mishap->Named();
+        else
+            what += nth == Fault::EVERY ? " failing" : " failing at call " + Name(nth);
+        m_steps.push_back("written with " + what);
+        std::vector<Trouble> troubles;
+        const auto misbehaving = [&](Bytes& bytes) {
+            std::optional<Fault> fault;
+            if (mishap->hidden)
+                fault.emplace(*mishap->hidden, nth, mishap->call);
+            else
+                fault.emplace(mishap->call, CF_R_FAILED, nth);
+            const CfResult result = write(bytes);
+            struck = fault->Matches() >= std::max(nth, 1U);
+            if (struck) {
+                // A record may say that a dynamic or a trigger lacks the interface of its type, as it names no
+                // interface.
+                troubles = {{mishap->call, mishap->Named()}};
+                if (mishap->hidden)
+                    troubles.push_back({mishap->call, "lacks the interface"});
+            }
+            return result;
+        };
+        if (std::string fault = CheckWrite(misbehaving, troubles, written); !fault.empty() || !struck || !written)
+            return fault;
+        if (!mishap->preset)
+            return "a write succeeded with " + what;
+        std::vector<std::string> notes;
+        {
+            TraceLog log(3);
+            Bytes again;
+            misbehaving(again);
+            notes = log.Take();
+        }
+        if (Refusals(notes, troubles).empty())
+            return "a write with " + what + " notes nothing of it:\n" + Join(notes);
+        return {};
+    }
+
     /// Onto the screen that the last round read back, at times.
     Ptr<Screen> NextScreen(bool grow)
     {
-        if (grow && m_last && m_maker.Chance(0.6)) {
-            m_made += "(the screen that the round before read back, with more)\n";
+        if (grow && m_last && Chance(0.6)) {
+            m_steps.emplace_back("(the screen that the round before read back, with more)");
             return std::exchange(m_last, nullptr);
         }
         return Hmi::Make<Screen>(m_types);
@@ -1194,12 +1388,16 @@ private:
     {
         const Ptr<Screen> screen = NextScreen(grow);
         m_maker.Fill(*screen);
-        m_made += Describe(*screen);
+        m_steps.push_back(Describe(*screen));
+        const Mishap<Screen>* mishap = MishapOf(kScreenMishaps);
         std::optional<Bytes> written;
-        if (std::string fault =
-                CheckWrite([&](Bytes& bytes) { return WriteScreen(*screen, bytes); }, m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteScreen(*screen, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*screen);
 
         Carried(*screen, m_maker.ExportedCodes());
         const auto back = Hmi::Make<Screen>(m_types);
@@ -1208,19 +1406,23 @@ private:
             !fault.empty())
             return fault;
         m_last = back;
-        return m_maker.Chance(0.4) ? Detour(*written, *back) : std::string();
+        return Chance(0.4) ? Detour(*written, *back) : std::string();
     }
 
     std::string StyleRound()
     {
         const auto style = Hmi::Make<Style>();
         m_maker.Fill(*style);
-        m_made += Describe(*style);
+        m_steps.push_back(Describe(*style));
+        const Mishap<Style>* mishap = MishapOf(kStyleMishaps);
         std::optional<Bytes> written;
-        if (std::string fault =
-                CheckWrite([&](Bytes& bytes) { return WriteStyle(*style, bytes); }, m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteStyle(*style, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*style);
         Carried(*style);
         const auto back = Hmi::Make<Style>();
         return CheckRead([&] { return ReadStyle(*written, *back); }, [&] { return Describe(*back); }, Describe(*style));
@@ -1232,12 +1434,16 @@ private:
         m_maker.Fill(*type);
         const Ptr<Screen> screen = NextScreen(grow);
         m_maker.Fill(*screen);
-        m_made += Describe(*type) + Describe(*screen);
+        m_steps.push_back(Describe(*type) + Describe(*screen));
+        const Mishap<Type>* mishap = MishapOf(kTypeMishaps);
         std::optional<Bytes> written;
-        if (std::string fault = CheckWrite([&](Bytes& bytes) { return WriteFaceplateType(*type, *screen, bytes); },
-                                           m_maker.Troubles(), written);
+        bool struck = false;
+        if (std::string fault = CheckWriteWith(
+                mishap, [&](Bytes& bytes) { return WriteFaceplateType(*type, *screen, bytes); }, written, struck);
             !fault.empty() || !written)
             return fault;
+        if (struck)
+            mishap->preset(*type);
         Carried(*type);
         Carried(*screen, m_maker.ExportedCodes());
         const auto backType = Hmi::Make<Type>();
@@ -1333,25 +1539,27 @@ private:
             edits.push_back(Edit::SecondScript);
         if (!targets.texts.empty())
             edits.push_back(Edit::SecondText);
-        const Edit edit = m_maker.PickOf(edits);
+        const Edit edit = PickOf(edits);
 
         std::string step;
         CfResult result = CF_SUCCESS;
         // What the host should hold after the edit, or else what it may hold as well.
         const std::string expected = Describe(back);
         std::optional<std::string> alternative;
+        // What the root's write must refuse, if anything.
+        std::vector<Trouble> refused;
         switch (edit) {
         case Edit::SecondValue: {
             // A look-up finds the first.
-            const auto [elementId, propertyId] = m_maker.PickOf(targets.values);
+            const auto [elementId, propertyId] = PickOf(targets.values);
             result = SetProperty(root, elementId, propertyId, CCfVariant(std::uint32_t{77777}));
             step = "SetScreenItemProperty(" + Name(elementId) + ", " + Name(propertyId) + ", 77777) without replace";
             break;
         }
         case Edit::SecondPart: {
             // The host read may keep either part, and says that it leaves the other.
-            const std::uint32_t parent = m_maker.PickOf(targets.parents);
-            const std::uint32_t id = 900 + m_maker.Pick(50);
+            const std::uint32_t parent = PickOf(targets.parents);
+            const std::uint32_t id = 900 + Pick(50);
             result = root->AddScreenItemPartWithNames(types::FontPart, nullptr, parent, kPart, nullptr, id);
             step = "AddScreenItemPartWithNames(" + Name(types::FontPart) + ", parent " + Name(parent) + ", property " +
                    Name(kPart) + ", " + Name(id) + ')';
@@ -1363,7 +1571,7 @@ private:
         }
         case Edit::UnnamedTagDynamic: {
             // On property 0 without a name, which no host property is: the host read says that it leaves it.
-            const std::uint32_t elementId = m_maker.PickOf(targets.elements);
+            const std::uint32_t elementId = PickOf(targets.elements);
             const auto record = Get(root, &Hoster::AddScreenItemDynamic, elementId, 0U);
             result = Hmi::Query<IGfxRdfTarv20TagDynamic2>(
                          Get(record, &IGfxRdfTarv20ScreenDynamicRecord::GetTagDynamic, std::uint8_t{1}))
@@ -1372,36 +1580,38 @@ private:
             break;
         }
         case Edit::SecondModule: {
-            const std::uint32_t id = targets.modules.empty() ? 0 : m_maker.PickOf(targets.modules);
+            const std::uint32_t id = targets.modules.empty() ? 0 : PickOf(targets.modules);
             Ptr<IGfxRdfBrenwickScriptModule> module;
             if (targets.modules.empty())
                 result = root->AddScriptModule(id, module.Put());
             if (Succeeded(result))
                 result = root->AddScriptModule(id, module.Put());
             step = "AddScriptModule(" + Name(id) + ')' + (targets.modules.empty() ? " twice" : "");
+            refused = {kRepeatedModuleId};
             break;
         }
         case Edit::SecondScript: {
-            const auto [moduleId, scriptId] = m_maker.PickOf(targets.scripts);
+            const auto [moduleId, scriptId] = PickOf(targets.scripts);
             Ptr<IGfxRdfBrenwickScript> script;
             result = root->AddScript(moduleId, scriptId, script.Put());
             step = "AddScript(" + Name(moduleId) + ", " + Name(scriptId) + ')';
+            refused = {kRepeatedScriptId};
             break;
         }
         case Edit::SecondText: {
-            const auto [id, language] = m_maker.PickOf(targets.texts);
+            const auto [id, language] = PickOf(targets.texts);
             result = root->AddTextResource(id, CCfString(L"again").GetString(), language);
             step = "AddTextResource(" + Name(id) + ", \"again\", " + Name(language) + ')';
+            refused = {kRepeatedText};
             break;
         }
         }
-        m_made += "read into a screen root, " + step + " answers " + Hex(result) + '\n';
+        m_steps.push_back("read into a screen root, " + step + " answers " + Hex(result));
         // An edit that is refused holds the invariant.
         if (Failed(result))
             return {};
 
         std::optional<Bytes> rewritten;
-        const std::vector<std::string> mayFail{"what only the object model holds"};
         if (std::string fault = CheckWrite(
                 [&](Bytes& bytes) {
                     CCfBlob blob = bytes.ToBlob();
@@ -1411,7 +1621,7 @@ private:
                     bytes = Bytes(blob);
                     return wrote;
                 },
-                mayFail, rewritten);
+                refused, rewritten);
             !fault.empty() || !rewritten)
             return fault.empty() ? std::string() : "the screen root: " + fault;
         switch (edit) {
@@ -1444,16 +1654,14 @@ private:
                    expected + (alternative ? "or\n" + *alternative : "");
         return {};
     }
-    const std::uint32_t m_seed;
     const unsigned m_families;
     Maker m_maker;
     const Ptr<TypeRepository> m_types = HostTypes();
-    std::string m_made;
     Ptr<Screen> m_last;
 };
 
 /// Every test ends by showing that the library has kept no host object.
-class RandomHostObjects : public testing::TestWithParam<unsigned> {
+class RandomHostObjects : public testing::TestWithParam<RandomFamily> {
 protected:
     ~RandomHostObjects() override { EXPECT_EQ(host::LiveObjects(), m_liveBefore); }
 
@@ -1464,25 +1672,13 @@ private:
 
 TEST_P(RandomHostObjects, HoldTheInvariant)
 {
-    RunRandomCases([this](std::uint32_t seed) { return Case(seed, GetParam()).Run(); });
+    RunRandomCases([this](std::uint32_t seed) { return Case(seed, GetParam().bits).Run(); });
 }
 
-std::string FamilyName(const testing::TestParamInfo<unsigned>& info)
-{
-    switch (info.param) {
-    case kScreens:
-        return "Screens";
-    case kStyles:
-        return "Styles";
-    case kFaceplateTypes:
-        return "FaceplateTypes";
-    default:
-        return "Everything";
-    }
-}
+constexpr RandomFamily kFamilies[] = {
+    {kScreens, "Screens"}, {kStyles, "Styles"}, {kFaceplateTypes, "FaceplateTypes"}, {kEverything, "Everything"}};
 
-INSTANTIATE_TEST_SUITE_P(, RandomHostObjects, testing::Values(kScreens, kStyles, kFaceplateTypes, kEverything),
-                         FamilyName);
+INSTANTIATE_TEST_SUITE_P(, RandomHostObjects, testing::ValuesIn(kFamilies), FamilyName);
 
 } // namespace
 } // namespace test::randomhost

@@ -1,7 +1,5 @@
 #include "tests/support/randomcases.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
 namespace test {
@@ -27,6 +25,24 @@ void RunRandomCases(const std::function<std::string(std::uint32_t seed)>& run)
             --faults;
         }
     }
+}
+
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+std::string RandomCase::Told(const std::string& fault, const std::string& heading) const
+{
+    return "seed " + std::to_string(m_seed) + ": " + fault + '\n' + heading + '\n' + Join(m_steps);
+}
+
+std::string FamilyName(const testing::TestParamInfo<RandomFamily>& info)
+{
+    return info.param.name;
 }
 
 } // namespace test

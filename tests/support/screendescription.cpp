@@ -78,9 +78,7 @@ std::string FunctionListsAndCalls(const Ptr<Screen>& screen)
     std::set<std::uint32_t> callIds;
     for (const auto& list : All(screen, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList)) {
         text += Describe(list);
-        std::uint32_t callId = 0;
-        for (CfResult result = list->GetFirstFunctionCall(&callId); Succeeded(result);
-             result = list->GetNextFunctionCall(&callId))
+        for (const std::uint32_t callId : CallIdsOf(list))
             callIds.insert(callId);
     }
     Ptr<IGfxRdfBrenwickFunctionCall> call;
@@ -103,32 +101,57 @@ std::string Describe(const Ptr<IGfxRDFProperty>& property)
 std::string Describe(const Ptr<IGfxRDFScreenItem>& item)
 {
     using I = IGfxRDFScreenItem;
-    return "item" + Fields(item, &I::GetElementId, &I::GetType) + Optional(item, &I::GetTypeName) + '\n' +
-           Children(item, &I::GetFirstProperty, &I::GetNextProperty, Describe);
+    return DescribeHead(item) + '\n' + Children(item, &I::GetFirstProperty, &I::GetNextProperty, Describe);
 }
 
 std::string Describe(const Ptr<IGfxRDFScreenItemPart>& part)
 {
-    using I = IGfxRDFScreenItemPart;
-    return "part" + Fields(part, &I::GetParentItem, &I::GetParentProperty) + Optional(part, &I::GetParentPropertyName) +
-           ' ' + Describe(Get(part, &I::GetScreenItemDescription));
+    return DescribeHead(part) + ' ' + Describe(Get(part, &IGfxRDFScreenItemPart::GetScreenItemDescription));
 }
 
 std::string Describe(const Ptr<IGfxRdfTarv20ScreenEventRecord>& event)
 {
-    using I = IGfxRdfTarv20ScreenEventRecord;
-    return "event" +
-           Fields(event, &I::GetScreenElementId, &I::GetPropertyId, &I::GetScreenEventId, &I::GetScreenEventType,
-                  &I::GetScreenEventName, &I::GetScreenEventHandler) +
-           '\n';
+    return DescribeHead(event) + Fields(event, &IGfxRdfTarv20ScreenEventRecord::GetScreenEventHandler) + '\n';
 }
 
 std::string Describe(const Ptr<Record>& record)
 {
-    return "dynamic" +
-           Fields(record, &Record::GetScreenElementId, &Record::GetPropertyId, &Record::GetName,
-                  &Record::GetValueConverter, &Record::GetDynamicType) +
-           DynamicOf(record);
+    return DescribeHead(record) + DynamicOf(record);
+}
+
+std::string DescribeHead(const Ptr<IGfxRDFScreenItem>& item)
+{
+    using I = IGfxRDFScreenItem;
+    return "item" + Fields(item, &I::GetElementId, &I::GetType) + Optional(item, &I::GetTypeName);
+}
+
+std::string DescribeHead(const Ptr<IGfxRDFScreenItemPart>& part)
+{
+    using I = IGfxRDFScreenItemPart;
+    return "part" + Fields(part, &I::GetParentItem, &I::GetParentProperty) + Optional(part, &I::GetParentPropertyName);
+}
+
+std::string DescribeHead(const Ptr<IGfxRdfTarv20ScreenEventRecord>& event)
+{
+    using I = IGfxRdfTarv20ScreenEventRecord;
+    return "event" + Fields(event, &I::GetScreenElementId, &I::GetPropertyId, &I::GetScreenEventId,
+                            &I::GetScreenEventType, &I::GetScreenEventName);
+}
+
+std::string DescribeHead(const Ptr<Record>& record)
+{
+    return "dynamic" + Fields(record, &Record::GetScreenElementId, &Record::GetPropertyId, &Record::GetName,
+                              &Record::GetValueConverter, &Record::GetDynamicType);
+}
+
+std::vector<std::uint32_t> CallIdsOf(const Ptr<IGfxRdfBrenwickFunctionList>& list)
+{
+    std::vector<std::uint32_t> ids;
+    std::uint32_t callId = 0;
+    for (CfResult result = list->GetFirstFunctionCall(&callId); Succeeded(result);
+         result = list->GetNextFunctionCall(&callId))
+        ids.push_back(callId);
+    return ids;
 }
 
 std::string DescribeItems(const Ptr<IGfxRDFScreenItemHoster>& root)

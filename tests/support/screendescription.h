@@ -6,6 +6,7 @@
 #include "tests/support/library.h"
 
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -14,6 +15,16 @@ std::string Describe(const Ptr<HmiGfx::IGfxRDFScreenItem>& item);
 std::string Describe(const Ptr<HmiGfx::IGfxRDFScreenItemPart>& part);
 std::string Describe(const Ptr<HmiGfx::IGfxRdfTarv20ScreenEventRecord>& event);
 std::string Describe(const Ptr<HmiGfx::IGfxRdfTarv20ScreenDynamicRecord>& record);
+
+/// The first line of each without what follows it, and without its line break: an item's properties, a part's
+/// description, an event's handler, a record's dynamic.
+std::string DescribeHead(const Ptr<HmiGfx::IGfxRDFScreenItem>& item);
+std::string DescribeHead(const Ptr<HmiGfx::IGfxRDFScreenItemPart>& part);
+std::string DescribeHead(const Ptr<HmiGfx::IGfxRdfTarv20ScreenEventRecord>& event);
+std::string DescribeHead(const Ptr<HmiGfx::IGfxRdfTarv20ScreenDynamicRecord>& record);
+
+/// The ids of the calls that the list runs, in its order.
+std::vector<std::uint32_t> CallIdsOf(const Ptr<HmiGfx::IGfxRdfBrenwickFunctionList>& list);
 
 std::string DescribeItems(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root);
 /// Of the function calls, those that a function list names.
