@@ -262,6 +262,21 @@ TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRe
                                               "PropertyInfo::SetTypeName", "Item::SetPropertyValueByName"}));
 }
 
+/// As a screen's read does, with the type's objects among them.
+TEST_F(HostFaceplateType, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
+{
+    const Bytes bytes = Written();
+    ASSERT_OK(Read(bytes));
+    const std::string whole = Describe(*type) + Describe(*screen);
+    const auto hidden =
+        HideEachInterfaceOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+    ExpectEachLackRecorded(hidden, whole);
+    std::set<std::string> queries;
+    for (const HiddenInterface& one : hidden)
+        queries.insert(one.className + "::" + one.interface);
+    EXPECT_THAT(queries, testing::IsSupersetOf({"Type::IHmiType2", "PropertyInfo::IHmiPropertyInfo"}));
+}
+
 TEST_F(HostFaceplateType, NamesTheCallThatFailedAndWhere)
 {
     const Bytes bytes = Written();

@@ -148,6 +148,17 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
     EXPECT_GT(failed.size(), 80U);
 }
 
+/// An object that does not answer the interface through which the read gives it content costs what it was to take,
+/// with a record that names the interface and where; but for those whose lack loses nothing.
+TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
+{
+    ASSERT_OK(Read(sampleFile));
+    const std::string whole = Describe(*screen);
+    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    ExpectEachLackRecorded(hidden, whole);
+    EXPECT_GT(hidden.size(), 30U);
+}
+
 TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
 {
     const auto failure = [](const std::string& operation, const std::string& where) {
