@@ -256,6 +256,9 @@ TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRe
             EXPECT_EQ(one.result, CF_R_FAILED);
         else
             EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
+        if (one.operation.starts_with("Create") || one.operation == "AddTagPropertyInfo") {
+            EXPECT_THAT(one.recordsWithoutIt, testing::Contains(RecordOfNothingCreated(one.operation)));
+        }
     }
     EXPECT_THAT(calls, testing::IsSupersetOf({"PropertyInfo::SetTagKind", "PropertyInfo::SetTagRef",
                                               "PropertyInfo::SetTagNumber", "PropertyInfo::SetTagDataType",

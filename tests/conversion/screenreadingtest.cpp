@@ -144,6 +144,9 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
         EXPECT_THAT(one.records, Contains(RecordOfFailed(one.operation)));
         EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
         EXPECT_EQ(one.content, one.contentWithoutIt);
+        if (one.operation.starts_with("Create") || one.operation.starts_with("GetOrCreate")) {
+            EXPECT_THAT(one.recordsWithoutIt, Contains(RecordOfNothingCreated(one.operation)));
+        }
     }
     EXPECT_GT(failed.size(), 80U);
 }

@@ -154,8 +154,10 @@ std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
         one.operation = call.operation;
         {
             const host::Fault nothing(name, CF_SUCCESS, 1);
+            TraceLog log(kUpToFailures);
             read();
             one.contentWithoutIt = describe();
+            one.recordsWithoutIt = log.Take();
         }
         {
             const host::Fault outOfMemory(name, CF_R_NO_MEMORY, 1);
@@ -174,6 +176,13 @@ testing::Matcher<std::string> RecordOfFailed(const std::string& operation)
 {
     using namespace testing;
     return AllOf(StartsWith("The host's I"), HasSubstr("::" + operation + " failed: 0x80000000 (CF_R_FAILED) (in "),
+                 EndsWith(")"));
+}
+
+testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operation)
+{
+    using namespace testing;
+    return AllOf(StartsWith("The host's I"), HasSubstr("::" + operation + " succeeded but handed out nothing (in "),
                  EndsWith(")"));
 }
 

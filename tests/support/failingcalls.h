@@ -22,8 +22,10 @@ struct FailedCall {
     /// Those of level 2.
     std::vector<std::string> records;
     std::string content;
-    /// When the same call does nothing either, but succeeds: what the read can lose by that call alone.
+    /// When the same call does nothing either, but succeeds: what the read can lose by that call alone, and the
+    /// records of level 2.
     std::string contentWithoutIt;
+    std::vector<std::string> recordsWithoutIt;
     /// When it answers that memory ran out, which fails every read.
     CfResult resultWhenMemoryRunsOut = CF_SUCCESS;
 };
@@ -37,6 +39,9 @@ std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
 /// The record of a host call that failed with `CF_R_FAILED`, named by its interface and its `operation`, and where
 /// the read stood.
 testing::Matcher<std::string> RecordOfFailed(const std::string& operation);
+
+/// The record of a host call that succeeded but handed out nothing.
+testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operation);
 
 /// What a read gives when one object of the host does not answer an interface the first time it is asked for it.
 struct HiddenInterface {
