@@ -159,7 +159,7 @@ TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     const std::string whole = Describe(*screen);
     const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
     ExpectEachLackRecorded(hidden, whole);
-    EXPECT_GT(hidden.size(), 30U);
+    EXPECT_GT(hidden.size(), 50U);
 }
 
 TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)

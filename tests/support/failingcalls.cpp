@@ -4,6 +4,7 @@
 #include "host/host.h"
 #include "tests/support/tracelog.h"
 
+#include <map>
 #include <set>
 
 namespace test {
@@ -195,20 +196,27 @@ std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult(
         read();
         calls = log.Calls();
     }
-    std::set<std::pair<std::string, CfUUID>> seen;
-    std::vector<HiddenInterface> hidden;
+    // In the order in which they were first asked, with how often.
+    std::vector<std::pair<std::string, CfUUID>> queries;
+    std::map<std::pair<std::string, CfUUID>, unsigned> asked;
     for (const host::CallLog::Call& call : calls) {
-        if (call.interfaceId == CfUUID{} || !seen.emplace(call.className, call.interfaceId).second)
-            continue;
-        HiddenInterface& one = hidden.emplace_back();
-        one.className = call.className;
-        one.interface = InterfaceName(call.interfaceId);
-        one.interfaceId = call.interfaceId;
-        const host::Fault fault(call.interfaceId, 1, call.className);
-        TraceLog log(kUpToFailures);
-        one.result = read();
-        one.records = log.Take();
-        one.content = describe();
+        if (call.interfaceId != CfUUID{} && ++asked[{call.className, call.interfaceId}] == 1)
+            queries.emplace_back(call.className, call.interfaceId);
+    }
+    std::vector<HiddenInterface> hidden;
+    for (const auto& query : queries) {
+        for (const unsigned nth : std::set{1U, asked[query]}) {
+            HiddenInterface& one = hidden.emplace_back();
+            one.className = query.first;
+            one.interface = InterfaceName(query.second);
+            one.interfaceId = query.second;
+            one.nth = nth;
+            const host::Fault fault(query.second, nth, query.first);
+            TraceLog log(kUpToFailures);
+            one.result = read();
+            one.records = log.Take();
+            one.content = describe();
+        }
     }
     return hidden;
 }
@@ -228,7 +236,7 @@ void ExpectEachLackRecorded(const std::vector<HiddenInterface>& hidden, const st
     const std::string withoutScripts = "ScriptSupport::IHmiScriptSupport";
     for (const HiddenInterface& one : hidden) {
         const std::string query = one.className + "::" + one.interface;
-        SCOPED_TRACE(query);
+        SCOPED_TRACE(query + " the " + std::to_string(one.nth) + ". time");
         EXPECT_FALSE(one.interface.empty()) << one.interfaceId.data1;
         if (losesNothing.contains(query))
             EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, whole));

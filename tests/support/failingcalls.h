@@ -50,6 +50,8 @@ struct HiddenInterface {
     /// "IHmiScreenObject"; empty for an interface that `Hmi` does not declare.
     std::string interface;
     CfUUID interfaceId{};
+    /// Of the times that objects of the class were asked for it.
+    unsigned nth = 1;
     CfResult result = CF_SUCCESS;
     /// Those of level 2.
     std::vector<std::string> records;
@@ -57,7 +59,8 @@ struct HiddenInterface {
 };
 
 /// Reads once with a `host::CallLog`, and then again for each interface that the read or the host asked an object
-/// of a class for, as the first object of that class to be asked does not answer it.
+/// of a class for, as the object does not answer it the first time that one of the class is asked, and again the
+/// last time.
 std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult()>& read,
                                                    const std::function<std::string()>& describe);
 
