@@ -162,6 +162,35 @@ TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     EXPECT_GT(hidden.size(), 50U);
 }
 
+TEST_F(ScreenReading, NamesTheInterfaceThatAnObjectLacksAndWhere)
+{
+    const auto lacking = [](const std::string& interface, const std::string& where) {
+        return "The host's object does not answer " + interface + " (in " + where + ")";
+    };
+    const struct {
+        CfUUID interfaceId;
+        const char* className;
+        std::string record;
+    } cases[] = {
+        {IHmiScreenObject::IID, "Item", lacking("IHmiScreenObject", "screen item 1")},
+        {IHmiEvent2::IID, "Event", lacking("IHmiEvent2", "event 1018 of the screen")},
+        {IHmiProperty2::IID, "Property", lacking("IHmiProperty2", "part 109")},
+        {IHmiScriptModule2::IID, "ScriptModule", lacking("IHmiScriptModule2", "script module 1")},
+        {IHmiValueConverterStorage::IID, "Screen", lacking("IHmiValueConverterStorage", "the screen")},
+    };
+    for (const auto& [interfaceId, className, record] : cases) {
+        const Fault fault(interfaceId, 1, className);
+        TraceLog log(2);
+        Read(sampleFile);
+        EXPECT_THAT(log.Take(), Contains(record)) << className;
+    }
+    const Fault nothing("CreateDynamic", CF_SUCCESS, 1);
+    TraceLog log(2);
+    Read(sampleFile);
+    EXPECT_THAT(log.Take(), ElementsAre("The host's IHmiProperty2::CreateDynamic succeeded but handed out nothing (in "
+                                        "dynamic of type 1 of property 101 of the screen)"));
+}
+
 TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
 {
     const auto failure = [](const std::string& operation, const std::string& where) {
