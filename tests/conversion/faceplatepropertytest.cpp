@@ -135,7 +135,9 @@ TEST_F(FaceplateProperty, WhatCannotBeAddedUsesAnIdOnlyWhenTheHostWasAsked)
     const Fault noItem("AddPropertyInfo", CF_SUCCESS);
     EXPECT_EQ(Add(item), CF_R_FAILED);
     EXPECT_EQ(nextId, kFirstId + 3);
-    EXPECT_THAT(log.Take(), ElementsAre("The host's IHmiType2::AddTagPropertyInfo failed: 0x80000013 "
+    EXPECT_THAT(log.Take(), ElementsAre("The host's object does not answer IHmiType2",
+                                        "The host's object does not answer IHmiPropertyInfo",
+                                        "The host's IHmiType2::AddTagPropertyInfo failed: 0x80000013 "
                                         "(CF_R_NOT_SUPPORTED)"));
 }
 

@@ -258,10 +258,28 @@ TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRe
             EXPECT_EQ(one.result, CF_R_FAILED);
         else
             EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
+        if (one.operation.starts_with("Create") || one.operation == "AddTagPropertyInfo") {
+            EXPECT_THAT(one.recordsWithoutIt, testing::Contains(RecordOfNothingCreated(one.operation)));
+        }
     }
     EXPECT_THAT(calls, testing::IsSupersetOf({"PropertyInfo::SetTagKind", "PropertyInfo::SetTagRef",
                                               "PropertyInfo::SetTagNumber", "PropertyInfo::SetTagDataType",
                                               "PropertyInfo::SetTypeName", "Item::SetPropertyValueByName"}));
+}
+
+/// As a screen's read does, with the type's objects among them.
+TEST_F(HostFaceplateType, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
+{
+    const Bytes bytes = Written();
+    ASSERT_OK(Read(bytes));
+    const std::string whole = Describe(*type) + Describe(*screen);
+    const auto hidden =
+        HideEachInterfaceOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+    ExpectEachLackRecorded(hidden, whole);
+    std::set<std::string> queries;
+    for (const HiddenInterface& one : hidden)
+        queries.insert(one.className + "::" + one.interface);
+    EXPECT_THAT(queries, testing::IsSupersetOf({"Type::IHmiType2", "PropertyInfo::IHmiPropertyInfo"}));
 }
 
 TEST_F(HostFaceplateType, NamesTheCallThatFailedAndWhere)

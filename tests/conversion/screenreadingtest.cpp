@@ -144,8 +144,51 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
         EXPECT_THAT(one.records, Contains(RecordOfFailed(one.operation)));
         EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
         EXPECT_EQ(one.content, one.contentWithoutIt);
+        if (one.operation.starts_with("Create") || one.operation.starts_with("GetOrCreate")) {
+            EXPECT_THAT(one.recordsWithoutIt, Contains(RecordOfNothingCreated(one.operation)));
+        }
     }
     EXPECT_GT(failed.size(), 80U);
+}
+
+/// An object that does not answer the interface through which the read gives it content costs what it was to take,
+/// with a record that names the interface and where; but for those whose lack loses nothing.
+TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
+{
+    ASSERT_OK(Read(sampleFile));
+    const std::string whole = Describe(*screen);
+    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    ExpectEachLackRecorded(hidden, whole);
+    EXPECT_GT(hidden.size(), 50U);
+}
+
+TEST_F(ScreenReading, NamesTheInterfaceThatAnObjectLacksAndWhere)
+{
+    const auto lacking = [](const std::string& interface, const std::string& where) {
+        return "The host's object does not answer " + interface + " (in " + where + ")";
+    };
+    const struct {
+        CfUUID interfaceId;
+        const char* className;
+        std::string record;
+    } cases[] = {
+        {IHmiScreenObject::IID, "Item", lacking("IHmiScreenObject", "screen item 1")},
+        {IHmiEvent2::IID, "Event", lacking("IHmiEvent2", "event 1018 of the screen")},
+        {IHmiProperty2::IID, "Property", lacking("IHmiProperty2", "part 109")},
+        {IHmiScriptModule2::IID, "ScriptModule", lacking("IHmiScriptModule2", "script module 1")},
+        {IHmiValueConverterStorage::IID, "Screen", lacking("IHmiValueConverterStorage", "the screen")},
+    };
+    for (const auto& [interfaceId, className, record] : cases) {
+        const Fault fault(interfaceId, 1, className);
+        TraceLog log(2);
+        Read(sampleFile);
+        EXPECT_THAT(log.Take(), Contains(record)) << className;
+    }
+    const Fault nothing("CreateDynamic", CF_SUCCESS, 1);
+    TraceLog log(2);
+    Read(sampleFile);
+    EXPECT_THAT(log.Take(), ElementsAre("The host's IHmiProperty2::CreateDynamic succeeded but handed out nothing (in "
+                                        "dynamic of type 1 of property 101 of the screen)"));
 }
 
 TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)

@@ -372,6 +372,23 @@ TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWitho
     EXPECT_THAT(calls, testing::IsSupersetOf(optional));
 }
 
+TEST(RdfToStyle, RecordsAStyleThatLacksTheInterfaceOfItsKind)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    auto style = Hmi::Make<Style>();
+    const auto hidden = HideEachInterfaceOnce(
+        [&] {
+            style = Hmi::Make<Style>();
+            return ReadStyle(bytes, *style);
+        },
+        [&] { return Describe(*style); });
+    for (const HiddenInterface& one : hidden) {
+        SCOPED_TRACE(one.className + " without " + one.interface);
+        EXPECT_THAT(one.records, testing::Contains(RecordOfLacking(one.interface)));
+    }
+    EXPECT_FALSE(hidden.empty());
+}
+
 TEST(RdfToStyle, FailsWhenTheHostCreatesNothing)
 {
     const Bytes bytes = Written(*SampleStyle());

@@ -1,8 +1,10 @@
 #include "tests/support/failingcalls.h"
 
+#include "hmi/hmi.h"
 #include "host/host.h"
 #include "tests/support/tracelog.h"
 
+#include <map>
 #include <set>
 
 namespace test {
@@ -14,6 +16,121 @@ bool GivesContent(std::string_view operation)
 {
     return operation.starts_with("Set") || operation.starts_with("Add") || operation.starts_with("Create") ||
            operation.starts_with("GetOrCreate");
+}
+
+/// "IHmiScreenObject" of its id; empty for one that `HmiGfx` does not declare.
+std::string InterfaceName(const CfUUID& id)
+{
+    using namespace HmiGfx;
+#define NAME_OF(Interface)         \
+    {                              \
+        Interface::IID, #Interface \
+    }
+    static const std::pair<CfUUID, const char*> names[] = {
+        NAME_OF(IGfxSomProcessor),
+        NAME_OF(IHmiAcyclicTrigger),
+        NAME_OF(IHmiAcyclicTrigger2),
+        NAME_OF(IHmiCallParameter),
+        NAME_OF(IHmiCollection),
+        NAME_OF(IHmiConfigReader),
+        NAME_OF(IHmiCyclicTrigger),
+        NAME_OF(IHmiCyclicTrigger2),
+        NAME_OF(IHmiDynamic),
+        NAME_OF(IHmiEvent),
+        NAME_OF(IHmiEvent2),
+        NAME_OF(IHmiEventAction),
+        NAME_OF(IHmiFlashingDynamic),
+        NAME_OF(IHmiFlashingDynamic2),
+        NAME_OF(IHmiFontResource),
+        NAME_OF(IHmiFunctionCall),
+        NAME_OF(IHmiFunctionCall2),
+        NAME_OF(IHmiFunctionList),
+        NAME_OF(IHmiFunctionList2),
+        NAME_OF(IHmiFunctionListAction),
+        NAME_OF(IHmiFunctionParameter),
+        NAME_OF(IHmiGraphicResource),
+        NAME_OF(IHmiLocalArrayTag),
+        NAME_OF(IHmiLocalArrayTag2),
+        NAME_OF(IHmiLocalArrayTagMember),
+        NAME_OF(IHmiLocalArrayTagMember2),
+        NAME_OF(IHmiLocalEnumerationTag),
+        NAME_OF(IHmiLocalEnumerationTag2),
+        NAME_OF(IHmiLocalEnumerationTagMember),
+        NAME_OF(IHmiLocalEnumerationTagMember2),
+        NAME_OF(IHmiLocalSimpleTag),
+        NAME_OF(IHmiLocalSimpleTag2),
+        NAME_OF(IHmiLocalSimpleTagMember),
+        NAME_OF(IHmiLocalSimpleTagMember2),
+        NAME_OF(IHmiLocalStructureTag),
+        NAME_OF(IHmiLocalStructureTag2),
+        NAME_OF(IHmiLocalStructureTagMember),
+        NAME_OF(IHmiLocalStructureTagMember2),
+        NAME_OF(IHmiLocalTag),
+        NAME_OF(IHmiLocalTagContainer),
+        NAME_OF(IHmiLocalTagLoggingEntry),
+        NAME_OF(IHmiLocalTagMember),
+        NAME_OF(IHmiLocalTagStorage),
+        NAME_OF(IHmiLocalTagThreshold),
+        NAME_OF(IHmiMappingTable),
+        NAME_OF(IHmiMappingTable2),
+        NAME_OF(IHmiProperty),
+        NAME_OF(IHmiProperty2),
+        NAME_OF(IHmiPropertyInfo),
+        NAME_OF(IHmiPropertyLinkDynamic),
+        NAME_OF(IHmiPropertyLinkDynamic2),
+        NAME_OF(IHmiRangeMappingEntry),
+        NAME_OF(IHmiResourceEntry),
+        NAME_OF(IHmiResourceLibrary),
+        NAME_OF(IHmiResourceListDynamic2),
+        NAME_OF(IHmiScreen),
+        NAME_OF(IHmiScreen2),
+        NAME_OF(IHmiScreenItem),
+        NAME_OF(IHmiScreenItemPart),
+        NAME_OF(IHmiScreenItemPartCollection),
+        NAME_OF(IHmiScreenObject),
+        NAME_OF(IHmiScript),
+        NAME_OF(IHmiScript2),
+        NAME_OF(IHmiScriptAction),
+        NAME_OF(IHmiScriptDynamic),
+        NAME_OF(IHmiScriptDynamic2),
+        NAME_OF(IHmiScriptModule),
+        NAME_OF(IHmiScriptModule2),
+        NAME_OF(IHmiScriptSupport),
+        NAME_OF(IHmiSimpleMappingEntry),
+        NAME_OF(IHmiStyle),
+        NAME_OF(IHmiStyle2),
+        NAME_OF(IHmiStyleItem),
+        NAME_OF(IHmiStyleItem2),
+        NAME_OF(IHmiStylePart),
+        NAME_OF(IHmiStylePart2),
+        NAME_OF(IHmiStyleProperty),
+        NAME_OF(IHmiStyleProperty2),
+        NAME_OF(IHmiSystemEventTrigger),
+        NAME_OF(IHmiSystemEventTrigger2),
+        NAME_OF(IHmiTagDynamic),
+        NAME_OF(IHmiTagDynamic2),
+        NAME_OF(IHmiTagPropertyInfo),
+        NAME_OF(IHmiTagTrigger),
+        NAME_OF(IHmiTagTrigger2),
+        NAME_OF(IHmiTextResource),
+        NAME_OF(IHmiTrigger),
+        NAME_OF(IHmiType),
+        NAME_OF(IHmiType2),
+        NAME_OF(IHmiTypeProcessor),
+        NAME_OF(IHmiTypeRepository),
+        NAME_OF(IHmiValueConverter),
+        NAME_OF(IHmiValueConverter2),
+        NAME_OF(IHmiValueConverterContainer),
+        NAME_OF(IHmiValueConverterStorage),
+        NAME_OF(IHmiValueParameter),
+        NAME_OF(IHmiVariantCollection),
+    };
+#undef NAME_OF
+    for (const auto& [interfaceId, name] : names) {
+        if (interfaceId == id)
+            return name;
+    }
+    return {};
 }
 
 } // namespace
@@ -38,8 +155,10 @@ std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
         one.operation = call.operation;
         {
             const host::Fault nothing(name, CF_SUCCESS, 1);
+            TraceLog log(kUpToFailures);
             read();
             one.contentWithoutIt = describe();
+            one.recordsWithoutIt = log.Take();
         }
         {
             const host::Fault outOfMemory(name, CF_R_NO_MEMORY, 1);
@@ -59,6 +178,75 @@ testing::Matcher<std::string> RecordOfFailed(const std::string& operation)
     using namespace testing;
     return AllOf(StartsWith("The host's I"), HasSubstr("::" + operation + " failed: 0x80000000 (CF_R_FAILED) (in "),
                  EndsWith(")"));
+}
+
+testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operation)
+{
+    using namespace testing;
+    return AllOf(StartsWith("The host's I"), HasSubstr("::" + operation + " succeeded but handed out nothing (in "),
+                 EndsWith(")"));
+}
+
+std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult()>& read,
+                                                   const std::function<std::string()>& describe)
+{
+    std::vector<host::CallLog::Call> calls;
+    {
+        const host::CallLog log;
+        read();
+        calls = log.Calls();
+    }
+    // In the order in which they were first asked, with how often.
+    std::vector<std::pair<std::string, CfUUID>> queries;
+    std::map<std::pair<std::string, CfUUID>, unsigned> asked;
+    for (const host::CallLog::Call& call : calls) {
+        if (call.interfaceId != CfUUID{} && ++asked[{call.className, call.interfaceId}] == 1)
+            queries.emplace_back(call.className, call.interfaceId);
+    }
+    std::vector<HiddenInterface> hidden;
+    for (const auto& query : queries) {
+        for (const unsigned nth : std::set{1U, asked[query]}) {
+            HiddenInterface& one = hidden.emplace_back();
+            one.className = query.first;
+            one.interface = InterfaceName(query.second);
+            one.interfaceId = query.second;
+            one.nth = nth;
+            const host::Fault fault(query.second, nth, query.first);
+            TraceLog log(kUpToFailures);
+            one.result = read();
+            one.records = log.Take();
+            one.content = describe();
+        }
+    }
+    return hidden;
+}
+
+testing::Matcher<std::string> RecordOfLacking(const std::string& interface)
+{
+    using namespace testing;
+    return AllOf(StartsWith("The host's object does not answer " + interface + " (in "), EndsWith(")"));
+}
+
+void ExpectEachLackRecorded(const std::vector<HiddenInterface>& hidden, const std::string& whole)
+{
+    using namespace testing;
+    // Asked for once the tag is added, and the answer goes unused.
+    const std::set<std::string> losesNothing = {"LocalTag::IHmiLocalTag"};
+    const std::set<std::string> created = {"SomProcessor::IGfxSomProcessor", "ScriptModule::IHmiScriptModule"};
+    const std::string withoutScripts = "ScriptSupport::IHmiScriptSupport";
+    for (const HiddenInterface& one : hidden) {
+        const std::string query = one.className + "::" + one.interface;
+        SCOPED_TRACE(query + " the " + std::to_string(one.nth) + ". time");
+        EXPECT_FALSE(one.interface.empty()) << one.interfaceId.data1;
+        if (losesNothing.contains(query))
+            EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, whole));
+        else if (created.contains(query))
+            EXPECT_THAT(one.records, Contains(StartsWith("Cannot create CLSID_")));
+        else if (query == withoutScripts)
+            EXPECT_EQ(std::make_tuple(one.result, one.records.size()), std::make_tuple(CF_SUCCESS, 0U));
+        else
+            EXPECT_THAT(one.records, Contains(RecordOfLacking(one.interface)));
+    }
 }
 
 } // namespace test

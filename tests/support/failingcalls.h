@@ -3,6 +3,7 @@
 // A read with each of the host's calls that give it content failing in turn.
 
 #include "cordane/result.h"
+#include "cordane/unknown.h"
 
 #include <gmock/gmock.h>
 
@@ -21,8 +22,10 @@ struct FailedCall {
     /// Those of level 2.
     std::vector<std::string> records;
     std::string content;
-    /// When the same call does nothing either, but succeeds: what the read can lose by that call alone.
+    /// When the same call does nothing either, but succeeds: what the read can lose by that call alone, and the
+    /// records of level 2.
     std::string contentWithoutIt;
+    std::vector<std::string> recordsWithoutIt;
     /// When it answers that memory ran out, which fails every read.
     CfResult resultWhenMemoryRunsOut = CF_SUCCESS;
 };
@@ -36,5 +39,38 @@ std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
 /// The record of a host call that failed with `CF_R_FAILED`, named by its interface and its `operation`, and where
 /// the read stood.
 testing::Matcher<std::string> RecordOfFailed(const std::string& operation);
+
+/// The record of a host call that succeeded but handed out nothing.
+testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operation);
+
+/// What a read gives when one object of the host does not answer an interface the first time it is asked for it.
+struct HiddenInterface {
+    /// As a `host::Fault` names the class: "Item".
+    std::string className;
+    /// "IHmiScreenObject"; empty for an interface that `Hmi` does not declare.
+    std::string interface;
+    CfUUID interfaceId{};
+    /// Of the times that objects of the class were asked for it.
+    unsigned nth = 1;
+    CfResult result = CF_SUCCESS;
+    /// Those of level 2.
+    std::vector<std::string> records;
+    std::string content;
+};
+
+/// Reads once with a `host::CallLog`, and then again for each interface that the read or the host asked an object
+/// of a class for, as the object does not answer it the first time that one of the class is asked, and again the
+/// last time.
+std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult()>& read,
+                                                   const std::function<std::string()>& describe);
+
+/// The record of an object that does not answer `interface`, and where the read stood.
+testing::Matcher<std::string> RecordOfLacking(const std::string& interface);
+
+/// That a read of a screen, alone or with a faceplate type, wrote that record for each of `hidden`; but for the lacks
+/// that lose nothing, after which it made `whole`, and for those that the host answers for itself: a class that it
+/// cannot make through `CfCreateInstance`, which has a record of its own, and a host without script support, which
+/// takes no modules.
+void ExpectEachLackRecorded(const std::vector<HiddenInterface>& hidden, const std::string& whole);
 
 } // namespace test

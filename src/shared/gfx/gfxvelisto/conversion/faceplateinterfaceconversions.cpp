@@ -109,7 +109,7 @@ CfResult ReadItemProperty(const CRdfTarv20FaceplateProperty& property, IHmiType&
 CfResult ReadTagProperty(const CRdfTarv20FaceplateTagProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,
                          IHmiPropertyInfo*& hmiPropertyInfo)
 {
-    const auto hmiType2 = Hmi::Query<IHmiType2>(&hmiType);
+    const auto hmiType2 = Hmi::Expect<IHmiType2>(&hmiType);
     if (!hmiType2)
         return CF_R_FAILED;
     const CCfString name = ToCf(property.Name);
@@ -122,10 +122,9 @@ CfResult ReadTagProperty(const CRdfTarv20FaceplateTagProperty& property, IHmiTyp
     Hmi::Call<&IHmiTagPropertyInfo::SetTagRef>(tagInfo, ToCf(property.TagReference).Get());
     Hmi::Call<&IHmiTagPropertyInfo::SetTagDataType>(tagInfo, property.DataType);
 
-    Hmi::CSimpleHmiPtr<IHmiPropertyInfo> info;
-    const CfResult result = Hmi::Query(tagInfo, info);
+    auto info = Hmi::Expect<IHmiPropertyInfo>(tagInfo);
     hmiPropertyInfo = info.Detach();
-    return result;
+    return hmiPropertyInfo != nullptr ? CF_SUCCESS : CF_R_NO_INTERFACE;
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 // apart from one that has nothing to give: the records of both are written here, and the innermost
 // `ValueCheck` fails for what the write cannot do without. A write calls an operation without an out pointer
 // at its end directly, inside `Ignore`; a read calls every operation that gives the host content through `Call`,
-// which names it in a record when it fails.
+// which names it in a record when it fails, and asks with `Expect` for each interface that it gives content
+// through, which names that when the object does not answer it.
 
 #include "gfxvelisto/holders.h"
 #include "gfxvelisto/object.h"
@@ -204,6 +205,16 @@ inline constexpr auto kOperationName = [] {
     Trace::Write(Trace::kFailure, "The host's %1 failed: 0x%2:X (%3)", operation, result, CfErrorInfoGetText(result));
 }
 
+[[gnu::cold]] inline void ReportNothingCreated(const char* operation) noexcept
+{
+    Trace::Write(Trace::kFailure, "The host's %1 succeeded but handed out nothing", operation);
+}
+
+[[gnu::cold]] inline void ReportLacking(const char* interface) noexcept
+{
+    Trace::Write(Trace::kFailure, "The host's object does not answer %1", interface);
+}
+
 /// `place()` gives the holder that the record names, or none; it is called only to write the record.
 template <auto operation, class... Arguments>
 CfResult Call(const auto& place, const auto& object, Arguments&&... arguments)
@@ -316,13 +327,29 @@ CfResult CallIn(const auto& place, const auto& object, Arguments&&... arguments)
 }
 
 /// The same for an operation that hands out what it creates through an out pointer at its end, with `arguments`
-/// before that. Gives what the host handed out, which is empty when it handed out nothing.
+/// before that. Gives what the host handed out, which is empty when it handed out nothing; when it succeeded all
+/// the same, a level-2 record says so, as "The host's IHmiProperty2::CreateDynamic succeeded but handed out
+/// nothing".
 template <auto operation>
 detail::OutOf<decltype(operation)> Create(const auto& object, auto... arguments)
 {
     detail::OutOf<decltype(operation)> created;
-    Call<operation>(object, arguments..., created.Put());
+    if (Succeeded(Call<operation>(object, arguments..., created.Put())) && !created) [[unlikely]]
+        detail::ReportNothingCreated(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data());
     return created;
+}
+
+/// The object's `Interface`, which a read has to give content through: null, with a level-2 record that names
+/// the interface, as "The host's object does not answer IHmiScreenObject", and ends with where the read stands,
+/// when the object does not answer it. No object writes no record, since what handed out none has written its
+/// own.
+template <class Interface>
+[[gnu::always_inline]] inline CSimpleHmiPtr<Interface> Expect(const auto& object)
+{
+    auto answer = Query<Interface>(object);
+    if (!answer && object != nullptr) [[unlikely]]
+        detail::ReportLacking(detail::kInterfaceName<Interface>.data());
+    return answer;
 }
 
 /// A host collection for a range-for:

@@ -1,6 +1,7 @@
 #include "file/rdffwfilestyle.h"
 
 #include "conversion/hmistyletordf.h"
+#include "conversion/hostcalls.h"
 #include "conversion/rdfstyletohmi.h"
 #include "gfxvelisto/object.h"
 #include "rdf/catalog/writers.h"
@@ -15,7 +16,10 @@ CfResult CRdfFwFileStyle::SetStyle(HmiGfx::IHmiStyle& style)
 
 CfResult CRdfFwFileStyle::GetStyle(HmiGfx::IHmiStyle& style) const
 {
-    const auto writable = Hmi::Query<HmiGfx::IHmiStyle2>(&style);
+    const auto writable = [&] {
+        const Where here(Place::Kind::Style, 0);
+        return Hmi::Expect<HmiGfx::IHmiStyle2>(&style);
+    }();
     if (!writable)
         return CF_SUCCESS;
     CfResult first = CF_SUCCESS;

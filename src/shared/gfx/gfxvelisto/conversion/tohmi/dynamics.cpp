@@ -68,11 +68,12 @@ void Fill(const CRdfTarv20ResourceListDynamic& source, IHmiResourceListDynamic2&
                                       ToCf(CRdfFwSRef{.Type = CRdfFwSRefType::Id, .Id = source.ResourceList}).Get());
 }
 
-/// Does nothing when there is no source of this kind, or the host's object lacks the kind's interface.
+/// Does nothing when there is no source of this kind, or the host's object lacks the kind's interface, which
+/// `Expect` records.
 template <class Interface>
 void FillAs(const auto* source, const auto& object)
 {
-    if (const auto target = source != nullptr ? Hmi::Query<Interface>(object) : nullptr)
+    if (const auto target = source != nullptr ? Hmi::Expect<Interface>(object) : nullptr)
         Fill(*source, *target);
 }
 
@@ -102,13 +103,16 @@ void AttachValueConverter(const CRdfFwVantorID& converterId, IHmiDynamic& dynami
 
 void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) const
 {
-    const auto storage = Hmi::Query<IHmiValueConverterStorage>(&screen);
+    const auto storage = ExpectOfScreen<IHmiValueConverterStorage>(&screen);
     for (const CRdfTarv20ScreenDynamicRecord* record : catalog.Dynamics.GetRecords().Entities()) {
-        const Ptr<IHmiProperty2> property = FindProperty(*record);
-        if (!property)
+        const Ptr<IHmiProperty> found = FindProperty(*record);
+        if (!found)
             continue;
         const RecordPlace place(catalog, *record);
         const Where here(Place::Kind::Dynamic, record->DynamicType);
+        const auto property = Hmi::Expect<IHmiProperty2>(found);
+        if (!property)
+            continue;
         const auto dynamic = Hmi::Create<&IHmiProperty2::CreateDynamic>(property, record->DynamicType);
         if (!dynamic)
             continue;
@@ -118,12 +122,12 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
         FillAs<IHmiFlashingDynamic2>(record->FlashingDynamic.Get(), dynamic);
         FillAs<IHmiPropertyLinkDynamic2>(record->PropertyLinkDynamic.Get(), dynamic);
         FillAs<IHmiResourceListDynamic2>(record->ResourceListDynamic.Get(), dynamic);
-        if (const auto scripted = record->ScriptDynamic ? Hmi::Query<IHmiScriptDynamic2>(dynamic) : nullptr)
+        if (const auto scripted = record->ScriptDynamic ? Hmi::Expect<IHmiScriptDynamic2>(dynamic) : nullptr)
             ProcessScriptDynamic(*record->ScriptDynamic, *scripted, screen);
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiProperty2> CRdfScreenToHmi::FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const
+Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const
 {
     const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
     if (!object) {
@@ -133,8 +137,7 @@ Hmi::CSimpleHmiPtr<IHmiProperty2> CRdfScreenToHmi::FindProperty(const CRdfTarv20
         return nullptr;
     }
     const CCfString name = ToCf(record.Name.Text);
-    const auto property =
-        Hmi::Query<IHmiProperty2>(GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, name));
+    auto property = GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, name);
     if (!property) {
         // Such as the property 0 without a name, which no host has.
         if (name.IsEmpty())

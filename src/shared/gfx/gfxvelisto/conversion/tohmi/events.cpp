@@ -40,11 +40,14 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
 {
     FunctionListIndex index(catalog);
     for (const CRdfTarv20ScreenEventRecord* record : catalog.Events.GetRecords().Entities()) {
-        const Ptr<IHmiEvent2> event = FindEvent(*record);
-        if (!event)
+        const Ptr<IHmiEvent> found = FindEvent(*record);
+        if (!found)
             continue;
         const RecordPlace place(catalog, *record);
         const Where here(Place::Kind::Event, record->ScreenEventId);
+        const auto event = Hmi::Expect<IHmiEvent2>(found);
+        if (!event)
+            continue;
         const auto action = Hmi::Create<&IHmiEvent2::CreateAction>(event, record->ScreenEventType);
         if (action && record->ScreenEventType == CRdfTarv20ScreenEventType::SCRIPT)
             ProcessScriptAction(record->ScreenEventHandler, *action, screen);
@@ -53,7 +56,7 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiEvent2> CRdfScreenToHmi::FindEvent(const CRdfTarv20ScreenEventRecord& record) const
+Hmi::CSimpleHmiPtr<IHmiEvent> CRdfScreenToHmi::FindEvent(const CRdfTarv20ScreenEventRecord& record) const
 {
     const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
     if (!object) {
@@ -63,16 +66,16 @@ Hmi::CSimpleHmiPtr<IHmiEvent2> CRdfScreenToHmi::FindEvent(const CRdfTarv20Screen
     }
     const auto property =
         GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, ToCf(record.Name.Text));
-    return Hmi::Query<IHmiEvent2>(property ? GetEvent(*property, record) : GetEvent(*object, record));
+    return property ? GetEvent(*property, record) : GetEvent(*object, record);
 }
 
 void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEventAction& action, Screen& screen)
 {
-    const auto scriptAction = Hmi::Query<IHmiScriptAction>(&action);
+    const auto scriptAction = Hmi::Expect<IHmiScriptAction>(&action);
     if (!scriptAction)
         return;
     const Ptr<IHmiScript> script = FindScript(screen, handler);
-    if (const auto writable = Hmi::Query<IHmiScript2>(script)) {
+    if (const auto writable = Hmi::Expect<IHmiScript2>(script)) {
         Hmi::Call<&IHmiScript2::SetScriptUsage>(writable, HmiScriptUsage::EventHandler);
         Hmi::Call<&IHmiScriptAction::SetScript>(scriptAction, script.Get());
     }
@@ -81,12 +84,12 @@ void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEve
 void CRdfScreenToHmi::ProcessFunctionListAction(const CRdfFwVantorID& handler, IHmiEventAction& action,
                                                 FunctionListIndex& index)
 {
-    const auto listAction = Hmi::Query<IHmiFunctionListAction>(&action);
+    const auto listAction = Hmi::Expect<IHmiFunctionListAction>(&action);
     if (!listAction)
         return;
     const auto ownList = Hmi::Get(listAction, &IHmiFunctionListAction::GetFunctionList);
     const FunctionListIndex::List* found = index.FindList(handler.Get(CRdfFwVantorID::Object));
-    const auto list = found != nullptr ? Hmi::Query<IHmiFunctionList2>(ownList) : nullptr;
+    const auto list = found != nullptr ? Hmi::Expect<IHmiFunctionList2>(ownList) : nullptr;
     if (!list || !index.Admit(*found))
         return;
     const Where here(Place::Kind::FunctionList, found->source.Id);
@@ -104,7 +107,7 @@ CfResult CRdfScreenToHmi::ProcessFunctionCall(const FunctionListIndex::Path& pat
                                               FunctionListIndex& index)
 {
     CALLCHECK_REQUIRE(nullptr != pSOMFunctionCall, CF_R_INVALID_ARGUMENTS);
-    const auto call = Hmi::Query<IHmiFunctionCall2>(pSOMFunctionCall);
+    const auto call = Hmi::Expect<IHmiFunctionCall2>(pSOMFunctionCall);
     if (!call)
         return CF_SUCCESS;
     Hmi::Call<&IHmiFunctionCall2::SetReturnValueTag>(call, ToCf(path.call.GetEntity().ReturnValueTag).Get());

@@ -123,8 +123,8 @@ LocalTag ProcessLocalEnumerationTag(const CRdfTarv20LocalEnumerationTag& source,
 
 LocalTag ProcessLocalArrayTag(const CRdfTarv20LocalArrayTag& source, IHmiLocalTagStorage& storage)
 {
-    Hmi::CSimpleHmiPtr<IHmiLocalArrayTag2> tag;
-    if (Failed(Hmi::Call<&IHmiLocalTagStorage::CreateArrayTag>(&storage, tag.Put())) || !tag)
+    const auto tag = Hmi::Create<&IHmiLocalTagStorage::CreateArrayTag>(&storage);
+    if (!tag)
         return nullptr;
     SetHmiLocalTagBaseProperties(source, *tag);
     AddElements(source, *tag);
@@ -134,8 +134,8 @@ LocalTag ProcessLocalArrayTag(const CRdfTarv20LocalArrayTag& source, IHmiLocalTa
 
 LocalTag ProcessLocalStructureTag(const CRdfTarv20LocalStructureTag& source, IHmiLocalTagStorage& storage)
 {
-    Hmi::CSimpleHmiPtr<IHmiLocalStructureTag2> tag;
-    if (Failed(Hmi::Call<&IHmiLocalTagStorage::CreateStructureTag>(&storage, tag.Put())) || !tag)
+    const auto tag = Hmi::Create<&IHmiLocalTagStorage::CreateStructureTag>(&storage);
+    if (!tag)
         return nullptr;
     SetHmiLocalTagBaseProperties(source, *tag);
     AddMembers(source, *tag);
@@ -165,7 +165,7 @@ LocalTag ProcessLocalTag(const CRdfTarv20LocalTag& source, IHmiLocalTagStorage& 
 
 CfResult CRdfScreenToHmi::ProcessLocalTags(const Catalog& catalog, Screen& screen)
 {
-    const auto localTagStorage = Hmi::Query<IHmiLocalTagStorage>(&screen);
+    const auto localTagStorage = ExpectOfScreen<IHmiLocalTagStorage>(&screen);
     CALLCHECK_REQUIRE(localTagStorage != nullptr, CF_R_INVALID_ARGUMENTS);
     for (const auto& tag : catalog.GetLocalTags())
         ProcessLocalTag(*tag, *localTagStorage);

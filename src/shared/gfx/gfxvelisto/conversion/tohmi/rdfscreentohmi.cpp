@@ -17,7 +17,7 @@ CfResult CRdfScreenToHmi::GetHmiScreen(const Catalog& catalog, IHmiConfigReader*
     REQUIRE(nullptr != ptrInScreen, CF_R_INVALID_POINTER);
     REQUIRE(nullptr != pConfigReader, CF_R_INVALID_POINTER);
     const Ptr<IHmiConfigReader> configReader(pConfigReader);
-    const auto screen = Hmi::Query<IHmiScreen2>(ptrInScreen);
+    const auto screen = ExpectOfScreen<IHmiScreen2>(ptrInScreen);
 
     // A host without script support takes no modules.
     Ptr<IHmiScriptSupport> scriptSupport;

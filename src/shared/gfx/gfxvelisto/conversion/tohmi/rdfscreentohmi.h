@@ -16,7 +16,9 @@
 ///
 /// It is tolerant: what the host does not hand out, or the catalog names but does not hold, is left
 /// out, and a host's setter, adder or creator that fails costs only what it was to give, with a
-/// record that names it and where the read stands (`Hmi::Call`). Nothing is rolled back after a failure.
+/// record that names it and where the read stands (`Hmi::Call`); so does a host object that lacks
+/// the interface of its kind cost what it was to take (`Hmi::Expect`). Nothing is rolled back after
+/// a failure.
 class CRdfScreenToHmi {
 public:
     CRdfScreenToHmi();
@@ -42,6 +44,13 @@ private:
 
     /// `pScreen` is null for a host screen that cannot be written; no step after the parts sees that.
     CfResult ProcessContent(const TypeContext& context, const Catalog& catalog, Screen* pScreen);
+    /// The host screen's `Interface`, through `Hmi::Expect`, whose record ends with the screen.
+    template <class Interface>
+    static Ptr<Interface> ExpectOfScreen(const auto& screen)
+    {
+        const Where here(Place::Kind::Screen, 0);
+        return Hmi::Expect<Interface>(screen);
+    }
     static void ResolveLegacySomRefProperties();
 
     // scriptmodules.cpp
@@ -131,14 +140,14 @@ private:
     // dynamics.cpp
     void ProcessDynamics(const Catalog& catalog, Screen& screen) const;
     /// Null when there is none, with a record.
-    Ptr<HmiGfx::IHmiProperty2> FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const;
+    Ptr<HmiGfx::IHmiProperty> FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const;
     static void ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, HmiGfx::IHmiScriptDynamic2& dynamic,
                                      Screen& screen);
 
     // events.cpp
     void ProcessEvents(const Catalog& catalog, Screen& screen) const;
     /// Null when there is none, with a record when the element is missing.
-    Ptr<HmiGfx::IHmiEvent2> FindEvent(const CRdfTarv20ScreenEventRecord& record) const;
+    Ptr<HmiGfx::IHmiEvent> FindEvent(const CRdfTarv20ScreenEventRecord& record) const;
     static void ProcessScriptAction(const CRdfFwVantorID& handler, HmiGfx::IHmiEventAction& action, Screen& screen);
     static void ProcessFunctionListAction(const CRdfFwVantorID& handler, HmiGfx::IHmiEventAction& action,
                                           FunctionListIndex& index);

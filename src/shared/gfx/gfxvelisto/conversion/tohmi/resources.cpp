@@ -9,7 +9,7 @@ namespace {
 template <class Resource>
 Hmi::CSimpleHmiPtr<Resource> GetOrCreate(IHmiResourceLibrary& library, std::uint32_t id, std::uint32_t kind)
 {
-    return Hmi::Query<Resource>(Hmi::Create<&IHmiResourceLibrary::GetOrCreateEntry>(&library, &id, kind));
+    return Hmi::Expect<Resource>(Hmi::Create<&IHmiResourceLibrary::GetOrCreateEntry>(&library, &id, kind));
 }
 
 void AddText(const CRdfLocTextResourceLibraryEntry& entry, std::uint32_t locale, IHmiResourceLibrary& library)
@@ -56,7 +56,7 @@ CfResult CRdfScreenToHmi::ProcessResources(const Catalog& catalog, Screen& scree
 {
     Ptr<IHmiResourceLibrary> library;
     bool reserved = false;
-    if (const auto owner = Hmi::Query<IHmiScreen2>(&screen))
+    if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen))
         Hmi::Call<&IHmiScreen2::GetResourceLibrary>(owner, library.Put(), &reserved);
     if (!library)
         return CF_R_NOT_EXISTING;

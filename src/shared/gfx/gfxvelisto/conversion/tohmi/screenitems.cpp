@@ -33,17 +33,17 @@ void TraceProcessedType(std::uint32_t level, const CCfSREF& containedType, std::
 
 Hmi::CSimpleHmiPtr<IHmiScreenObject> CreateItem(IHmiScreen2& hostScreen, const CRdfTarv20ScreenItem& item)
 {
-    const auto screen = Hmi::Query<IHmiScreen2>(&hostScreen);
+    const auto screen = Hmi::Expect<IHmiScreen2>(&hostScreen);
     if (!screen)
         return nullptr;
-    return Hmi::Query<IHmiScreenObject>(
+    return Hmi::Expect<IHmiScreenObject>(
         Hmi::Create<&IHmiScreen2::CreateScreenItem>(screen, item.Type, item.ElementId, 0U));
 }
 
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& property, const CRdfTarv20ScreenItem& item)
 {
     using Collection = IHmiScreenItemPartCollection;
-    const auto parts = Hmi::Query<Collection>(Hmi::Get(&property, &IHmiProperty::GetPart));
+    const auto parts = Hmi::Expect<Collection>(Hmi::Get(&property, &IHmiProperty::GetPart));
     if (!parts)
         return nullptr;
     const CCfString typeName = ToCf(item.TypeName.Text);
@@ -53,10 +53,10 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& pro
 }
 
 /// Null when the property holds no parts, or the host makes none. `holdsOne` tells whether the property holds one.
+/// Inside the `Where` of the part.
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item,
                                                   bool& holdsOne)
 {
-    const Where here(Place::Kind::Part, item.ElementId);
     const std::uint32_t typeSpecifier = Hmi::Get(&property, &IHmiProperty::GetTypeSpecifier);
     const bool holdsSeveral = Hmi::Get(&property, &IHmiProperty::GetMultiplicity);
     if (typeSpecifier != HmiTypeSpecifier::ScreenModelPart)
@@ -64,7 +64,7 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const
     if (holdsSeveral)
         return CreateOneOfSeveralParts(property, item);
     holdsOne = true;
-    return Hmi::Query<IHmiScreenItemPart>(Hmi::Create<&IHmiProperty2::CreatePart>(&property, item.ElementId));
+    return Hmi::Expect<IHmiScreenItemPart>(Hmi::Create<&IHmiProperty2::CreatePart>(&property, item.ElementId));
 }
 
 } // namespace
@@ -88,7 +88,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItem(Screen* pScreen, const CRdfTarv20Scr
     CALLCHECK_REQUIRE(nullptr != pScreen, CF_R_INVALID_POINTER);
     const bool isScreen = item.Type == ItemType::HMI_SCREEN;
     const Where here(isScreen ? Place::Kind::Screen : Place::Kind::Item, item.ElementId);
-    object = isScreen ? Hmi::Query<IHmiScreenObject>(pScreen) : CreateItem(*pScreen, item);
+    object = isScreen ? Hmi::Expect<IHmiScreenObject>(pScreen) : CreateItem(*pScreen, item);
     // Only a screen that is no screen object leaves a record here; an item that the host refuses leaves that of
     // the call that failed, if any.
     if (object || isScreen)
@@ -181,13 +181,15 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
         return CF_SUCCESS;
     }
     const CCfString propertyName = ToCf(part.ParentPropertyName.Text);
-    const auto property =
-        Hmi::Query<IHmiProperty2>(GetPropertyInstance(*parent, part.ParentItem, part.ParentProperty, propertyName));
-    if (!property)
-        return CF_SUCCESS;
-
     bool holdsOne = false;
-    object = Hmi::Query<IHmiScreenObject>(CreatePart(*property, part.Description, holdsOne));
+    {
+        const Where here(Place::Kind::Part, part.Description.ElementId);
+        const auto property = Hmi::Expect<IHmiProperty2>(
+            GetPropertyInstance(*parent, part.ParentItem, part.ParentProperty, propertyName));
+        if (!property)
+            return CF_SUCCESS;
+        object = Hmi::Expect<IHmiScreenObject>(CreatePart(*property, part.Description, holdsOne));
+    }
     if (object && holdsOne) {
         PropertyKey key = KeyOf(part.ParentItem, part.ParentProperty, propertyName);
         m_singlePartsAscend = m_singlePartsAscend && (m_singleParts.empty() || m_singleParts.back().property < key);

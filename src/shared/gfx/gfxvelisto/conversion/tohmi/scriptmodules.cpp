@@ -22,7 +22,7 @@ void AddScript(const CRdfVantorScript& source, IHmiScriptModule2& module)
     const Where here(Place::Kind::Script, source.ScriptId);
     Hmi::CSimpleHmiPtr<IHmiScript> added;
     Hmi::Call<&IHmiScriptModule2::AddScript>(&module, added.Put(), source.ScriptId);
-    const auto script = Hmi::Query<IHmiScript2>(added);
+    const auto script = Hmi::Expect<IHmiScript2>(added);
     if (!script)
         return Trace::Write(Trace::kHandled, "Could not create script!");
     Hmi::Call<&IHmiScript2::SetFunctionName>(script, ToCf(source.FunctionName).GetString());
@@ -37,7 +37,7 @@ Hmi::CSimpleHmiPtr<ICfUnknown> CreateScriptModule(const CBrenwickScriptModule& s
     Hmi::CSimpleHmiPtr<IHmiScriptModule> created;
     if (Failed(Hmi::CreateInstance(CLSID_HmiScriptModule, created)))
         Trace::Write(Trace::kFailure, "Cannot create CLSID_HmiScriptModule");
-    const auto module = Hmi::Query<IHmiScriptModule2>(created);
+    const auto module = Hmi::Expect<IHmiScriptModule2>(created);
     if (!module)
         return nullptr;
     Hmi::Call<&IHmiScriptModule2::SetScriptType>(module, source.ScriptType);

@@ -36,9 +36,9 @@ void AddValueConverter(const CRdfTarv20ValueConverter& source, IHmiValueConverte
     const auto converter = Hmi::Create<&IHmiValueConverterStorage::CreateValueConverter>(&storage);
     if (!converter)
         return;
-    if (const auto writable = Hmi::Query<IHmiValueConverter2>(converter))
+    if (const auto writable = Hmi::Expect<IHmiValueConverter2>(converter))
         Hmi::Call<&IHmiValueConverter2::SetId>(writable, source.Id);
-    if (const auto table = Hmi::Query<IHmiMappingTable2>(Hmi::Get(converter, &IHmiValueConverter::GetMappingTable)))
+    if (const auto table = Hmi::Expect<IHmiMappingTable2>(Hmi::Get(converter, &IHmiValueConverter::GetMappingTable)))
         FillMappingTable(source.MappingTable, *table);
     Hmi::Call<&IHmiValueConverterStorage::AddValueConverter>(&storage, source.Id, converter.Get());
 }
@@ -47,7 +47,7 @@ void AddValueConverter(const CRdfTarv20ValueConverter& source, IHmiValueConverte
 
 CfResult CRdfScreenToHmi::ProcessValueConverters(const Catalog& catalog, Screen& screen)
 {
-    const auto ptrValueConverterStorage = Hmi::Query<IHmiValueConverterStorage>(&screen);
+    const auto ptrValueConverterStorage = ExpectOfScreen<IHmiValueConverterStorage>(&screen);
     CALLCHECK_REQUIRE(ptrValueConverterStorage != nullptr, CF_R_INVALID_ARGUMENTS);
     for (const CRdfTarv20ValueConverter& converter : catalog.GetValueConverters())
         AddValueConverter(converter, *ptrValueConverterStorage);
