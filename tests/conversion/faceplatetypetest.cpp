@@ -248,20 +248,8 @@ TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRe
                                               "Parts::CreatePartByTypeName"};
     const auto failed =
         FailEachCallOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
-    std::set<std::string> calls;
-    for (const FailedCall& one : failed) {
-        SCOPED_TRACE(one.call);
-        calls.insert(one.call);
-        EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
-        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
-        if (endTheRead.contains(one.call))
-            EXPECT_EQ(one.result, CF_R_FAILED);
-        else
-            EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
-        if (one.operation.starts_with("Create") || one.operation == "AddTagPropertyInfo") {
-            EXPECT_THAT(one.recordsWithoutIt, testing::Contains(RecordOfNothingCreated(one.operation)));
-        }
-    }
+    const auto calls =
+        ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return endTheRead.contains(call); });
     EXPECT_THAT(calls, testing::IsSupersetOf({"PropertyInfo::SetTagKind", "PropertyInfo::SetTagRef",
                                               "PropertyInfo::SetTagNumber", "PropertyInfo::SetTagDataType",
                                               "PropertyInfo::SetTypeName", "Item::SetPropertyValueByName"}));

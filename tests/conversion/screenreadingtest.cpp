@@ -138,16 +138,12 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
     const std::set<std::string> endTheRead = {"Property::CreatePart", "Parts::CreatePart",
                                               "Parts::CreatePartByTypeName"};
     const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
-    for (const FailedCall& one : failed) {
-        SCOPED_TRACE(one.call);
-        EXPECT_EQ(one.result, endTheRead.contains(one.call) ? CF_R_FAILED : CF_SUCCESS);
-        EXPECT_THAT(one.records, Contains(RecordOfFailed(one.operation)));
-        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
-        EXPECT_EQ(one.content, one.contentWithoutIt);
-        if (one.operation.starts_with("Create") || one.operation.starts_with("GetOrCreate")) {
-            EXPECT_THAT(one.recordsWithoutIt, Contains(RecordOfNothingCreated(one.operation)));
-        }
-    }
+    const auto calls =
+        ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return endTheRead.contains(call); });
+    // A part that cannot be made ends the read, and costs no more than one that the host makes nothing of.
+    for (const FailedCall& one : failed)
+        EXPECT_EQ(one.content, one.contentWithoutIt) << one.call;
+    EXPECT_THAT(calls, testing::IsSupersetOf({"FunctionCall::AddValueParameter", "FunctionCall::AddCallParameter"}));
     EXPECT_GT(failed.size(), 80U);
 }
 

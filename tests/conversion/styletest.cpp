@@ -358,17 +358,9 @@ TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWitho
             return ReadStyle(bytes, *style);
         },
         [&] { return Describe(*style); });
-    std::set<std::string> calls;
-    for (const FailedCall& one : failed) {
-        SCOPED_TRACE(one.call);
-        calls.insert(one.call);
-        EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
-        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
-        if (!optional.contains(one.call))
-            EXPECT_EQ(one.result, CF_R_FAILED);
-        else
-            EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
-    }
+    // A style that the host makes nothing of fails with the precondition of what it was to fill.
+    const auto calls = ExpectEachCostsOnlyWhatItGives(
+        failed, [&](const std::string& call) { return !optional.contains(call); }, false);
     EXPECT_THAT(calls, testing::IsSupersetOf(optional));
 }
 

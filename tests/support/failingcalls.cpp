@@ -187,6 +187,33 @@ testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operatio
                  EndsWith(")"));
 }
 
+bool HandsOut(std::string_view operation)
+{
+    return operation.starts_with("Create") || operation.starts_with("GetOrCreate") ||
+           operation == "AddTagPropertyInfo" || operation == "AddValueParameter" || operation == "AddCallParameter";
+}
+
+std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCall>& failed,
+                                                     const std::function<bool(const std::string&)>& endsTheRead,
+                                                     bool namesNothingCreated)
+{
+    std::set<std::string> calls;
+    for (const FailedCall& one : failed) {
+        SCOPED_TRACE(one.call);
+        calls.insert(one.call);
+        EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
+        EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
+        if (endsTheRead(one.call))
+            EXPECT_EQ(one.result, CF_R_FAILED);
+        else
+            EXPECT_EQ(std::tie(one.result, one.content), std::tie(CF_SUCCESS, one.contentWithoutIt));
+        if (namesNothingCreated && HandsOut(one.operation)) {
+            EXPECT_THAT(one.recordsWithoutIt, testing::Contains(RecordOfNothingCreated(one.operation)));
+        }
+    }
+    return calls;
+}
+
 std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult()>& read,
                                                    const std::function<std::string()>& describe)
 {

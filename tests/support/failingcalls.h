@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -42,6 +44,18 @@ testing::Matcher<std::string> RecordOfFailed(const std::string& operation);
 
 /// The record of a host call that succeeded but handed out nothing.
 testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operation);
+
+/// Whether a read takes what the host's `operation` creates through an out pointer, so that a success that hands out
+/// nothing costs what it was to take.
+bool HandsOut(std::string_view operation);
+
+/// Holds each of `failed` to what a read owes when one host call fails: a record that names the call, and
+/// `CF_R_NO_MEMORY` when memory runs out; `CF_R_FAILED` when `endsTheRead(call)`, and otherwise success that lost
+/// only what the call was to give. Where `namesNothingCreated`, a creator that succeeds and hands out nothing has a
+/// record of its own. Gives the calls, as a `host::Fault` names them.
+std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCall>& failed,
+                                                     const std::function<bool(const std::string&)>& endsTheRead,
+                                                     bool namesNothingCreated = true);
 
 /// What a read gives when one object of the host does not answer an interface the first time it is asked for it.
 struct HiddenInterface {

@@ -205,8 +205,12 @@ inline constexpr auto kOperationName = [] {
     Trace::Write(Trace::kFailure, "The host's %1 failed: 0x%2:X (%3)", operation, result, CfErrorInfoGetText(result));
 }
 
-[[gnu::cold]] inline void ReportNothingCreated(const char* operation) noexcept
+/// Inside `place`, when there is one.
+[[gnu::cold]] inline void ReportNothingCreated(const char* operation, const std::optional<Place>& place = {}) noexcept
 {
+    std::optional<Where> here;
+    if (place)
+        here.emplace(*place);
     Trace::Write(Trace::kFailure, "The host's %1 succeeded but handed out nothing", operation);
 }
 
@@ -337,6 +341,17 @@ detail::OutOf<decltype(operation)> Create(const auto& object, auto... arguments)
     if (Succeeded(Call<operation>(object, arguments..., created.Put())) && !created) [[unlikely]]
         detail::ReportNothingCreated(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data());
     return created;
+}
+
+/// For an operation that hands out what it creates through an out pointer before its last parameter, which the
+/// caller calls through `CallIn`: the record that `Create` writes when the host gave `result`, a success, and
+/// `created` is empty. `place()` is as for `CallIn`.
+template <auto operation>
+void CheckCreated(const auto& place, const auto& object, CfResult result, const auto& created)
+{
+    if (Succeeded(result) && !created) [[unlikely]]
+        detail::ReportNothingCreated(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data(),
+                                     place());
 }
 
 /// The object's `Interface`, which a read has to give content through: null, with a level-2 record that names

@@ -15,13 +15,13 @@ Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEvent
                           : Hmi::Get(&owner, &Owner::GetEventByName, name.GetString());
 }
 
-/// Null when the host adds none. The record of a failure ends with the holder that `place()` gives, if any.
+/// Null when the host adds none, which a record says. The record ends with the holder that `place()` gives, if any.
 template <class Parameter, auto add>
 Hmi::CSimpleHmiPtr<Parameter> AddParameter(IHmiFunctionCall2& call, const auto& place)
 {
     Hmi::CSimpleHmiPtr<Parameter> parameter;
     std::uint32_t index = 0;
-    Hmi::CallIn<add>(place, &call, parameter.Put(), &index);
+    Hmi::CheckCreated<add>(place, &call, Hmi::CallIn<add>(place, &call, parameter.Put(), &index), parameter);
     return parameter;
 }
 
