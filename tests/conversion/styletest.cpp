@@ -347,17 +347,23 @@ TEST(RdfToStyle, StopsAtTheFirstFailureAndTracesEveryLevelOnTheWayOut)
     }
 }
 
+/// For the sweeps: a read of `bytes` into a new host style, kept in `style`, and its description.
+std::pair<std::function<CfResult()>, std::function<std::string()>> ReadingAnew(const Bytes& bytes, Ptr<Style>& style)
+{
+    return {[&bytes, &style] {
+                style = Hmi::Make<Style>();
+                return ReadStyle(bytes, *style);
+            },
+            [&style] { return Describe(*style); }};
+}
+
 TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWithout)
 {
     const Bytes bytes = Written(*SampleStyle());
     const std::set<std::string> optional = {"Style::SetId", "Style::SetRenderingTemplates", "StyleItem::SetFlag"};
     auto style = Hmi::Make<Style>();
-    const auto failed = FailEachCallOnce(
-        [&] {
-            style = Hmi::Make<Style>();
-            return ReadStyle(bytes, *style);
-        },
-        [&] { return Describe(*style); });
+    const auto [read, describe] = ReadingAnew(bytes, style);
+    const auto failed = FailEachCallOnce(read, describe);
     // A style that the host makes nothing of fails with the precondition of what it was to fill.
     const auto calls = ExpectEachCostsOnlyWhatItGives(
         failed, [&](const std::string& call) { return !optional.contains(call); }, false);
@@ -368,12 +374,8 @@ TEST(RdfToStyle, RecordsAStyleThatLacksTheInterfaceOfItsKind)
 {
     const Bytes bytes = Written(*SampleStyle());
     auto style = Hmi::Make<Style>();
-    const auto hidden = HideEachInterfaceOnce(
-        [&] {
-            style = Hmi::Make<Style>();
-            return ReadStyle(bytes, *style);
-        },
-        [&] { return Describe(*style); });
+    const auto [read, describe] = ReadingAnew(bytes, style);
+    const auto hidden = HideEachInterfaceOnce(read, describe);
     for (const HiddenInterface& one : hidden) {
         SCOPED_TRACE(one.className + " without " + one.interface);
         EXPECT_THAT(one.records, testing::Contains(RecordOfLacking(one.interface)));

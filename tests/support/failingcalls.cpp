@@ -133,17 +133,29 @@ std::string InterfaceName(const CfUUID& id)
     return {};
 }
 
+/// Reads as the fault that stands lets it, into `one`'s result, records and content.
+void ReadInto(auto& one, const std::function<CfResult()>& read, const std::function<std::string()>& describe)
+{
+    TraceLog log(kUpToFailures);
+    one.result = read();
+    one.records = log.Take();
+    one.content = describe();
+}
+
+/// The calls that `read` makes on host objects.
+std::vector<host::CallLog::Call> CallsOf(const std::function<CfResult()>& read)
+{
+    const host::CallLog log;
+    read();
+    return log.Calls();
+}
+
 } // namespace
 
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
                                          const std::function<std::string()>& describe)
 {
-    std::vector<host::CallLog::Call> calls;
-    {
-        const host::CallLog log;
-        read();
-        calls = log.Calls();
-    }
+    const std::vector<host::CallLog::Call> calls = CallsOf(read);
     std::set<std::string> seen;
     std::vector<FailedCall> failed;
     for (const host::CallLog::Call& call : calls) {
@@ -165,10 +177,7 @@ std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
             one.resultWhenMemoryRunsOut = read();
         }
         const host::Fault fault(name, CF_R_FAILED, 1);
-        TraceLog log(kUpToFailures);
-        one.result = read();
-        one.records = log.Take();
-        one.content = describe();
+        ReadInto(one, read, describe);
     }
     return failed;
 }
@@ -217,12 +226,7 @@ std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCal
 std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult()>& read,
                                                    const std::function<std::string()>& describe)
 {
-    std::vector<host::CallLog::Call> calls;
-    {
-        const host::CallLog log;
-        read();
-        calls = log.Calls();
-    }
+    const std::vector<host::CallLog::Call> calls = CallsOf(read);
     // In the order in which they were first asked, with how often.
     std::vector<std::pair<std::string, CfUUID>> queries;
     std::map<std::pair<std::string, CfUUID>, unsigned> asked;
@@ -239,10 +243,7 @@ std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult(
             one.interfaceId = query.second;
             one.nth = nth;
             const host::Fault fault(query.second, nth, query.first);
-            TraceLog log(kUpToFailures);
-            one.result = read();
-            one.records = log.Take();
-            one.content = describe();
+            ReadInto(one, read, describe);
         }
     }
     return hidden;
