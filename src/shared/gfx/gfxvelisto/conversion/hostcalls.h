@@ -4,8 +4,9 @@
 // throws std::bad_alloc, so the results given here are never that one. `object` is a holder or a
 // plain pointer.
 //
-// A write names the getter that it calls, `Hmi::Get<&IHmiScript::GetCode>(script)`, and says what it needs
-// of it; so does it of an interface that it asks for. That is the one place where a failing host is told
+// A conversion names the getter that it calls, `Hmi::Get<&IHmiScript::GetCode>(script)`, and a write says what it
+// needs of it; so does it of an interface that it asks for. A read asks outside any `ValueCheck`, so a getter that
+// fails it leaves the value preset, without a record. That is the one place where a failing host is told
 // apart from one that has nothing to give: the records of both are written here, and the innermost
 // `ValueCheck` fails for what the write cannot do without. A write calls an operation without an out pointer
 // at its end directly, inside `Ignore`; a read calls every operation that gives the host content through `Call`,
@@ -78,33 +79,19 @@ struct Answer {
     Value value{};
 };
 
-/// Calls an operation whose last parameter is an out pointer, with `arguments` before that:
-///
-///     const auto [result, events] = Hmi::Ask(item, &IHmiScreenItem::GetEvents);
-///
-/// A value that the host leaves untouched is 0, false or empty. `object` must not be null.
+namespace detail {
+
+/// Calls `getter`, whose last parameter is an out pointer, with `arguments` before that. A value that the host
+/// leaves untouched is 0, false or empty.
 template <class Getter>
-Answer<detail::OutOf<Getter>> Ask(const auto& object, Getter getter, auto... arguments)
+Answer<OutOf<Getter>> Ask(const auto& object, Getter getter, auto... arguments)
 {
-    Answer<detail::OutOf<Getter>> answer;
-    answer.result = detail::Fill(answer.value, object, getter, arguments...);
+    Answer<OutOf<Getter>> answer;
+    answer.result = Fill(answer.value, object, getter, arguments...);
     return answer;
 }
 
-/// The same where only the value counts.
-template <class Getter>
-detail::OutOf<Getter> Get(const auto& object, Getter getter, auto... arguments)
-{
-    return Ask(object, getter, arguments...).value;
-}
-
-/// The same for a number or a boolean that is `preset` unless the host says otherwise.
-template <class Getter>
-detail::OutOf<Getter> GetOr(detail::OutOf<Getter> preset, const auto& object, Getter getter)
-{
-    detail::Fill(preset, object, getter);
-    return preset;
-}
+} // namespace detail
 
 // The door of a write. Each call below names what it calls, and its record names that in turn.
 
@@ -240,7 +227,7 @@ CfResult Call(const auto& place, const auto& object, Arguments&&... arguments)
 template <auto Getter, Need need = Optional>
 [[gnu::always_inline]] inline Answer<detail::OutOf<decltype(Getter)>> Ask(const auto& object, auto... arguments)
 {
-    auto answer = Ask(object, Getter, arguments...);
+    auto answer = detail::Ask(object, Getter, arguments...);
     if (Failed(answer.result)) [[unlikely]]
         detail::Tell(need, detail::kGetterName<Getter>.data(), answer.result);
     return answer;

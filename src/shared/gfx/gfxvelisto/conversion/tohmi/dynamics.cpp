@@ -95,7 +95,7 @@ void AttachValueConverter(const CRdfFwVantorID& converterId, IHmiDynamic& dynami
     Hmi::Call<&IHmiDynamic::SetValueConverterId>(&dynamic, id.Get());
     if (pStorage == nullptr)
         return;
-    if (const auto converter = Hmi::Get(pStorage, &IHmiValueConverterStorage::FindValueConverter, id.Get()))
+    if (const auto converter = Hmi::Get<&IHmiValueConverterStorage::FindValueConverter>(pStorage, id.Get()))
         Hmi::Call<&IHmiDynamic::SetValueConverter>(&dynamic, converter.Get());
 }
 

@@ -11,8 +11,8 @@ template <class Owner>
 Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEventRecord& record)
 {
     const CCfString name = ToCf(record.ScreenEventName);
-    return name.IsEmpty() ? Hmi::Get(&owner, &Owner::GetEvent, record.ScreenEventId)
-                          : Hmi::Get(&owner, &Owner::GetEventByName, name.GetString());
+    return name.IsEmpty() ? Hmi::Get<&Owner::GetEvent>(&owner, record.ScreenEventId)
+                          : Hmi::Get<&Owner::GetEventByName>(&owner, name.GetString());
 }
 
 /// Null when the host adds none, which a record says. The record ends with the holder that `place()` gives, if any.
@@ -87,7 +87,7 @@ void CRdfScreenToHmi::ProcessFunctionListAction(const CRdfFwVantorID& handler, I
     const auto listAction = Hmi::Expect<IHmiFunctionListAction>(&action);
     if (!listAction)
         return;
-    const auto ownList = Hmi::Get(listAction, &IHmiFunctionListAction::GetFunctionList);
+    const auto ownList = Hmi::Get<&IHmiFunctionListAction::GetFunctionList>(listAction);
     const FunctionListIndex::List* found = index.FindList(handler.Get(CRdfFwVantorID::Object));
     const auto list = found != nullptr ? Hmi::Expect<IHmiFunctionList2>(ownList) : nullptr;
     if (!list || !index.Admit(*found))
@@ -133,7 +133,7 @@ void CRdfScreenToHmi::ProcessNestedCall(const FunctionListIndex::Path& path, std
         return;
     const auto entered = [] { return std::optional<Place>(); }; // the parameter's holder, by the caller
     if (const auto parameter = AddParameter<IHmiCallParameter, &IHmiFunctionCall2::AddCallParameter>(caller, entered)) {
-        const auto call = Hmi::Get(parameter, &IHmiCallParameter::GetFunctionCall);
+        const auto call = Hmi::Get<&IHmiCallParameter::GetFunctionCall>(parameter);
         Ignore(ProcessFunctionCall({nested->source, &path}, call.Get(), index));
     }
 }

@@ -104,11 +104,11 @@ Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::GetPropertyInstance(const Scre
                                                                       const CCfString& name) const
 {
     if (!name.IsEmpty())
-        return Hmi::Get(object, &IHmiScreenObject::GetPropertyByName, name.GetString());
+        return Hmi::Get<&IHmiScreenObject::GetPropertyByName>(object, name.GetString());
     if (propertyId >= CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN) {
         if (const auto stored = m_mapNamedProperties.find({elementId, propertyId});
             stored != m_mapNamedProperties.end())
-            return Hmi::Get(object, &IHmiScreenObject::GetPropertyByName, stored->second.GetString());
+            return Hmi::Get<&IHmiScreenObject::GetPropertyByName>(object, stored->second.GetString());
     }
-    return Hmi::Get(object, &IHmiScreenObject::GetProperty, propertyId);
+    return Hmi::Get<&IHmiScreenObject::GetProperty>(object, propertyId);
 }

@@ -43,7 +43,7 @@ Hmi::CSimpleHmiPtr<IHmiScreenObject> CreateItem(IHmiScreen2& hostScreen, const C
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& property, const CRdfTarv20ScreenItem& item)
 {
     using Collection = IHmiScreenItemPartCollection;
-    const auto parts = Hmi::Expect<Collection>(Hmi::Get(&property, &IHmiProperty::GetPart));
+    const auto parts = Hmi::Expect<Collection>(Hmi::Get<&IHmiProperty::GetPart>(&property));
     if (!parts)
         return nullptr;
     const CCfString typeName = ToCf(item.TypeName.Text);
@@ -57,8 +57,8 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& pro
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item,
                                                   bool& holdsOne)
 {
-    const std::uint32_t typeSpecifier = Hmi::Get(&property, &IHmiProperty::GetTypeSpecifier);
-    const bool holdsSeveral = Hmi::Get(&property, &IHmiProperty::GetMultiplicity);
+    const std::uint32_t typeSpecifier = Hmi::Get<&IHmiProperty::GetTypeSpecifier>(&property);
+    const bool holdsSeveral = Hmi::Get<&IHmiProperty::GetMultiplicity>(&property);
     if (typeSpecifier != HmiTypeSpecifier::ScreenModelPart)
         return nullptr;
     if (holdsSeveral)
@@ -207,7 +207,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
 
 Hmi::CSimpleHmiPtr<IHmiTypeProcessor> CRdfScreenToHmi::GetTypeProcessor(std::uint32_t typeId) const
 {
-    return m_ptrSomProcessor ? Hmi::Get(m_ptrSomProcessor, &IGfxSomProcessor::GetTypeProcessor, typeId) : nullptr;
+    return m_ptrSomProcessor ? Hmi::Get<&IGfxSomProcessor::GetTypeProcessor>(m_ptrSomProcessor, typeId) : nullptr;
 }
 
 bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item) const
@@ -225,11 +225,11 @@ bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20Sc
 void CRdfScreenToHmi::PostProcessScreenItems(const TypeContext& context)
 {
     for (const auto& [elementId, object] : std::exchange(m_vecPostProcessObjects, {})) {
-        const auto processor = GetTypeProcessor(Hmi::Get(object, &IHmiScreenObject::GetTypeId));
+        const auto processor = GetTypeProcessor(Hmi::Get<&IHmiScreenObject::GetTypeId>(object));
         if (!processor)
             continue;
         const CCfSREF containedType =
-            CCfSREF::SRefFromVariant(Hmi::Get(object, &IHmiScreenObject::GetPropertyValue, kContainedType));
+            CCfSREF::SRefFromVariant(Hmi::Get<&IHmiScreenObject::GetPropertyValue>(object, kContainedType));
         const Where here(Place::Kind::Item, elementId);
         Hmi::Call<&IHmiTypeProcessor::PostProcessType>(processor, context.pConfigReader, containedType.Get(),
                                                        context.pTypeRepository, object.Get());

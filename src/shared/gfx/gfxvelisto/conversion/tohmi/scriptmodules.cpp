@@ -65,6 +65,6 @@ Hmi::CSimpleHmiPtr<ICfArrayIUnknown> CRdfScreenToHmi::GetScriptModules(const Cat
 Hmi::CSimpleHmiPtr<IHmiScript> CRdfScreenToHmi::FindScript(Screen& screen, const CRdfFwVantorID& id)
 {
     const CCfREF ref = ToCf(id);
-    const auto module = Hmi::Get(&screen, &IHmiScreen2::GetScriptModule, ref.Get());
-    return module ? Hmi::Get(module, &IHmiScriptModule::GetScript, ref ? ref->element : 0) : nullptr;
+    const auto module = Hmi::Get<&IHmiScreen2::GetScriptModule>(&screen, ref.Get());
+    return module ? Hmi::Get<&IHmiScriptModule::GetScript>(module, ref ? ref->element : 0) : nullptr;
 }

@@ -38,7 +38,7 @@ void AddValueConverter(const CRdfTarv20ValueConverter& source, IHmiValueConverte
         return;
     if (const auto writable = Hmi::Expect<IHmiValueConverter2>(converter))
         Hmi::Call<&IHmiValueConverter2::SetId>(writable, source.Id);
-    if (const auto table = Hmi::Expect<IHmiMappingTable2>(Hmi::Get(converter, &IHmiValueConverter::GetMappingTable)))
+    if (const auto table = Hmi::Expect<IHmiMappingTable2>(Hmi::Get<&IHmiValueConverter::GetMappingTable>(converter)))
         FillMappingTable(source.MappingTable, *table);
     Hmi::Call<&IHmiValueConverterStorage::AddValueConverter>(&storage, source.Id, converter.Get());
 }
