@@ -47,13 +47,6 @@ class RepeatNote {
 public:
     /// That two of the kind may now carry one id.
     void Note() noexcept { m_mayRepeat = true; }
-    /// Notes a repeat unless the ids of `objects`, as `id` gives them, ascend, as a host's do: that costs a test
-    /// for each.
-    void NoteUnlessAscending(const auto& objects, auto id)
-    {
-        if (std::ranges::adjacent_find(objects, std::ranges::greater_equal{}, id) != std::ranges::end(objects))
-            Note();
-    }
     bool MayRepeat() const noexcept { return m_mayRepeat; }
 
     /// Once a repeat is noted: writes a record in `format`, whose %1 is `operation`, %2 the id and %3 on the
