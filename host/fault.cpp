@@ -8,10 +8,12 @@ namespace host {
 namespace {
 
 thread_local Fault* t_newest = nullptr;
+thread_local std::optional<CfResult> t_after;
 
 } // namespace
 
-Fault::Fault(std::string_view call, CfResult result, unsigned nth) : m_result(result), m_nth(nth)
+Fault::Fault(std::string_view call, CfResult result, unsigned nth, Timing timing)
+    : m_result(result), m_nth(nth), m_timing(timing)
 {
     if (const std::size_t separator = call.find("::"); separator != std::string_view::npos) {
         m_className = call.substr(0, separator);
@@ -40,13 +42,19 @@ std::optional<CfResult> Fault::Strike(const char* className, const char* operati
 {
     CallLog::Note(className, operation, interfaceId);
     std::optional<CfResult> result;
+    t_after.reset();
     for (Fault* fault = t_newest; fault != nullptr; fault = fault->m_next) {
         const bool matches = fault->m_operation == operation && fault->m_interfaceId == interfaceId &&
                              (fault->m_className.empty() || fault->m_className == className);
         if (matches && (++fault->m_matches == fault->m_nth || fault->m_nth == EVERY))
-            result = fault->m_result;
+            (fault->m_timing == Timing::After ? t_after : result) = fault->m_result;
     }
     return result;
+}
+
+std::optional<CfResult> Fault::StrikeAfter() noexcept
+{
+    return std::exchange(t_after, std::nullopt);
 }
 
 } // namespace host

@@ -29,12 +29,13 @@ protected:
     try {
         if (const std::optional<CfResult> result = Fault::Strike(m_className, operation))
             return *result;
-        if constexpr (std::is_void_v<decltype(body())>) {
+        const std::optional<CfResult> after = Fault::StrikeAfter();
+        CfResult result = CF_SUCCESS;
+        if constexpr (std::is_void_v<decltype(body())>)
             body();
-            return CF_SUCCESS;
-        } else {
-            return body();
-        }
+        else
+            result = body();
+        return after.value_or(result);
     }
     CATCH_RETURN
 
