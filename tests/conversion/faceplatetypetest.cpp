@@ -264,7 +264,8 @@ TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRe
                                               "Property::CreatePart",          "Parts::CreatePart",
                                               "Parts::CreatePartByTypeName"};
     const auto failed =
-        FailEachCallOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+        FailEachCallOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); },
+                         [&](Bytes& again) { return WriteFaceplateType(*type, *screen, again); });
     const auto calls =
         ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return endTheRead.contains(call); });
     EXPECT_THAT(calls, testing::IsSupersetOf({"PropertyInfo::SetTagKind", "PropertyInfo::SetTagRef",
@@ -279,7 +280,8 @@ TEST_F(HostFaceplateType, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     ASSERT_OK(Read(bytes));
     const std::string whole = Describe(*type) + Describe(*screen);
     const auto hidden =
-        HideEachInterfaceOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+        HideEachInterfaceOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); },
+                              [&](Bytes& again) { return WriteFaceplateType(*type, *screen, again); });
     ExpectEachLackRecorded(hidden, whole);
     std::set<std::string> queries;
     for (const HiddenInterface& one : hidden)

@@ -137,7 +137,8 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
 {
     const std::set<std::string> endTheRead = {"Property::CreatePart", "Parts::CreatePart",
                                               "Parts::CreatePartByTypeName"};
-    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                         [&](Bytes& again) { return WriteScreen(*screen, again); });
     const auto calls =
         ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return endTheRead.contains(call); });
     // A part that cannot be made ends the read, and costs no more than one that the host makes nothing of.
@@ -153,7 +154,8 @@ TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
 {
     ASSERT_OK(Read(sampleFile));
     const std::string whole = Describe(*screen);
-    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                              [&](Bytes& again) { return WriteScreen(*screen, again); });
     ExpectEachLackRecorded(hidden, whole);
     EXPECT_GT(hidden.size(), 50U);
 }
