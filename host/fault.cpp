@@ -8,7 +8,6 @@ namespace host {
 namespace {
 
 thread_local Fault* t_newest = nullptr;
-thread_local std::optional<CfResult> t_after;
 
 } // namespace
 
@@ -38,23 +37,23 @@ Fault::~Fault()
     *link = m_next;
 }
 
-std::optional<CfResult> Fault::Strike(const char* className, const char* operation, const CfUUID& interfaceId) noexcept
+std::optional<CfResult> Fault::Strike(const char* className, const char* operation, const CfUUID& interfaceId,
+                                      CfResult* pAfter) noexcept
 {
     CallLog::Note(className, operation, interfaceId);
     std::optional<CfResult> result;
-    t_after.reset();
     for (Fault* fault = t_newest; fault != nullptr; fault = fault->m_next) {
         const bool matches = fault->m_operation == operation && fault->m_interfaceId == interfaceId &&
-                             (fault->m_className.empty() || fault->m_className == className);
-        if (matches && (++fault->m_matches == fault->m_nth || fault->m_nth == EVERY))
-            (fault->m_timing == Timing::After ? t_after : result) = fault->m_result;
+                             (fault->m_className.empty() || fault->m_className == className) &&
+                             (fault->m_timing == Timing::Instead || pAfter != nullptr);
+        if (!matches || (++fault->m_matches != fault->m_nth && fault->m_nth != EVERY))
+            continue;
+        if (fault->m_timing == Timing::After)
+            *pAfter = fault->m_result;
+        else
+            result = fault->m_result;
     }
     return result;
-}
-
-std::optional<CfResult> Fault::StrikeAfter() noexcept
-{
-    return std::exchange(t_after, std::nullopt);
 }
 
 } // namespace host

@@ -41,11 +41,10 @@ public:
     unsigned Matches() const noexcept { return m_matches; }
 
     /// What a call has to return instead of doing its work, if a fault strikes it.
-    static std::optional<CfResult> Strike(const char* className, const char* operation,
-                                          const CfUUID& interfaceId = {}) noexcept;
-    /// What the call that `Strike` has just let do its work has to return when it is done, if a fault strikes it
-    /// after its work; asked at once, before the work calls anything else.
-    static std::optional<CfResult> StrikeAfter() noexcept;
+    /// What it has to return once it has done its work goes to `pAfter`, which stays as it is when no fault strikes
+    /// it then; without `pAfter` no such fault strikes.
+    static std::optional<CfResult> Strike(const char* className, const char* operation, const CfUUID& interfaceId = {},
+                                          CfResult* pAfter = nullptr) noexcept;
 
 private:
     std::string m_className;

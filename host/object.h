@@ -27,15 +27,15 @@ protected:
     template <class Body>
     CfResult Run(Body body, const char* operation = __builtin_FUNCTION()) const noexcept
     try {
-        if (const std::optional<CfResult> result = Fault::Strike(m_className, operation))
+        CfResult after = CF_SUCCESS;
+        if (const std::optional<CfResult> result = Fault::Strike(m_className, operation, {}, &after))
             return *result;
-        const std::optional<CfResult> after = Fault::StrikeAfter();
         CfResult result = CF_SUCCESS;
         if constexpr (std::is_void_v<decltype(body())>)
             body();
         else
             result = body();
-        return after.value_or(result);
+        return after != CF_SUCCESS ? after : result;
     }
     CATCH_RETURN
 
