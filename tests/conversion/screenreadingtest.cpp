@@ -578,10 +578,14 @@ TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
     for (const std::uint8_t type : {0, 5, 7, 255})
         dynamics.push_back(DynamicFields(1, properties::Width, {}, U8(type)));
     dynamics.push_back(DynamicFields(1, properties::Width, {}, link));
+    const Bytes simple = U32(2) + U8(1) + U8(0) + U8(0);
+    const Bytes range = U32(2) + U8(2) + U8(0) + U8(1) + U8(0) + U8(0);
+    const Bytes converters[] = {U32(5) + U8(HmiConditionType::Discrete) + U8(0) + List({range, simple}),
+                                U32(6) + U8(HmiConditionType::Range) + U8(0) + List({simple, range})};
     TraceLog log(2);
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(0x115, 1, {module}) +
-                          Filled(0x113, 8, dynamics) +
+                          Filled(0x125, 1, {converters[0], converters[1]}) + Filled(0x113, 8, dynamics) +
                           EventCatalog({event(0), event(3), event(1), event(129), event(255)}))));
 
     const auto leftOut = [](const std::string& what, unsigned type, const std::string& where) {
@@ -592,15 +596,23 @@ TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
         "dynamic of type 2 of property " + std::to_string(properties::Text) + " of screen item 1";
     const std::string width = "property " + std::to_string(properties::Width) + " of screen item 1";
     const std::string tapped = "event 1003 of screen item 1";
-    EXPECT_THAT(log.Take(), ElementsAre(leftOut("a trigger", 0, trigger2), leftOut("a trigger", 7, trigger2),
-                                        leftOut("a trigger", 255, trigger2), leftOut("a dynamic", 0, width),
-                                        leftOut("a dynamic", 5, width), leftOut("a dynamic", 7, width),
-                                        leftOut("a dynamic", 255, width), leftOut("an action", 0, tapped),
-                                        leftOut("an action", 3, tapped), leftOut("an action", 129, tapped),
-                                        leftOut("an action", 255, tapped)));
+    const auto entry = [](const std::string& kind, unsigned conditionType, const std::string& converter) {
+        return "The read leaves out a " + kind + " entry of a table of the condition type " +
+               std::to_string(conditionType) + ", which a write refuses (in entry 0 of value converter " + converter +
+               ")";
+    };
+    EXPECT_THAT(log.Take(),
+                ElementsAre(entry("range", 2, "5"), entry("simple", 1, "6"), leftOut("a trigger", 0, trigger2),
+                            leftOut("a trigger", 7, trigger2), leftOut("a trigger", 255, trigger2),
+                            leftOut("a dynamic", 0, width), leftOut("a dynamic", 5, width),
+                            leftOut("a dynamic", 7, width), leftOut("a dynamic", 255, width),
+                            leftOut("an action", 0, tapped), leftOut("an action", 3, tapped),
+                            leftOut("an action", 129, tapped), leftOut("an action", 255, tapped)));
     EXPECT_THAT(ItemOf(1).At(properties::Text).dynamics.at(0)->triggers, IsEmpty());
     EXPECT_EQ(ItemOf(1).At(properties::Width).dynamics.size(), 1U);
     EXPECT_EQ(ItemOf(1).On(events::Tapped).actions.size(), 1U);
+    EXPECT_EQ(screen->valueConverters.at(5)->table->entries.size(), 1U);
+    EXPECT_EQ(screen->valueConverters.at(6)->table->entries.size(), 1U);
     Bytes written;
     EXPECT_OK(WriteScreen(*screen, written));
 }
