@@ -1481,7 +1481,8 @@ private:
         SecondModule,
         SecondScript,
         SecondText,
-        UnwrittenAction
+        UnwrittenAction,
+        GraphicNotBytes
     };
 
     /// What of the screen root each edit may take.
@@ -1553,7 +1554,8 @@ private:
                 return "a screen root's read of what a host screen wrote writes records:\n" + Join(records);
         }
         const Targets targets = TargetsOf(root, back);
-        std::vector<Edit> edits{Edit::UnnamedTagDynamic, Edit::SecondModule, Edit::UnwrittenAction};
+        std::vector<Edit> edits{Edit::UnnamedTagDynamic, Edit::SecondModule, Edit::UnwrittenAction,
+                                Edit::GraphicNotBytes};
         if (!targets.values.empty())
             edits.insert(edits.end(), 2, Edit::SecondValue);
         if (!targets.parents.empty())
@@ -1610,6 +1612,26 @@ private:
             const auto record = Get(root, &Hoster::AddScreenItemEvent, elementId, 0U);
             result = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(record)->SetScreenEventType(type);
             step = "AddScreenItemEvent(" + Name(elementId) + ", 0) of the type " + Name(type);
+            break;
+        }
+        case Edit::GraphicNotBytes: {
+            // The host holds bytes alone: the host read gives it no graphic for a file name and an empty one for a
+            // number, and says so.
+            const std::uint32_t id = 900 + Pick(50);
+            const std::uint32_t language = PickOf(kLanguages);
+            const bool isFile = Chance(0.5);
+            Ptr<IGfxRdfBinaryResourceEntry> entry;
+            result = root->AddGraphicResource(id, entry.Put(), language);
+            if (Succeeded(result))
+                result = isFile ? entry->SetResourceFile(CCfString(L"pump.png").GetString()) : entry->SetValue(7);
+            step = "AddGraphicResource(" + Name(id) + ", " + Name(language) + ") of " +
+                   (isFile ? "the file \"pump.png\"" : "the number 7");
+            const auto other = Hmi::Make<Screen>(m_types);
+            Require(ReadScreen(written, *other));
+            Resource& resource = other->resources->At(HmiResourceKind::Graphic, id);
+            if (!isFile)
+                resource.graphics[language] = {};
+            alternative = Describe(*other);
             break;
         }
         case Edit::SecondModule: {
