@@ -229,7 +229,8 @@ TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
         {"LocalTag::AddElement", 1, failure("IHmiLocalArrayTag2::AddElement", "member 30 of local tag 3")},
         {"CreateScreenItem", 2, failure("IHmiScreen2::CreateScreenItem", "screen item 2")},
         {"PostProcessType", 1, failure("IHmiTypeProcessor::PostProcessType", "screen item 4")},
-        {"GetResourceLibrary", 1, failure("IHmiScreen2::GetResourceLibrary", "")},
+        {"GetResourceLibrary", 1,
+         failure("IHmiScreen2::GetResourceLibrary", "") + ", and the read leaves out the resources"},
     };
     for (const auto& [call, nth, record] : cases) {
         const Fault fault(call, CF_R_FAILED, nth);
@@ -353,7 +354,7 @@ TEST_F(ScreenReading, DoesWithoutTheHostsClasses)
 
     ASSERT_OK(Read(sampleFile));
 
-    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_GfxSomProcessor"));
+    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_GfxSomProcessor", RecordOfModulesLeftOut()));
     EXPECT_FALSE(ItemOf(4).containedType);
     EXPECT_THAT(screen->modules, IsEmpty());
     const Dynamic& caption = *ItemOf(1).At(properties::Text).dynamics.at(0);
@@ -391,12 +392,15 @@ TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
 
     EXPECT_EQ(ItemOf(1).At(properties::Thresholds).parts.size(), 1U);
     std::vector<std::string> records = log.Take();
-    records.resize(6);
+    records.resize(8);
     EXPECT_THAT(records,
                 ElementsAre("Could not obtain the property of the parent object of screen model part. Parent Id 12, "
                             "Parent Property 154",
                             "Error reading ScreenItemPart with elementId 10 of type 20034",
+                            "The host's IHmiScreenObject::GetProperty found none, and the read leaves out part 11",
                             "Error reading ScreenItemPart with elementId 11 of type 20034",
+                            "The host's IHmiProperty2::GetTypeSpecifier gave 0, and the read leaves out part 14 (in "
+                            "part 14)",
                             "Could not obtain parent object of screen model part. Parent Id 1, Parent Property 4",
                             "Error reading ScreenItemPart with elementId 14 of type 20034",
                             FailureRecord(kDriver, CF_R_FAILED)));
@@ -520,7 +524,7 @@ TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
 
 TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing)
 {
-    const Fault noProperty("GetProperty");
+    const Fault noProperty("GetProperty", CF_R_NOT_EXISTING);
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) +
                           EventCatalog({ScriptEvent(1, properties::Width), ScriptEvent(1, 0, "Tripped"),

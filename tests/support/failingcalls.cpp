@@ -255,6 +255,11 @@ testing::Matcher<std::string> RecordOfLacking(const std::string& interface)
     return AllOf(StartsWith("The host's object does not answer " + interface + " (in "), EndsWith(")"));
 }
 
+std::string RecordOfModulesLeftOut(const std::string& modules)
+{
+    return "The host has no script support, and the read leaves out the script modules " + modules;
+}
+
 void ExpectEachLackRecorded(const std::vector<HiddenInterface>& hidden, const std::string& whole)
 {
     using namespace testing;
@@ -271,7 +276,8 @@ void ExpectEachLackRecorded(const std::vector<HiddenInterface>& hidden, const st
         else if (created.contains(query))
             EXPECT_THAT(one.records, Contains(StartsWith("Cannot create CLSID_")));
         else if (query == withoutScripts)
-            EXPECT_EQ(std::make_tuple(one.result, one.records.size()), std::make_tuple(CF_SUCCESS, 0U));
+            EXPECT_EQ(std::tie(one.result, one.records),
+                      std::tuple(CF_SUCCESS, std::vector<std::string>{RecordOfModulesLeftOut()}));
         else
             EXPECT_THAT(one.records, Contains(RecordOfLacking(one.interface)));
     }

@@ -81,10 +81,13 @@ std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult(
 /// The record of an object that does not answer `interface`, and where the read stood.
 testing::Matcher<std::string> RecordOfLacking(const std::string& interface);
 
+/// The record of a read of the sample screen into a host without script support, which takes none of `modules`.
+std::string RecordOfModulesLeftOut(const std::string& modules = "1, 2");
+
 /// That a read of a screen, alone or with a faceplate type, wrote that record for each of `hidden`; but for the lacks
 /// that lose nothing, after which it made `whole`, and for those that the host answers for itself: a class that it
 /// cannot make through `CfCreateInstance`, which has a record of its own, and a host without script support, which
-/// takes no modules.
+/// takes no modules, and says so alone.
 void ExpectEachLackRecorded(const std::vector<HiddenInterface>& hidden, const std::string& whole);
 
 } // namespace test

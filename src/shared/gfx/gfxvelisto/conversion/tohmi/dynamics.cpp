@@ -95,7 +95,10 @@ void AttachValueConverter(const CRdfFwVantorID& converterId, IHmiDynamic& dynami
     Hmi::Call<&IHmiDynamic::SetValueConverterId>(&dynamic, id.Get());
     if (pStorage == nullptr)
         return;
-    if (const auto converter = Hmi::Get<&IHmiValueConverterStorage::FindValueConverter>(pStorage, id.Get()))
+    // A converter that the blob does not hold is none of the host's either.
+    const Place converterPlace{.kind = Place::Kind::ValueConverter, .number = converterId.Get(CRdfFwVantorID::Object)};
+    if (const auto converter = Hmi::Find<&IHmiValueConverterStorage::FindValueConverter, Hmi::IsNotExisting>(
+            {converterPlace}, pStorage, id.Get()))
         Hmi::Call<&IHmiDynamic::SetValueConverter>(&dynamic, converter.Get());
 }
 
@@ -105,7 +108,7 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
 {
     const auto storage = ExpectOfScreen<IHmiValueConverterStorage>(&screen);
     for (const CRdfTarv20ScreenDynamicRecord* record : catalog.Dynamics.GetRecords().Entities()) {
-        const Ptr<IHmiProperty> found = FindProperty(*record);
+        const Ptr<IHmiProperty> found = FindProperty(catalog, *record);
         if (!found)
             continue;
         const RecordPlace place(catalog, *record);
@@ -127,7 +130,8 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const
+Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const Catalog& catalog,
+                                                               const CRdfTarv20ScreenDynamicRecord& record) const
 {
     const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
     if (!object) {
@@ -137,9 +141,14 @@ Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const CRdfTarv20S
         return nullptr;
     }
     const CCfString name = ToCf(record.Name.Text);
-    auto property = GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, name);
-    if (!property) {
-        // Such as the property 0 without a name, which no host has.
+    auto property = [&] {
+        const RecordPlace place(catalog, record);
+        return GetPropertyInstance<Hmi::IsNotExisting>(object, record.ScreenElementId, record.PropertyId, name,
+                                                       {.kind = Place::Kind::Dynamic, .number = record.DynamicType});
+    }();
+    // What the host does not have, such as the property 0 without a name, which no host has; the record names the
+    // property itself.
+    if (!property.value && property.result == CF_R_NOT_EXISTING) {
         if (name.IsEmpty())
             Trace::Write(Trace::kFailure, "Could not find the property of a screen dynamic. Element Id %1, Property %2",
                          record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
@@ -148,11 +157,11 @@ Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const CRdfTarv20S
                          "Could not find the property of a screen dynamic. Element Id %1, Property %2, Name %3",
                          record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId), name);
     }
-    return property;
+    return std::move(property.value);
 }
 
 void CRdfScreenToHmi::ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, IHmiScriptDynamic2& dynamic,
-                                           Screen& screen)
+                                           Screen& screen) const
 {
     const Ptr<IHmiScript> script = FindScript(screen, source.ScriptId);
     if (!script)

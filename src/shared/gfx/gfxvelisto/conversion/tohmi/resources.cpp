@@ -56,8 +56,10 @@ CfResult CRdfScreenToHmi::ProcessResources(const Catalog& catalog, Screen& scree
 {
     Ptr<IHmiResourceLibrary> library;
     bool reserved = false;
-    if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen))
-        Hmi::Call<&IHmiScreen2::GetResourceLibrary>(owner, library.Put(), &reserved);
+    if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen)) {
+        const CfResult result = owner->GetResourceLibrary(library.Put(), &reserved);
+        Hmi::CheckFound<&IHmiScreen2::GetResourceLibrary>({{.kind = Place::Kind::Resources}}, owner, result, library);
+    }
     if (!library)
         return CF_R_NOT_EXISTING;
 
