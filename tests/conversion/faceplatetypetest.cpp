@@ -270,6 +270,22 @@ TEST_F(HostFaceplateType, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     EXPECT_THAT(queries, testing::IsSupersetOf({"Type::IHmiType2", "PropertyInfo::IHmiPropertyInfo"}));
 }
 
+/// As a screen's read does: the type's part of the read calls no getter.
+TEST_F(HostFaceplateType, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNames)
+{
+    const Bytes bytes = Written();
+    ASSERT_OK(Read(bytes));
+    const std::string whole = Describe(*type) + Describe(*screen);
+    const std::set<std::string> endTheRead = {"Property::GetTypeSpecifier", "Property::GetMultiplicity",
+                                              "Property::GetPart", "Screen::GetResourceLibrary"};
+    const auto failed =
+        FailEachGetterOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(
+        failed, whole, CF_SUCCESS, [&](const std::string& call) { return endTheRead.contains(call); },
+        {"Property::GetMultiplicity"});
+    EXPECT_THAT(calls, testing::Contains("Screen::GetResourceLibrary"));
+}
+
 TEST_F(HostFaceplateType, NamesTheCallThatFailedAndWhere)
 {
     const Bytes bytes = Written();

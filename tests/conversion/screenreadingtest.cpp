@@ -158,6 +158,26 @@ TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     EXPECT_GT(hidden.size(), 50U);
 }
 
+/// A getter that fails, or hands out nothing, costs what the read was to find with it, and a record names the getter
+/// and that; the read ends only where it cannot place a part, or has no library for the resources.
+TEST_F(ScreenReading, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNames)
+{
+    ASSERT_OK(Read(sampleFile));
+    const std::string whole = Describe(*screen);
+    const std::set<std::string> endTheRead = {"Property::GetTypeSpecifier", "Property::GetMultiplicity",
+                                              "Property::GetPart", "Screen::GetResourceLibrary"};
+    const auto failed = FailEachGetterOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(
+        failed, whole, CF_SUCCESS, [&](const std::string& call) { return endTheRead.contains(call); },
+        {"Property::GetMultiplicity"});
+    EXPECT_THAT(calls, IsSupersetOf({"Screen::GetEvent", "Item::GetEvent", "Part::GetEvent", "Property::GetEvent",
+                                     "Item::GetEventByName", "Property::GetEventByName", "Action::GetFunctionList",
+                                     "Parameter::GetFunctionCall", "Screen::GetScriptModule", "ScriptModule::GetScript",
+                                     "ValueConverter::GetMappingTable", "Screen::FindValueConverter",
+                                     "SomProcessor::GetTypeProcessor", "Item::GetTypeId", "Item::GetPropertyValue"}));
+    EXPECT_EQ(calls.size(), 24U);
+}
+
 TEST_F(ScreenReading, NamesTheInterfaceThatAnObjectLacksAndWhere)
 {
     const auto lacking = [](const std::string& interface, const std::string& where) {
@@ -532,6 +552,19 @@ TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing
 
     EXPECT_EQ(ItemOf(1).On(events::Tapped).actions.size(), 1U);
     EXPECT_EQ(ItemOf(1).On(L"Tripped").actions.size(), 1U);
+}
+
+TEST_F(ScreenReading, LeavesOutAnEventThatTheHostsTypeDoesNotKnowAndSaysSo)
+{
+    const Bytes pressed =
+        U32(1) + U32(0) + OptionalName({}) + U32(10001) + Text("Pressed") + U8(HmiActionType::FunctionList) + Id(1);
+    TraceLog log(2);
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + EventCatalog({pressed}))));
+
+    EXPECT_THAT(log.Take(), ElementsAre("The host's IHmiScreenObject::GetEventByName found none, and the read leaves "
+                                        "out event 10001 (in screen item 1)"));
+    EXPECT_THAT(ItemOf(1).events, IsEmpty());
 }
 
 TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)

@@ -4,8 +4,10 @@
 #include "host/host.h"
 #include "tests/support/tracelog.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace test {
 namespace {
@@ -219,6 +221,200 @@ std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCal
         if (namesNothingCreated && HandsOut(one.operation)) {
             EXPECT_THAT(one.recordsWithoutIt, testing::Contains(RecordOfNothingCreated(one.operation)));
         }
+    }
+    return calls;
+}
+
+bool IsGetter(std::string_view operation)
+{
+    const bool asks = operation.starts_with("Get") || operation.starts_with("Find") || operation.starts_with("Has") ||
+                      operation.starts_with("Is");
+    return asks && !GivesContent(operation);
+}
+
+std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& read,
+                                             const std::function<std::string()>& describe)
+{
+    const std::vector<host::CallLog::Call> calls = CallsOf(read);
+    std::set<std::string> seen;
+    std::vector<FailedGetter> failed;
+    for (const host::CallLog::Call& call : calls) {
+        const std::string name = call.className + "::" + call.operation;
+        if (!IsGetter(call.operation) || !seen.insert(name).second)
+            continue;
+        for (const CfResult answer : {CF_R_FAILED, CF_SUCCESS}) {
+            FailedGetter& one = failed.emplace_back();
+            one.call = name;
+            one.operation = call.operation;
+            one.answer = answer;
+            const host::Fault fault(name, answer, 1);
+            ReadInto(one, read, describe);
+        }
+    }
+    return failed;
+}
+
+testing::Matcher<std::string> RecordOfNotFound(const std::string& operation, CfResult answer)
+{
+    using namespace testing;
+    const std::string getter = "::" + operation + " ";
+    const Matcher<std::string> how =
+        answer == CF_R_FAILED ? Matcher<std::string>(HasSubstr(getter + "failed: 0x80000000 (CF_R_FAILED), "))
+                              : AnyOf(HasSubstr(getter + "succeeded but handed out nothing, "),
+                                      ContainsRegex("::" + operation + " gave [0-9]+, "));
+    return AllOf(StartsWith("The host's I"), how, HasSubstr(", and the read leaves out "));
+}
+
+namespace {
+
+/// A holder that a record names, and whether it is of what the read leaves out rather than of where it stood.
+using Holder = std::pair<std::string, bool>;
+
+/// The holders of `chain`, "script 1 of script module 2", appended outermost first.
+void AppendHolders(std::string chain, bool leftOut, std::vector<Holder>& holders)
+{
+    for (std::size_t end; (end = chain.rfind(" of ")) != std::string::npos; chain.resize(end))
+        holders.emplace_back(chain.substr(end + 4), leftOut);
+    holders.emplace_back(chain, leftOut);
+}
+
+/// The holders, outermost first, that a record of a getter names: where the read stood, and what it leaves out there.
+std::vector<Holder> HoldersNamed(const std::string& record)
+{
+    constexpr std::string_view kLeftOut = ", and the read leaves out ";
+    std::string leftOut = record.substr(record.find(kLeftOut) + kLeftOut.size());
+    std::vector<Holder> holders;
+    if (const std::size_t where = leftOut.find(" (in "); where != std::string::npos) {
+        AppendHolders(leftOut.substr(where + 5, leftOut.size() - where - 6), false, holders);
+        leftOut.resize(where);
+    }
+    AppendHolders(leftOut, true, holders);
+    return holders;
+}
+
+/// The start of the line of a host description that stands for `holder`, as a record names it; empty for one that a
+/// description has no line of its own for.
+std::string LineOf(const std::string& holder)
+{
+    static const std::pair<std::string, std::string> labels[] = {
+        {"screen item ", "item "},
+        {"part ", "part "},
+        {"property ", "property "},
+        {"event ", "event "},
+        {"function list ", "function list "},
+        {"script module ", "module "},
+        {"script ", "script "},
+        {"value converter ", "converter "},
+    };
+    if (holder == "the screen")
+        return "screen";
+    for (const auto& [label, line] : labels) {
+        if (holder.starts_with(label))
+            return line + holder.substr(label.size()) + ' ';
+    }
+    return {};
+}
+
+std::size_t Depth(const std::string& line)
+{
+    return line.find_first_not_of(' ');
+}
+
+/// The lines, from `begin`, that stand for one object and what it holds.
+std::size_t EndOf(const std::vector<std::string>& lines, std::size_t begin)
+{
+    std::size_t end = begin + 1;
+    while (end < lines.size() && Depth(lines[end]) > Depth(lines[begin]))
+        ++end;
+    return end;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// The lines of `whole` that stand for the innermost of `holders` that a description has lines of; empty when it lacks
+/// one of those, but for a script that the read was to bind, which its module holds.
+std::pair<std::size_t, std::size_t> Named(const std::vector<std::string>& whole, const std::vector<Holder>& holders)
+{
+    std::pair<std::size_t, std::size_t> named{0, 0};
+    std::size_t begin = 0;
+    std::size_t end = whole.size();
+    for (const auto& [holder, isLeftOut] : holders) {
+        const std::string line = LineOf(holder);
+        if (line.empty() || (isLeftOut && holder.starts_with("script")))
+            break;
+        const auto matches = [&](std::size_t index) {
+            const std::string own = whole[index].substr(Depth(whole[index]));
+            return line == "screen" ? own == line : own.starts_with(line);
+        };
+        // What the holder holds itself comes before what one of its parts or properties holds.
+        std::size_t found = end;
+        const std::size_t first = named.second == 0 ? begin : begin + 1;
+        for (std::size_t index = first; index < end && found == end; index = EndOf(whole, index)) {
+            if (matches(index))
+                found = index;
+        }
+        for (std::size_t index = first; index < end && found == end; ++index) {
+            if (matches(index))
+                found = index;
+        }
+        if (found == end)
+            return {0, 0};
+        begin = found;
+        end = EndOf(whole, found);
+        named = {begin, end};
+    }
+    // A property that holds nothing else, and has no value, has no line of its own without it.
+    while (named.first > 0 && whole[named.first - 1].ends_with(" empty/0") &&
+           whole[named.first - 1].substr(Depth(whole[named.first - 1])).starts_with("property ") &&
+           EndOf(whole, named.first - 1) == named.second)
+        --named.first;
+    return named;
+}
+
+} // namespace
+
+std::set<std::string> ExpectEachGetterCostsOnlyWhatItNames(const std::vector<FailedGetter>& failed,
+                                                           const std::string& whole, CfResult wholeResult,
+                                                           const std::function<bool(const std::string&)>& endsTheRead,
+                                                           const std::set<std::string>& valuesTaken)
+{
+    using namespace testing;
+    const std::vector<std::string> wholeLines = LinesOf(whole);
+    std::set<std::string> calls;
+    for (const FailedGetter& one : failed) {
+        SCOPED_TRACE(one.call + (one.answer == CF_SUCCESS ? " handing out nothing" : " failing"));
+        calls.insert(one.call);
+        if (std::tie(one.result, one.content) == std::tie(wholeResult, whole) ||
+            (one.answer == CF_SUCCESS && valuesTaken.contains(one.call)))
+            continue;
+        const auto record = std::ranges::find_if(one.records, [&](const std::string& text) {
+            return Matches(RecordOfNotFound(one.operation, one.answer))(text);
+        });
+        if (record == one.records.end()) {
+            ADD_FAILURE() << "loses content without a record that names the getter: " << PrintToString(one.records);
+            continue;
+        }
+        if (endsTheRead(one.call) && Failed(one.result))
+            continue;
+        EXPECT_EQ(one.result, wholeResult);
+        // All but the lines of what the record names are as they were.
+        const auto [begin, end] = Named(wholeLines, HoldersNamed(*record));
+        EXPECT_LT(begin, end) << *record << " names nothing that the host has";
+        const std::vector<std::string> lines = LinesOf(one.content);
+        const std::size_t after = wholeLines.size() - end;
+        const bool confined =
+            lines.size() >= begin + after &&
+            std::equal(wholeLines.begin(), wholeLines.begin() + static_cast<std::ptrdiff_t>(begin), lines.begin()) &&
+            std::equal(wholeLines.end() - static_cast<std::ptrdiff_t>(after), wholeLines.end(),
+                       lines.end() - static_cast<std::ptrdiff_t>(after));
+        EXPECT_TRUE(confined) << *record << " and the host has\n" << one.content;
     }
     return calls;
 }

@@ -57,6 +57,42 @@ std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCal
                                                      const std::function<bool(const std::string&)>& endsTheRead,
                                                      bool namesNothingCreated = true);
 
+/// What a read gives when one getter of the host fails the first time it is called, or hands out nothing then.
+struct FailedGetter {
+    /// As a `host::Fault` names it: "Screen::GetEvent".
+    std::string call;
+    std::string operation;
+    /// `CF_R_FAILED`, or `CF_SUCCESS` when the getter hands out nothing: no object, or a value of 0, false or empty.
+    CfResult answer = CF_R_FAILED;
+    CfResult result = CF_SUCCESS;
+    /// Those of level 2.
+    std::vector<std::string> records;
+    std::string content;
+};
+
+/// Whether `operation` is a getter, which gives a read an object or a value, rather than content to the host.
+bool IsGetter(std::string_view operation);
+
+/// Reads once with a `host::CallLog`, and then twice for each getter that it called on the host: as that getter fails
+/// the first time, and as it hands out nothing then.
+std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& read,
+                                             const std::function<std::string()>& describe);
+
+/// The record of a getter of a read that gave `answer`, named by its interface and its `operation`, with what the read
+/// leaves out and where.
+testing::Matcher<std::string> RecordOfNotFound(const std::string& operation, CfResult answer);
+
+/// Holds each of `failed` to what a read owes when one getter fails or hands out nothing: the read gives what it gives
+/// without the fault, `whole` and `wholeResult`; or a level-2 record names the getter and what the read leaves out, and
+/// the host lacks only that, so that its description differs from `whole` only inside what the record names. When
+/// `endsTheRead(call)`, the read may end instead, with a failure. Of the getters of a value in `valuesTaken`, a read
+/// cannot tell one that hands out nothing from one that gives 0 or false, and takes that as the host's answer. Gives
+/// the calls, as a `host::Fault` names them.
+std::set<std::string> ExpectEachGetterCostsOnlyWhatItNames(const std::vector<FailedGetter>& failed,
+                                                           const std::string& whole, CfResult wholeResult,
+                                                           const std::function<bool(const std::string&)>& endsTheRead,
+                                                           const std::set<std::string>& valuesTaken = {});
+
 /// What a read gives when one object of the host does not answer an interface the first time it is asked for it.
 struct HiddenInterface {
     /// As a `host::Fault` names the class: "Item".
