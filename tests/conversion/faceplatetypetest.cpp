@@ -276,13 +276,9 @@ TEST_F(HostFaceplateType, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNam
     const Bytes bytes = Written();
     ASSERT_OK(Read(bytes));
     const std::string whole = Describe(*type) + Describe(*screen);
-    const std::set<std::string> endTheRead = {"Property::GetTypeSpecifier", "Property::GetMultiplicity",
-                                              "Property::GetPart", "Screen::GetResourceLibrary"};
     const auto failed =
         FailEachGetterOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
-    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(
-        failed, whole, CF_SUCCESS, [&](const std::string& call) { return endTheRead.contains(call); },
-        {"Property::GetMultiplicity"});
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(failed, whole);
     EXPECT_THAT(calls, testing::Contains("Screen::GetResourceLibrary"));
 }
 

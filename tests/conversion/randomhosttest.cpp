@@ -20,6 +20,7 @@
 // again.
 
 #include "tests/conversion/screenreading.h"
+#include "tests/support/failingcalls.h"
 #include "tests/support/randomcases.h"
 #include "tests/support/screensamples.h"
 
@@ -1374,6 +1375,46 @@ private:
         return {};
     }
 
+    /// `CheckRead`, and now and then the read again with one of the getters that it calls failing, or handing out
+    /// nothing, at one of its first three calls: then it owes what `CostsOnlyWhatItNames` says. `planted` says whether
+    /// such a fault struck.
+    std::string CheckReadWith(const std::function<CfResult()>& read, const std::function<std::string()>& describe,
+                              const std::string& expected, bool& planted)
+    {
+        planted = false;
+        if (std::string fault = CheckRead(read, describe, expected); !fault.empty() || !Chance(0.3))
+            return fault;
+        std::set<std::string> called;
+        {
+            const CallLog log;
+            read();
+            for (const CallLog::Call& call : log.Calls()) {
+                if (IsGetter(call.operation))
+                    called.insert(call.className + "::" + call.operation);
+            }
+        }
+        if (called.empty())
+            return {};
+        FailedGetter one;
+        one.call = PickOf(std::vector(called.begin(), called.end()));
+        one.operation = one.call.substr(one.call.find("::") + 2);
+        one.answer = Chance(0.5) ? CF_R_FAILED : CF_SUCCESS;
+        const unsigned nth = 1 + Pick(3);
+        m_steps.push_back("read with " + one.call + (one.answer == CF_SUCCESS ? " handing out nothing" : " failing") +
+                          " at call " + Name(nth));
+        {
+            const Fault fault(one.call, one.answer, nth);
+            TraceLog log(2);
+            one.result = read();
+            one.records = log.Take();
+            one.content = describe();
+            planted = fault.Matches() >= nth;
+        }
+        if (std::string fault = planted ? CostsOnlyWhatItNames(one, expected) : std::string(); !fault.empty())
+            return "the host read with " + m_steps.back().substr(10) + ' ' + fault;
+        return {};
+    }
+
     /// Onto the screen that the last round read back, at times.
     Ptr<Screen> NextScreen(bool grow)
     {
@@ -1400,11 +1441,18 @@ private:
             mishap->preset(*screen);
 
         Carried(*screen, m_maker.ExportedCodes());
-        const auto back = Hmi::Make<Screen>(m_types);
-        if (std::string fault = CheckRead([&] { return ReadScreen(*written, *back); }, [&] { return Describe(*back); },
-                                          Describe(*screen));
+        auto back = Hmi::Make<Screen>(m_types);
+        bool planted = false;
+        if (std::string fault = CheckReadWith(
+                [&] {
+                    back = Hmi::Make<Screen>(m_types);
+                    return ReadScreen(*written, *back);
+                },
+                [&] { return Describe(*back); }, Describe(*screen), planted);
             !fault.empty())
             return fault;
+        if (planted)
+            return {};
         m_last = back;
         return Chance(0.4) ? Detour(*written, *back) : std::string();
     }
@@ -1446,12 +1494,17 @@ private:
             mishap->preset(*type);
         Carried(*type);
         Carried(*screen, m_maker.ExportedCodes());
-        const auto backType = Hmi::Make<Type>();
-        const auto backScreen = Hmi::Make<Screen>(m_types);
-        const std::string fault =
-            CheckRead([&] { return ReadFaceplateType(*written, *backType, *backScreen); },
-                      [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen));
-        if (fault.empty())
+        auto backType = Hmi::Make<Type>();
+        auto backScreen = Hmi::Make<Screen>(m_types);
+        bool planted = false;
+        const std::string fault = CheckReadWith(
+            [&] {
+                backType = Hmi::Make<Type>();
+                backScreen = Hmi::Make<Screen>(m_types);
+                return ReadFaceplateType(*written, *backType, *backScreen);
+            },
+            [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen), planted);
+        if (fault.empty() && !planted)
             m_last = backScreen;
         return fault;
     }

@@ -164,12 +164,8 @@ TEST_F(ScreenReading, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNames)
 {
     ASSERT_OK(Read(sampleFile));
     const std::string whole = Describe(*screen);
-    const std::set<std::string> endTheRead = {"Property::GetTypeSpecifier", "Property::GetMultiplicity",
-                                              "Property::GetPart", "Screen::GetResourceLibrary"};
     const auto failed = FailEachGetterOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
-    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(
-        failed, whole, CF_SUCCESS, [&](const std::string& call) { return endTheRead.contains(call); },
-        {"Property::GetMultiplicity"});
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(failed, whole);
     EXPECT_THAT(calls, IsSupersetOf({"Screen::GetEvent", "Item::GetEvent", "Part::GetEvent", "Property::GetEvent",
                                      "Item::GetEventByName", "Property::GetEventByName", "Action::GetFunctionList",
                                      "Parameter::GetFunctionCall", "Screen::GetScriptModule", "ScriptModule::GetScript",

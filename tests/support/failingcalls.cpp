@@ -338,83 +338,95 @@ std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
-/// The lines of `whole` that stand for the innermost of `holders` that a description has lines of; empty when it lacks
-/// one of those, but for a script that the read was to bind, which its module holds.
-std::pair<std::size_t, std::size_t> Named(const std::vector<std::string>& whole, const std::vector<Holder>& holders)
+using Lines = std::pair<std::size_t, std::size_t>;
+
+/// Appends to `named` the lines of `whole`, within `within`, that stand for the innermost of `holders`, from `next` on,
+/// that a description has lines of; none when it lacks one of those, but for a script that the read was to bind,
+/// which its module holds. A holder that a description has twice, such as a list that two actions share, gives each.
+void AppendNamed(const std::vector<std::string>& whole, const std::vector<Holder>& holders, std::size_t next,
+                 Lines within, bool isOutermost, std::vector<Lines>& named)
 {
-    std::pair<std::size_t, std::size_t> named{0, 0};
-    std::size_t begin = 0;
-    std::size_t end = whole.size();
-    for (const auto& [holder, isLeftOut] : holders) {
-        const std::string line = LineOf(holder);
-        if (line.empty() || (isLeftOut && holder.starts_with("script")))
-            break;
-        const auto matches = [&](std::size_t index) {
-            const std::string own = whole[index].substr(Depth(whole[index]));
-            return line == "screen" ? own == line : own.starts_with(line);
-        };
-        // What the holder holds itself comes before what one of its parts or properties holds.
-        std::size_t found = end;
-        const std::size_t first = named.second == 0 ? begin : begin + 1;
-        for (std::size_t index = first; index < end && found == end; index = EndOf(whole, index)) {
-            if (matches(index))
-                found = index;
-        }
-        for (std::size_t index = first; index < end && found == end; ++index) {
-            if (matches(index))
-                found = index;
-        }
-        if (found == end)
-            return {0, 0};
-        begin = found;
-        end = EndOf(whole, found);
-        named = {begin, end};
+    const std::string line = next < holders.size() ? LineOf(holders[next].first) : std::string();
+    if (line.empty() || (holders[next].second && holders[next].first.starts_with("script"))) {
+        // A property that holds nothing else, and has no value, has no line of its own without it.
+        while (within.first > 0 && whole[within.first - 1].ends_with(" empty/0") &&
+               whole[within.first - 1].substr(Depth(whole[within.first - 1])).starts_with("property ") &&
+               EndOf(whole, within.first - 1) == within.second)
+            --within.first;
+        if (!isOutermost)
+            named.push_back(within);
+        return;
     }
-    // A property that holds nothing else, and has no value, has no line of its own without it.
-    while (named.first > 0 && whole[named.first - 1].ends_with(" empty/0") &&
-           whole[named.first - 1].substr(Depth(whole[named.first - 1])).starts_with("property ") &&
-           EndOf(whole, named.first - 1) == named.second)
-        --named.first;
-    return named;
+    const auto matches = [&](std::size_t index) {
+        const std::string own = whole[index].substr(Depth(whole[index]));
+        return line == "screen" ? own == line : own.starts_with(line);
+    };
+    // What the holder holds itself comes before what one of its parts or properties holds.
+    std::vector<std::size_t> found;
+    const std::size_t first = isOutermost ? within.first : within.first + 1;
+    for (std::size_t index = first; index < within.second; index = EndOf(whole, index)) {
+        if (matches(index))
+            found.push_back(index);
+    }
+    for (std::size_t index = first; index < within.second && found.empty(); ++index) {
+        if (matches(index))
+            found.push_back(index);
+    }
+    for (const std::size_t index : found)
+        AppendNamed(whole, holders, next + 1, {index, EndOf(whole, index)}, false, named);
 }
 
 } // namespace
 
-std::set<std::string> ExpectEachGetterCostsOnlyWhatItNames(const std::vector<FailedGetter>& failed,
-                                                           const std::string& whole, CfResult wholeResult,
-                                                           const std::function<bool(const std::string&)>& endsTheRead,
-                                                           const std::set<std::string>& valuesTaken)
+std::string CostsOnlyWhatItNames(const FailedGetter& one, const std::string& whole)
 {
-    using namespace testing;
+    // What a read needs to place a part, or to fill the resources; and a multiplicity of false, which tells of a
+    // property that holds one part.
+    static const std::set<std::string> endTheRead = {"Property::GetTypeSpecifier", "Property::GetMultiplicity",
+                                                     "Property::GetPart", "Screen::GetResourceLibrary"};
+    const auto record = std::ranges::find_if(one.records, [&](const std::string& text) {
+        return testing::Matches(RecordOfNotFound(one.operation, one.answer))(text);
+    });
+    const bool recorded = record != one.records.end();
+    if (one.answer == CF_R_FAILED && !recorded)
+        return "fails the getter without a record that names it:\n" + testing::PrintToString(one.records);
+    if (std::tie(one.result, one.content) == std::tie(CF_SUCCESS, whole) ||
+        (one.answer == CF_SUCCESS && one.call == "Property::GetMultiplicity"))
+        return {};
+    if (!recorded)
+        return "loses content without a record that names the getter:\n" + testing::PrintToString(one.records);
+    if (endTheRead.contains(one.call) && Failed(one.result))
+        return {};
+    if (Failed(one.result))
+        return "fails with " + Hex(one.result);
+    // All but the lines of what the record names are as they were.
     const std::vector<std::string> wholeLines = LinesOf(whole);
+    std::vector<Lines> named;
+    AppendNamed(wholeLines, HoldersNamed(*record), 0, {0, wholeLines.size()}, true, named);
+    if (named.empty())
+        return *record + " names nothing that the host has";
+    const std::vector<std::string> lines = LinesOf(one.content);
+    const auto confined = [&](const Lines& range) {
+        const auto [begin, end] = range;
+        const std::size_t after = wholeLines.size() - end;
+        return lines.size() >= begin + after &&
+               std::equal(wholeLines.begin(), wholeLines.begin() + static_cast<std::ptrdiff_t>(begin), lines.begin()) &&
+               std::equal(wholeLines.end() - static_cast<std::ptrdiff_t>(after), wholeLines.end(),
+                          lines.end() - static_cast<std::ptrdiff_t>(after));
+    };
+    if (std::ranges::none_of(named, confined))
+        return "loses more than " + *record + ": the host has\n" + one.content;
+    return {};
+}
+
+std::set<std::string> ExpectEachGetterCostsOnlyWhatItNames(const std::vector<FailedGetter>& failed,
+                                                           const std::string& whole)
+{
     std::set<std::string> calls;
     for (const FailedGetter& one : failed) {
-        SCOPED_TRACE(one.call + (one.answer == CF_SUCCESS ? " handing out nothing" : " failing"));
         calls.insert(one.call);
-        if (std::tie(one.result, one.content) == std::tie(wholeResult, whole) ||
-            (one.answer == CF_SUCCESS && valuesTaken.contains(one.call)))
-            continue;
-        const auto record = std::ranges::find_if(one.records, [&](const std::string& text) {
-            return Matches(RecordOfNotFound(one.operation, one.answer))(text);
-        });
-        if (record == one.records.end()) {
-            ADD_FAILURE() << "loses content without a record that names the getter: " << PrintToString(one.records);
-            continue;
-        }
-        if (endsTheRead(one.call) && Failed(one.result))
-            continue;
-        EXPECT_EQ(one.result, wholeResult);
-        // All but the lines of what the record names are as they were.
-        const auto [begin, end] = Named(wholeLines, HoldersNamed(*record));
-        EXPECT_LT(begin, end) << *record << " names nothing that the host has";
-        const std::vector<std::string> lines = LinesOf(one.content);
-        const std::size_t after = wholeLines.size() - end;
-        const bool confined =
-            lines.size() >= begin + after &&
-            std::equal(wholeLines.begin(), wholeLines.begin() + static_cast<std::ptrdiff_t>(begin), lines.begin()) &&
-            std::equal(wholeLines.end() - static_cast<std::ptrdiff_t>(after), wholeLines.end(),
-                       lines.end() - static_cast<std::ptrdiff_t>(after));
-        EXPECT_TRUE(confined) << *record << " and the host has\n" << one.content;
+        EXPECT_EQ(CostsOnlyWhatItNames(one, whole), "")
+            << one.call << (one.answer == CF_SUCCESS ? " handing out nothing" : " failing");
     }
     return calls;
 }

@@ -82,16 +82,18 @@ std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& re
 /// leaves out and where.
 testing::Matcher<std::string> RecordOfNotFound(const std::string& operation, CfResult answer);
 
-/// Holds each of `failed` to what a read owes when one getter fails or hands out nothing: the read gives what it gives
-/// without the fault, `whole` and `wholeResult`; or a level-2 record names the getter and what the read leaves out, and
-/// the host lacks only that, so that its description differs from `whole` only inside what the record names. When
-/// `endsTheRead(call)`, the read may end instead, with a failure. Of the getters of a value in `valuesTaken`, a read
-/// cannot tell one that hands out nothing from one that gives 0 or false, and takes that as the host's answer. Gives
-/// the calls, as a `host::Fault` names them.
+/// What a read of a screen, alone or with a faceplate type, owes when one getter fails or hands out nothing: a failure
+/// has a level-2 record that names the getter and what the read leaves out; and the read gives what it gives without
+/// the fault, `whole`, with success, or such a record names the getter and what the read
+/// leaves out, and the host lacks only that, so that its description differs from `whole` only inside what the record
+/// names. A getter that the read needs to place a part, or to fill the resources, may end it instead, with a failure;
+/// and a multiplicity of false, which a read cannot tell from a getter that hands out nothing, is the host's answer.
+/// Empty when `one` holds to that; otherwise what it does not hold to.
+std::string CostsOnlyWhatItNames(const FailedGetter& one, const std::string& whole);
+
+/// Holds each of `failed` to that. Gives the calls, as a `host::Fault` names them.
 std::set<std::string> ExpectEachGetterCostsOnlyWhatItNames(const std::vector<FailedGetter>& failed,
-                                                           const std::string& whole, CfResult wholeResult,
-                                                           const std::function<bool(const std::string&)>& endsTheRead,
-                                                           const std::set<std::string>& valuesTaken = {});
+                                                           const std::string& whole);
 
 /// What a read gives when one object of the host does not answer an interface the first time it is asked for it.
 struct HiddenInterface {
