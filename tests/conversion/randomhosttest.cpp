@@ -11,7 +11,10 @@
 //
 // Some host objects misbehave while a write reads them: a getter fails, or an object hides an interface of its kind
 // (`Mishap`, below). The write then fails with a record that names what misbehaved, or, for a getter that does not
-// identify, notes it and writes the rest as if the getter had given its preset output.
+// identify, notes it and writes the rest as if the getter had given its preset output. So do host objects while a read
+// fills them: one of the getters that it calls fails, or hands out nothing, at one of its first three calls. The read
+// then writes a record that names the getter and what it leaves out, and the host lacks only that, or it gives what
+// it gives without the fault (`CheckReadWith`, below).
 //
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500) from the seed GFXVELISTO_RANDOM_SEED (by default 1) on,
 // and ends at its first failing case or at its GFXVELISTO_RANDOM_FAULTS-th, as `RandomEdits` does
