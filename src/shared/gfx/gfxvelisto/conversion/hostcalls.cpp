@@ -11,6 +11,8 @@ using LeftOut = std::array<char, 256>;
 
 void ReportNotFound(const char* getter, CfResult result, std::span<const Place> leftOut) noexcept
 {
+    if (!Trace::IsEnabled(Trace::kFailure))
+        return;
     LeftOut text{};
     Describe(leftOut, text);
     if (Succeeded(result))
@@ -25,6 +27,8 @@ void ReportNotFound(const char* getter, CfResult result, std::span<const Place> 
 
 void ReportUnfit(const char* getter, std::uint32_t value, std::span<const Place> leftOut) noexcept
 {
+    if (!Trace::IsEnabled(Trace::kFailure))
+        return;
     LeftOut text{};
     Describe(leftOut, text);
     Trace::Write(Trace::kFailure, "The host's %1 gave %2, and the read leaves out %3", getter, value, text.data());

@@ -21,11 +21,11 @@
 #include "support/where.h"
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace Hmi {
 
@@ -86,7 +86,7 @@ namespace detail {
 /// Calls `getter`, whose last parameter is an out pointer, with `arguments` before that. A value that the host
 /// leaves untouched is 0, false or empty.
 template <class Getter>
-Answer<OutOf<Getter>> Ask(const auto& object, Getter getter, auto... arguments)
+[[gnu::always_inline]] inline Answer<OutOf<Getter>> Ask(const auto& object, Getter getter, auto... arguments)
 {
     Answer<OutOf<Getter>> answer;
     answer.result = Fill(answer.value, object, getter, arguments...);
@@ -384,37 +384,55 @@ inline constexpr None Loses = None::Loses;
 inline constexpr None IsNotExisting = None::IsNotExisting;
 inline constexpr None IsPlain = None::IsPlain;
 
+namespace detail {
+
+template <class Places>
+std::span<const Place> SpanOf(const Places& places) noexcept
+{
+    if constexpr (std::is_same_v<Places, Place>)
+        return {&places, 1};
+    else
+        return {places.data(), places.size()};
+}
+
+/// The record of `ReportNotFound`, with what `leftOut()` gives, which is called only for it.
+template <class Interface, auto Getter>
+[[gnu::cold, gnu::noinline]] void TellNotFound(CfResult result, const auto& leftOut) noexcept
+{
+    const auto places = leftOut();
+    ReportNotFound(kOperationName<Interface, Getter>.data(), result, SpanOf(places));
+}
+
+} // namespace detail
+
 /// For a getter of a read that the caller calls itself, such as one of several out values: the record that `Fetch`
 /// writes when the host gave `result` and `found`.
 template <auto Getter, None none = Loses>
-[[gnu::always_inline]] inline void CheckFound(std::initializer_list<Place> leftOut, const auto& object, CfResult result,
+[[gnu::always_inline]] inline void CheckFound(const auto& leftOut, const auto& object, CfResult result,
                                               const auto& found)
 {
     Ignore(result);
-    bool missing = Failed(result);
-    if constexpr (detail::kIsObject<std::remove_cvref_t<decltype(found)>>)
-        missing = missing || !found;
-    if (missing) [[unlikely]] {
-        const bool plain = (none == IsPlain && (result == CF_R_NOT_EXISTING || Succeeded(result))) ||
-                           (none == IsNotExisting && result == CF_R_NOT_EXISTING);
-        if (!plain)
-            detail::ReportNotFound(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, Getter>.data(),
-                                   result, {leftOut.begin(), leftOut.size()});
-    }
+    bool missing = Failed(result) && (none == Loses || result != CF_R_NOT_EXISTING);
+    if constexpr (none != IsPlain && detail::kIsObject<std::remove_cvref_t<decltype(found)>>)
+        missing = missing || (Succeeded(result) && !found);
+    if (missing) [[unlikely]]
+        detail::TellNotFound<std::remove_cvref_t<decltype(*object)>, Getter>(result, leftOut);
 }
 
 /// Calls `Getter`, an operation whose last parameter is an out pointer, with `arguments` before that, for a read that
-/// leaves out `leftOut`, the innermost holder first, without what it gives:
+/// leaves out what `leftOut()` gives without it: a `Place`, or an array of them, the innermost first, which it asks
+/// for only to write a record.
 ///
-///     const auto module = Hmi::Find<&IHmiScreen2::GetScriptModule>({script, module}, screen, id.Get());
+///     const auto table = Hmi::Find<&IHmiValueConverter::GetMappingTable>(
+///         [] { return Place{.kind = Place::Kind::MappingTable}; }, converter);
 ///
 /// A failure writes a level-2 record that names the getter and that, as "The host's IHmiScreenObject::GetEvent
 /// failed: 0x80000000 (CF_R_FAILED), and the read leaves out event 1018 (in screen item 1)"; so does the host's
 /// answer that it has none, as `none` says, with "found none" or "succeeded but handed out nothing". A value that the
 /// host leaves untouched is 0, false or empty. `object` must not be null.
 template <auto Getter, None none = Loses>
-[[gnu::always_inline]] inline Answer<detail::OutOf<decltype(Getter)>> Fetch(std::initializer_list<Place> leftOut,
-                                                                            const auto& object, auto... arguments)
+[[gnu::always_inline]] inline Answer<detail::OutOf<decltype(Getter)>> Fetch(const auto& leftOut, const auto& object,
+                                                                            auto... arguments)
 {
     auto answer = detail::Ask(object, Getter, arguments...);
     CheckFound<Getter, none>(leftOut, object, answer.result, answer.value);
@@ -423,19 +441,20 @@ template <auto Getter, None none = Loses>
 
 /// The same where only the value counts.
 template <auto Getter, None none = Loses>
-[[gnu::always_inline]] inline detail::OutOf<decltype(Getter)> Find(std::initializer_list<Place> leftOut,
-                                                                   const auto& object, auto... arguments)
+[[gnu::always_inline]] inline detail::OutOf<decltype(Getter)> Find(const auto& leftOut, const auto& object,
+                                                                   auto... arguments)
 {
     return Fetch<Getter, none>(leftOut, object, arguments...).value;
 }
 
-/// For a value of `Getter` that the read cannot use, which leaves out `leftOut`: a level-2 record, as "The host's
-/// IHmiProperty::GetTypeSpecifier gave 0, and the read leaves out part 107".
+/// For a value of `Getter` that the read cannot use, which leaves out what `leftOut()` gives: a level-2 record, as
+/// "The host's IHmiProperty::GetTypeSpecifier gave 0, and the read leaves out part 107".
 template <auto Getter>
-void TellUnfit(std::initializer_list<Place> leftOut, const auto& object, std::uint32_t value)
+[[gnu::cold]] void TellUnfit(const auto& leftOut, const auto& object, std::uint32_t value)
 {
+    const auto places = leftOut();
     detail::ReportUnfit(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, Getter>.data(), value,
-                        {leftOut.begin(), leftOut.size()});
+                        detail::SpanOf(places));
 }
 
 /// A host collection for a range-for:

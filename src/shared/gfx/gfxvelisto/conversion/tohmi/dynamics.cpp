@@ -96,9 +96,11 @@ void AttachValueConverter(const CRdfFwVantorID& converterId, IHmiDynamic& dynami
     if (pStorage == nullptr)
         return;
     // A converter that the blob does not hold is none of the host's either.
-    const Place converterPlace{.kind = Place::Kind::ValueConverter, .number = converterId.Get(CRdfFwVantorID::Object)};
-    if (const auto converter = Hmi::Find<&IHmiValueConverterStorage::FindValueConverter, Hmi::IsNotExisting>(
-            {converterPlace}, pStorage, id.Get()))
+    const auto leftOut = [&] {
+        return Place{.kind = Place::Kind::ValueConverter, .number = converterId.Get(CRdfFwVantorID::Object)};
+    };
+    if (const auto converter =
+            Hmi::Find<&IHmiValueConverterStorage::FindValueConverter, Hmi::IsNotExisting>(leftOut, pStorage, id.Get()))
         Hmi::Call<&IHmiDynamic::SetValueConverter>(&dynamic, converter.Get());
 }
 
@@ -108,10 +110,13 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
 {
     const auto storage = ExpectOfScreen<IHmiValueConverterStorage>(&screen);
     for (const CRdfTarv20ScreenDynamicRecord* record : catalog.Dynamics.GetRecords().Entities()) {
-        const Ptr<IHmiProperty> found = FindProperty(catalog, *record);
-        if (!found)
+        const ScreenObject object = ObjectOf(*record, "dynamic");
+        if (!object)
             continue;
         const RecordPlace place(catalog, *record);
+        const Ptr<IHmiProperty> found = FindProperty(object, *record);
+        if (!found)
+            continue;
         const Where here(Place::Kind::Dynamic, record->DynamicType);
         const auto property = Hmi::Expect<IHmiProperty2>(found);
         if (!property)
@@ -130,34 +135,25 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const Catalog& catalog,
+Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const ScreenObject& object,
                                                                const CRdfTarv20ScreenDynamicRecord& record) const
 {
-    const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
-    if (!object) {
-        Trace::Write(Trace::kFailure,
-                     "Could not find the screen object of a screen dynamic. Element Id %1, Property %2",
-                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
-        return nullptr;
-    }
     const CCfString name = ToCf(record.Name.Text);
-    auto property = [&] {
-        const RecordPlace place(catalog, record);
-        return GetPropertyInstance<Hmi::IsNotExisting>(object, record.ScreenElementId, record.PropertyId, name,
-                                                       {.kind = Place::Kind::Dynamic, .number = record.DynamicType});
-    }();
-    // What the host does not have, such as the property 0 without a name, which no host has; the record names the
-    // property itself.
-    if (!property.value && property.result == CF_R_NOT_EXISTING) {
-        if (name.IsEmpty())
-            Trace::Write(Trace::kFailure, "Could not find the property of a screen dynamic. Element Id %1, Property %2",
-                         record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
-        else
-            Trace::Write(Trace::kFailure,
-                         "Could not find the property of a screen dynamic. Element Id %1, Property %2, Name %3",
-                         record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId), name);
-    }
-    return std::move(property.value);
+    auto property = GetPropertyInstance<Hmi::IsNotExisting>(object, record.ScreenElementId, record.PropertyId, name,
+                                                            {Place::Kind::Dynamic, record.DynamicType});
+    if (property.value || property.result != CF_R_NOT_EXISTING)
+        return std::move(property.value);
+    // What the host does not have, such as the property 0 without a name, which no host has. The record names the
+    // property itself, and not where the read stands.
+    const WhereChain outside;
+    if (name.IsEmpty())
+        Trace::Write(Trace::kFailure, "Could not find the property of a screen dynamic. Element Id %1, Property %2",
+                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
+    else
+        Trace::Write(Trace::kFailure,
+                     "Could not find the property of a screen dynamic. Element Id %1, Property %2, Name %3",
+                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId), name);
+    return nullptr;
 }
 
 void CRdfScreenToHmi::ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, IHmiScriptDynamic2& dynamic,

@@ -8,11 +8,12 @@ namespace {
 
 /// `Owner` is a screen object or a property. By name when the record has one, which the host may not know.
 template <class Owner>
-Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEventRecord& record, const Place& event)
+Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEventRecord& record)
 {
+    const auto event = [&] { return Place{.kind = Place::Kind::Event, .number = record.ScreenEventId}; };
     const CCfString name = ToCf(record.ScreenEventName);
-    return name.IsEmpty() ? Hmi::Find<&Owner::GetEvent>({event}, &owner, record.ScreenEventId)
-                          : Hmi::Find<&Owner::GetEventByName>({event}, &owner, name.GetString());
+    return name.IsEmpty() ? Hmi::Find<&Owner::GetEvent>(event, &owner, record.ScreenEventId)
+                          : Hmi::Find<&Owner::GetEventByName>(event, &owner, name.GetString());
 }
 
 /// Null when the host adds none, which a record says. The record ends with the holder that `place()` gives, if any.
@@ -40,13 +41,9 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
 {
     FunctionListIndex index(catalog);
     for (const CRdfTarv20ScreenEventRecord* record : catalog.Events.GetRecords().Entities()) {
-        const ScreenObject object = FindIn(m_mapScreenObjects, record->ScreenElementId);
-        if (!object) {
-            Trace::Write(Trace::kFailure,
-                         "Could not find the screen object of a screen event. Element Id %1, Property %2",
-                         record->ScreenElementId, static_cast<std::uint32_t>(record->PropertyId));
+        const ScreenObject object = ObjectOf(*record, "event");
+        if (!object)
             continue;
-        }
         const RecordPlace place(catalog, *record);
         const Ptr<IHmiEvent> found = FindEvent(object, *record);
         if (!found)
@@ -66,13 +63,13 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
 Hmi::CSimpleHmiPtr<IHmiEvent> CRdfScreenToHmi::FindEvent(const ScreenObject& object,
                                                          const CRdfTarv20ScreenEventRecord& record) const
 {
-    const Place event{.kind = Place::Kind::Event, .number = record.ScreenEventId};
-    const auto property = GetPropertyInstance<Hmi::IsNotExisting>(object, record.ScreenElementId, record.PropertyId,
-                                                                  ToCf(record.Name.Text), event);
+    const auto property =
+        GetPropertyInstance<Hmi::IsNotExisting>(object, record.ScreenElementId, record.PropertyId,
+                                                ToCf(record.Name.Text), {Place::Kind::Event, record.ScreenEventId});
     if (property.value)
-        return GetEvent(*property.value, record, event);
+        return GetEvent(*property.value, record);
     // The event of a property that the host does not have is the object's own.
-    return property.result == CF_R_NOT_EXISTING ? GetEvent(*object, record, event) : nullptr;
+    return property.result == CF_R_NOT_EXISTING ? GetEvent(*object, record) : nullptr;
 }
 
 void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEventAction& action, Screen& screen) const
@@ -95,7 +92,7 @@ void CRdfScreenToHmi::ProcessFunctionListAction(const CRdfFwVantorID& handler, I
         return;
     const std::uint32_t id = handler.Get(CRdfFwVantorID::Object);
     const auto ownList = Hmi::Find<&IHmiFunctionListAction::GetFunctionList>(
-        {{.kind = Place::Kind::FunctionList, .number = id}}, listAction);
+        [id] { return Place{.kind = Place::Kind::FunctionList, .number = id}; }, listAction);
     const FunctionListIndex::List* found = index.FindList(id);
     const auto list = found != nullptr ? Hmi::Expect<IHmiFunctionList2>(ownList) : nullptr;
     if (!list || !index.Admit(*found))
@@ -141,8 +138,8 @@ void CRdfScreenToHmi::ProcessNestedCall(const FunctionListIndex::Path& path, std
         return;
     const auto entered = [] { return std::optional<Place>(); }; // the parameter's holder, by the caller
     if (const auto parameter = AddParameter<IHmiCallParameter, &IHmiFunctionCall2::AddCallParameter>(caller, entered)) {
-        const auto call =
-            Hmi::Find<&IHmiCallParameter::GetFunctionCall>({{.kind = Place::Kind::PassedCall}}, parameter);
+        const auto call = Hmi::Find<&IHmiCallParameter::GetFunctionCall>(
+            [] { return Place{.kind = Place::Kind::PassedCall}; }, parameter);
         Ignore(ProcessFunctionCall({nested->source, &path}, call.Get(), index));
     }
 }

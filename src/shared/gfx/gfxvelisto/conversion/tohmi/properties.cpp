@@ -102,22 +102,22 @@ CRdfScreenToHmi::PropertyKey CRdfScreenToHmi::KeyOf(std::uint32_t elementId, std
 template <Hmi::None none>
 Hmi::Answer<Hmi::CSimpleHmiPtr<IHmiProperty>>
 CRdfScreenToHmi::GetPropertyInstance(const ScreenObject& object, std::uint32_t elementId, std::uint32_t propertyId,
-                                     const CCfString& name, const Place& leftOut) const
+                                     const CCfString& name, LeftOut leftOut) const
 {
+    const auto place = [leftOut] { return Place{.kind = leftOut.kind, .number = leftOut.number}; };
     if (!name.IsEmpty())
-        return Hmi::Fetch<&IHmiScreenObject::GetPropertyByName, none>({leftOut}, object, name.GetString());
+        return Hmi::Fetch<&IHmiScreenObject::GetPropertyByName, none>(place, object, name.GetString());
     if (propertyId >= CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN) {
         if (const auto stored = m_mapNamedProperties.find({elementId, propertyId});
             stored != m_mapNamedProperties.end())
-            return Hmi::Fetch<&IHmiScreenObject::GetPropertyByName, none>({leftOut}, object,
-                                                                          stored->second.GetString());
+            return Hmi::Fetch<&IHmiScreenObject::GetPropertyByName, none>(place, object, stored->second.GetString());
     }
-    return Hmi::Fetch<&IHmiScreenObject::GetProperty, none>({leftOut}, object, propertyId);
+    return Hmi::Fetch<&IHmiScreenObject::GetProperty, none>(place, object, propertyId);
 }
 
 template Hmi::Answer<Hmi::CSimpleHmiPtr<IHmiProperty>>
 CRdfScreenToHmi::GetPropertyInstance<Hmi::Loses>(const ScreenObject&, std::uint32_t, std::uint32_t, const CCfString&,
-                                                 const Place&) const;
+                                                 LeftOut) const;
 template Hmi::Answer<Hmi::CSimpleHmiPtr<IHmiProperty>>
 CRdfScreenToHmi::GetPropertyInstance<Hmi::IsNotExisting>(const ScreenObject&, std::uint32_t, std::uint32_t,
-                                                         const CCfString&, const Place&) const;
+                                                         const CCfString&, LeftOut) const;

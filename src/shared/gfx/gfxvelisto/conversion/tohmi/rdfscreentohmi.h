@@ -3,6 +3,7 @@
 #include "conversion/hostcalls.h"
 #include "conversion/tohmi/functionlistindex.h"
 #include "model/screen/screencatalog.h"
+#include "support/objectlist.h"
 #include "support/trace.h"
 #include "support/where.h"
 
@@ -22,6 +23,13 @@
 class CRdfScreenToHmi {
 public:
     CRdfScreenToHmi();
+
+    /// What a read leaves out without a host getter, which a record names: a holder of `kind`, by `number`. Made into
+    /// a `Place` only for the record.
+    struct LeftOut {
+        Place::Kind kind;
+        std::uint32_t number;
+    };
 
     CfResult GetHmiScreen(const HmiGfx::CScreenCatalog& catalog, HmiGfx::IHmiConfigReader* pConfigReader,
                           HmiGfx::IHmiTypeRepository* pTypeRepository,
@@ -77,7 +85,7 @@ private:
     /// a host's blob holds them, cost a test each.
     CfResult ReportSharedSingleParts();
     /// For `element`, which a record names when the host fails to say.
-    Ptr<HmiGfx::IHmiTypeProcessor> GetTypeProcessor(std::uint32_t typeId, const Place& element) const;
+    Ptr<HmiGfx::IHmiTypeProcessor> GetTypeProcessor(std::uint32_t typeId, LeftOut element) const;
     /// True when the type has a processor, and that succeeded. The item is of `kind`.
     bool ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item, Place::Kind kind) const;
     void PostProcessScreenItems(const TypeContext& context);
@@ -111,12 +119,12 @@ private:
     PropertyKey KeyOf(std::uint32_t elementId, std::uint32_t propertyId, const CCfString& name) const;
     CfResult ProcessProperties(const CRdfTarv20ScreenItem& item, HmiGfx::IHmiScreenObject* pScreenObjectBase2);
     void StoreNamedProperty(std::uint32_t uiElementId, std::uint32_t uiPropertyId, const CCfString& strPropertyName);
-    /// By `name` unless that is empty, else by the name stored for a faceplate's property, else by id; for what
-    /// leaves out `leftOut` without it, which `none` says of the host's answer that it has none (`Hmi::Fetch`).
+    /// By `name` unless that is empty, else by the name stored for a faceplate's property, else by id; for a read
+    /// that leaves out `leftOut` without it, which `none` says of the host's answer that it has none (`Hmi::Fetch`).
     template <Hmi::None none>
     Hmi::Answer<Ptr<HmiGfx::IHmiProperty>> GetPropertyInstance(const ScreenObject& object, std::uint32_t elementId,
                                                                std::uint32_t propertyId, const CCfString& name,
-                                                               const Place& leftOut) const;
+                                                               LeftOut leftOut) const;
 
     // localtags.cpp
     static CfResult ProcessLocalTags(const Catalog& catalog, Screen& screen);
@@ -145,10 +153,24 @@ private:
         std::optional<Where> m_property;
     };
 
+    /// The host object of the element that a dynamic or an event record names, of `kind`; null, with a record, when
+    /// there is none.
+    template <class Record>
+    ScreenObject ObjectOf(const Record& record, const char* kind) const
+    {
+        ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
+        if (!object)
+            Trace::Write(Trace::kFailure, "Could not find the screen object of a screen %1. Element Id %2, Property %3",
+                         kind, record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
+        return object;
+    }
+
     // dynamics.cpp
     void ProcessDynamics(const Catalog& catalog, Screen& screen) const;
-    /// Null when there is none, with a record.
-    Ptr<HmiGfx::IHmiProperty> FindProperty(const Catalog& catalog, const CRdfTarv20ScreenDynamicRecord& record) const;
+    /// The property of `object` that `record` names; null, with a record, when there is none. Inside the `RecordPlace`
+    /// of the record.
+    Ptr<HmiGfx::IHmiProperty> FindProperty(const ScreenObject& object,
+                                           const CRdfTarv20ScreenDynamicRecord& record) const;
     void ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, HmiGfx::IHmiScriptDynamic2& dynamic,
                               Screen& screen) const;
 

@@ -58,7 +58,8 @@ CfResult CRdfScreenToHmi::ProcessResources(const Catalog& catalog, Screen& scree
     bool reserved = false;
     if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen)) {
         const CfResult result = owner->GetResourceLibrary(library.Put(), &reserved);
-        Hmi::CheckFound<&IHmiScreen2::GetResourceLibrary>({{.kind = Place::Kind::Resources}}, owner, result, library);
+        const auto leftOut = [] { return Place{.kind = Place::Kind::Resources}; };
+        Hmi::CheckFound<&IHmiScreen2::GetResourceLibrary>(leftOut, owner, result, library);
     }
     if (!library)
         return CF_R_NOT_EXISTING;

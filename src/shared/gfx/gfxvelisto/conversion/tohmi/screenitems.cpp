@@ -10,7 +10,15 @@ namespace {
 using ItemType = CRdfTarv20ScreenItemTypeID;
 
 constexpr std::uint32_t kContainedType = CRdfTarv20ScreenItemPropertyID::CONTAINED_TYPE;
-constexpr Place kProcessing{.kind = Place::Kind::TypeProcessing};
+
+/// What a read leaves out when it cannot have the type of `element` processed.
+auto ProcessingOf(CRdfScreenToHmi::LeftOut element) noexcept
+{
+    return [element] {
+        return std::array{Place{.kind = Place::Kind::TypeProcessing},
+                          Place{.kind = element.kind, .number = element.number}};
+    };
+}
 
 /// Empty when the item contains no other type.
 CCfSREF ExtractTypeByPropertyID(const CRdfTarv20ScreenItem& item)
@@ -50,7 +58,8 @@ Place PartOf(const CRdfTarv20ScreenItem& item) noexcept
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& property, const CRdfTarv20ScreenItem& item)
 {
     using Collection = IHmiScreenItemPartCollection;
-    const auto parts = Hmi::Expect<Collection>(Hmi::Find<&IHmiProperty::GetPart>({PartOf(item)}, &property));
+    const auto parts =
+        Hmi::Expect<Collection>(Hmi::Find<&IHmiProperty::GetPart>([&] { return PartOf(item); }, &property));
     if (!parts)
         return nullptr;
     const CCfString typeName = ToCf(item.TypeName.Text);
@@ -64,11 +73,12 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& pro
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item,
                                                   bool& holdsOne)
 {
-    const auto [result, typeSpecifier] = Hmi::Fetch<&IHmiProperty::GetTypeSpecifier>({PartOf(item)}, &property);
-    const bool holdsSeveral = Hmi::Find<&IHmiProperty::GetMultiplicity>({PartOf(item)}, &property);
+    const auto part = [&] { return PartOf(item); };
+    const auto [result, typeSpecifier] = Hmi::Fetch<&IHmiProperty::GetTypeSpecifier>(part, &property);
+    const bool holdsSeveral = Hmi::Find<&IHmiProperty::GetMultiplicity>(part, &property);
     if (typeSpecifier != HmiTypeSpecifier::ScreenModelPart) {
         if (Succeeded(result))
-            Hmi::TellUnfit<&IHmiProperty::GetTypeSpecifier>({PartOf(item)}, &property, typeSpecifier);
+            Hmi::TellUnfit<&IHmiProperty::GetTypeSpecifier>(part, &property, typeSpecifier);
         return nullptr;
     }
     if (holdsSeveral)
@@ -196,7 +206,7 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
     {
         // The record of a property that the host does not give names the part.
         const auto found = GetPropertyInstance<Hmi::Loses>(*parent, part.ParentItem, part.ParentProperty, propertyName,
-                                                           PartOf(part.Description));
+                                                           {Place::Kind::Part, part.Description.ElementId});
         const Where here(Place::Kind::Part, part.Description.ElementId);
         const auto property = Hmi::Expect<IHmiProperty2>(found.value);
         if (!property)
@@ -218,18 +228,17 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
     return ProcessProperties(part.Description, object.Get());
 }
 
-Hmi::CSimpleHmiPtr<IHmiTypeProcessor> CRdfScreenToHmi::GetTypeProcessor(std::uint32_t typeId,
-                                                                        const Place& element) const
+Hmi::CSimpleHmiPtr<IHmiTypeProcessor> CRdfScreenToHmi::GetTypeProcessor(std::uint32_t typeId, LeftOut element) const
 {
     if (!m_ptrSomProcessor)
         return nullptr;
-    return Hmi::Find<&IGfxSomProcessor::GetTypeProcessor, Hmi::IsPlain>({kProcessing, element}, m_ptrSomProcessor,
+    return Hmi::Find<&IGfxSomProcessor::GetTypeProcessor, Hmi::IsPlain>(ProcessingOf(element), m_ptrSomProcessor,
                                                                         typeId);
 }
 
 bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item, Place::Kind kind) const
 {
-    const auto processor = GetTypeProcessor(item.Type, {.kind = kind, .number = item.ElementId});
+    const auto processor = GetTypeProcessor(item.Type, {kind, item.ElementId});
     if (!processor)
         return false;
     const CCfSREF containedType = ExtractTypeByPropertyID(item);
@@ -242,13 +251,13 @@ bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20Sc
 void CRdfScreenToHmi::PostProcessScreenItems(const TypeContext& context)
 {
     for (const auto& [elementId, object] : std::exchange(m_vecPostProcessObjects, {})) {
-        const Place item{.kind = Place::Kind::Item, .number = elementId};
+        const LeftOut item{Place::Kind::Item, elementId};
         const auto processor =
-            GetTypeProcessor(Hmi::Find<&IHmiScreenObject::GetTypeId>({kProcessing, item}, object), item);
+            GetTypeProcessor(Hmi::Find<&IHmiScreenObject::GetTypeId>(ProcessingOf(item), object), item);
         if (!processor)
             continue;
         const auto [result, value] =
-            Hmi::Fetch<&IHmiScreenObject::GetPropertyValue>({kProcessing, item}, object, kContainedType);
+            Hmi::Fetch<&IHmiScreenObject::GetPropertyValue>(ProcessingOf(item), object, kContainedType);
         if (Failed(result))
             continue;
         const CCfSREF containedType = CCfSREF::SRefFromVariant(value);

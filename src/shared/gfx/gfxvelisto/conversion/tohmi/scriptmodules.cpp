@@ -80,15 +80,18 @@ Hmi::CSimpleHmiPtr<IHmiScript> CRdfScreenToHmi::FindScript(Screen& screen, const
 {
     const CCfREF ref = ToCf(id);
     const std::uint32_t scriptId = ref ? ref->element : 0;
-    const Place script{.kind = Place::Kind::Script, .number = scriptId};
-    const Place module{.kind = Place::Kind::ScriptModule, .number = ref ? ref->object : 0};
+    const std::uint32_t moduleId = ref ? ref->object : 0;
+    const auto leftOut = [&] {
+        return std::array{Place{.kind = Place::Kind::Script, .number = scriptId},
+                          Place{.kind = Place::Kind::ScriptModule, .number = moduleId}};
+    };
     const auto find = [&]<Hmi::None none>() -> Ptr<IHmiScript> {
-        const auto found = Hmi::Find<&IHmiScreen2::GetScriptModule, none>({script, module}, &screen, ref.Get());
-        return found ? Hmi::Find<&IHmiScriptModule::GetScript, none>({script, module}, found, scriptId) : nullptr;
+        const auto found = Hmi::Find<&IHmiScreen2::GetScriptModule, none>(leftOut, &screen, ref.Get());
+        return found ? Hmi::Find<&IHmiScriptModule::GetScript, none>(leftOut, found, scriptId) : nullptr;
     };
     // A module that the host was not given is none of its own, which the record of the modules says; and script 0 of
     // module 0 is what a write makes of no script.
-    if (!m_scriptModulesTaken || (scriptId == 0 && module.number == 0))
+    if (!m_scriptModulesTaken || (scriptId == 0 && moduleId == 0))
         return find.template operator()<Hmi::IsNotExisting>();
     return find.template operator()<Hmi::Loses>();
 }

@@ -38,7 +38,8 @@ void AddValueConverter(const CRdfTarv20ValueConverter& source, IHmiValueConverte
         return;
     if (const auto writable = Hmi::Expect<IHmiValueConverter2>(converter))
         Hmi::Call<&IHmiValueConverter2::SetId>(writable, source.Id);
-    const auto own = Hmi::Find<&IHmiValueConverter::GetMappingTable>({{.kind = Place::Kind::MappingTable}}, converter);
+    const auto own = Hmi::Find<&IHmiValueConverter::GetMappingTable>(
+        [] { return Place{.kind = Place::Kind::MappingTable}; }, converter);
     if (const auto table = Hmi::Expect<IHmiMappingTable2>(own))
         FillMappingTable(source.MappingTable, *table);
     Hmi::Call<&IHmiValueConverterStorage::AddValueConverter>(&storage, source.Id, converter.Get());
