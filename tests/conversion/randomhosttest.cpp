@@ -1402,7 +1402,7 @@ private:
         one.call = PickOf(std::vector(called.begin(), called.end()));
         one.operation = one.call.substr(one.call.find("::") + 2);
         one.answer = Chance(0.5) ? CF_R_FAILED : CF_SUCCESS;
-        const unsigned nth = 1 + Pick(3);
+        const unsigned nth = one.nth = 1 + Pick(3);
         m_steps.push_back("read with " + one.call + (one.answer == CF_SUCCESS ? " handing out nothing" : " failing") +
                           " at call " + Name(nth));
         {

@@ -235,20 +235,26 @@ bool IsGetter(std::string_view operation)
 std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& read,
                                              const std::function<std::string()>& describe)
 {
-    const std::vector<host::CallLog::Call> calls = CallsOf(read);
-    std::set<std::string> seen;
-    std::vector<FailedGetter> failed;
-    for (const host::CallLog::Call& call : calls) {
+    // In the order in which they were first called, with how often.
+    std::vector<std::pair<std::string, std::string>> getters;
+    std::map<std::string, unsigned> called;
+    for (const host::CallLog::Call& call : CallsOf(read)) {
         const std::string name = call.className + "::" + call.operation;
-        if (!IsGetter(call.operation) || !seen.insert(name).second)
-            continue;
-        for (const CfResult answer : {CF_R_FAILED, CF_SUCCESS}) {
-            FailedGetter& one = failed.emplace_back();
-            one.call = name;
-            one.operation = call.operation;
-            one.answer = answer;
-            const host::Fault fault(name, answer, 1);
-            ReadInto(one, read, describe);
+        if (IsGetter(call.operation) && ++called[name] == 1)
+            getters.emplace_back(name, call.operation);
+    }
+    std::vector<FailedGetter> failed;
+    for (const auto& [name, operation] : getters) {
+        for (const unsigned nth : std::set{1U, called[name]}) {
+            for (const CfResult answer : {CF_R_FAILED, CF_SUCCESS}) {
+                FailedGetter& one = failed.emplace_back();
+                one.call = name;
+                one.operation = operation;
+                one.answer = answer;
+                one.nth = nth;
+                const host::Fault fault(name, answer, nth);
+                ReadInto(one, read, describe);
+            }
         }
     }
     return failed;
@@ -426,7 +432,7 @@ std::set<std::string> ExpectEachGetterCostsOnlyWhatItNames(const std::vector<Fai
     for (const FailedGetter& one : failed) {
         calls.insert(one.call);
         EXPECT_EQ(CostsOnlyWhatItNames(one, whole), "")
-            << one.call << (one.answer == CF_SUCCESS ? " handing out nothing" : " failing");
+            << one.call << (one.answer == CF_SUCCESS ? " handing out nothing" : " failing") << " at call " << one.nth;
     }
     return calls;
 }

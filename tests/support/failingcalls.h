@@ -64,6 +64,8 @@ struct FailedGetter {
     std::string operation;
     /// `CF_R_FAILED`, or `CF_SUCCESS` when the getter hands out nothing: no object, or a value of 0, false or empty.
     CfResult answer = CF_R_FAILED;
+    /// Of the calls of the getter on objects of its class, counting from 1.
+    unsigned nth = 1;
     CfResult result = CF_SUCCESS;
     /// Those of level 2.
     std::vector<std::string> records;
@@ -73,8 +75,9 @@ struct FailedGetter {
 /// Whether `operation` is a getter, which gives a read an object or a value, rather than content to the host.
 bool IsGetter(std::string_view operation);
 
-/// Reads once with a `host::CallLog`, and then twice for each getter that it called on the host: as that getter fails
-/// the first time, and as it hands out nothing then.
+/// Reads once with a `host::CallLog`, and then again for each getter that it called on the host: as that getter fails
+/// the first time that it is called on an object of its class, and as it hands out nothing then; and the same for the
+/// last time.
 std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& read,
                                              const std::function<std::string()>& describe);
 
