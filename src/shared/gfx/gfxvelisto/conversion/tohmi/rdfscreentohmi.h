@@ -18,8 +18,9 @@
 /// It is tolerant: what the host does not hand out, or the catalog names but does not hold, is left
 /// out, and a host's setter, adder or creator that fails costs only what it was to give, with a
 /// record that names it and where the read stands (`Hmi::Call`); so does a host object that lacks
-/// the interface of its kind cost what it was to take (`Hmi::Expect`). Nothing is rolled back after
-/// a failure.
+/// the interface of its kind cost what it was to take (`Hmi::Expect`), and a getter that fails, hands
+/// out nothing or has none of what the read was to find cost that, with a record that names the getter
+/// and what the read leaves out (`Hmi::Find`). Nothing is rolled back after a failure.
 class CRdfScreenToHmi {
 public:
     CRdfScreenToHmi();
