@@ -289,6 +289,19 @@ TEST_F(HostFaceplateType, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     EXPECT_THAT(queries, testing::IsSupersetOf({"Type::IHmiType2", "PropertyInfo::IHmiPropertyInfo"}));
 }
 
+/// As a screen's read does: the type's part of the read calls no getter.
+TEST_F(HostFaceplateType, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNames)
+{
+    const Bytes bytes = Written();
+    ASSERT_OK(Read(bytes));
+    const std::string whole = Describe(*type) + Describe(*screen);
+    const auto failed =
+        FailEachGetterOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); },
+                           [&](Bytes& again) { return WriteFaceplateType(*type, *screen, again); });
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(failed, whole);
+    EXPECT_THAT(calls, testing::Contains("Screen::GetResourceLibrary"));
+}
+
 TEST_F(HostFaceplateType, NamesTheCallThatFailedAndWhere)
 {
     const Bytes bytes = Written();

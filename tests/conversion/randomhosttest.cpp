@@ -11,7 +11,10 @@
 //
 // Some host objects misbehave while a write reads them: a getter fails, or an object hides an interface of its kind
 // (`Mishap`, below). The write then fails with a record that names what misbehaved, or, for a getter that does not
-// identify, notes it and writes the rest as if the getter had given its preset output.
+// identify, notes it and writes the rest as if the getter had given its preset output. So do host objects while a read
+// fills them: one of the getters that it calls fails, or hands out nothing, at one of its first three calls. The read
+// then writes a record that names the getter and what it leaves out, and the host lacks only that, or it gives what
+// it gives without the fault (`CheckReadWith`, below).
 //
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500) from the seed GFXVELISTO_RANDOM_SEED (by default 1) on,
 // and ends at its first failing case or at its GFXVELISTO_RANDOM_FAULTS-th, as `RandomEdits` does
@@ -20,6 +23,7 @@
 // again.
 
 #include "tests/conversion/screenreading.h"
+#include "tests/support/failingcalls.h"
 #include "tests/support/randomcases.h"
 #include "tests/support/screensamples.h"
 
@@ -1387,6 +1391,46 @@ private:
         return {};
     }
 
+    /// `CheckRead`, and now and then the read again with one of the getters that it calls failing, or handing out
+    /// nothing, at one of its first three calls: then it owes what `CostsOnlyWhatItNames` says. `planted` says whether
+    /// such a fault struck.
+    std::string CheckReadWith(const std::function<CfResult()>& read, const std::function<std::string()>& describe,
+                              const std::string& expected, const std::function<CfResult(Bytes&)>& write, bool& planted)
+    {
+        planted = false;
+        if (std::string fault = CheckRead(read, describe, expected, write); !fault.empty() || !Chance(0.3))
+            return fault;
+        std::set<std::string> called;
+        {
+            const CallLog log;
+            read();
+            for (const CallLog::Call& call : log.Calls()) {
+                if (IsGetter(call.operation))
+                    called.insert(call.className + "::" + call.operation);
+            }
+        }
+        if (called.empty())
+            return {};
+        FailedGetter one;
+        one.call = PickOf(std::vector(called.begin(), called.end()));
+        one.operation = one.call.substr(one.call.find("::") + 2);
+        one.answer = Chance(0.5) ? CF_R_FAILED : CF_SUCCESS;
+        const unsigned nth = one.nth = 1 + Pick(3);
+        m_steps.push_back("read with " + one.call + (one.answer == CF_SUCCESS ? " handing out nothing" : " failing") +
+                          " at call " + Name(nth));
+        {
+            const Fault fault(one.call, one.answer, nth);
+            TraceLog log(2);
+            one.result = read();
+            one.records = log.Take();
+            one.content = describe();
+            planted = fault.Matches() >= nth;
+        }
+        if (std::string fault = planted ? CostsOnlyWhatItNames(one, expected) : std::string(); !fault.empty())
+            return "the host read with " + m_steps.back().substr(10) + ' ' + fault;
+        return {};
+    }
+
     /// Onto the screen that the last round read back, at times.
     Ptr<Screen> NextScreen(bool grow)
     {
@@ -1413,11 +1457,19 @@ private:
             mishap->preset(*screen);
 
         Carried(*screen, m_maker.ExportedCodes());
-        const auto back = Hmi::Make<Screen>(m_types);
-        if (std::string fault = CheckRead([&] { return ReadScreen(*written, *back); }, [&] { return Describe(*back); },
-                                          Describe(*screen), [&](Bytes& bytes) { return WriteScreen(*back, bytes); });
+        auto back = Hmi::Make<Screen>(m_types);
+        bool planted = false;
+        if (std::string fault = CheckReadWith(
+                [&] {
+                    back = Hmi::Make<Screen>(m_types);
+                    return ReadScreen(*written, *back);
+                },
+                [&] { return Describe(*back); }, Describe(*screen),
+                [&](Bytes& bytes) { return WriteScreen(*back, bytes); }, planted);
             !fault.empty())
             return fault;
+        if (planted)
+            return {};
         m_last = back;
         return Chance(0.4) ? Detour(*written, *back) : std::string();
     }
@@ -1460,13 +1512,18 @@ private:
             mishap->preset(*type);
         Carried(*type);
         Carried(*screen, m_maker.ExportedCodes());
-        const auto backType = Hmi::Make<Type>();
-        const auto backScreen = Hmi::Make<Screen>(m_types);
-        const std::string fault =
-            CheckRead([&] { return ReadFaceplateType(*written, *backType, *backScreen); },
-                      [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen),
-                      [&](Bytes& bytes) { return WriteFaceplateType(*backType, *backScreen, bytes); });
-        if (fault.empty())
+        auto backType = Hmi::Make<Type>();
+        auto backScreen = Hmi::Make<Screen>(m_types);
+        bool planted = false;
+        const std::string fault = CheckReadWith(
+            [&] {
+                backType = Hmi::Make<Type>();
+                backScreen = Hmi::Make<Screen>(m_types);
+                return ReadFaceplateType(*written, *backType, *backScreen);
+            },
+            [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen),
+            [&](Bytes& bytes) { return WriteFaceplateType(*backType, *backScreen, bytes); }, planted);
+        if (fault.empty() && !planted)
             m_last = backScreen;
         return fault;
     }

@@ -160,6 +160,23 @@ TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     EXPECT_GT(hidden.size(), 50U);
 }
 
+/// A getter that fails, or hands out nothing, costs what the read was to find with it, and a record names the getter
+/// and that; the read ends only where it cannot place a part, or has no library for the resources.
+TEST_F(ScreenReading, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNames)
+{
+    ASSERT_OK(Read(sampleFile));
+    const std::string whole = Describe(*screen);
+    const auto failed = FailEachGetterOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                           [&](Bytes& again) { return WriteScreen(*screen, again); });
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(failed, whole);
+    EXPECT_THAT(calls, IsSupersetOf({"Screen::GetEvent", "Item::GetEvent", "Part::GetEvent", "Property::GetEvent",
+                                     "Item::GetEventByName", "Property::GetEventByName", "Action::GetFunctionList",
+                                     "Parameter::GetFunctionCall", "Screen::GetScriptModule", "ScriptModule::GetScript",
+                                     "ValueConverter::GetMappingTable", "Screen::FindValueConverter",
+                                     "SomProcessor::GetTypeProcessor", "Item::GetTypeId", "Item::GetPropertyValue"}));
+    EXPECT_EQ(calls.size(), 24U);
+}
+
 TEST_F(ScreenReading, NamesTheInterfaceThatAnObjectLacksAndWhere)
 {
     const auto lacking = [](const std::string& interface, const std::string& where) {
@@ -231,7 +248,8 @@ TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
         {"LocalTag::AddElement", 1, failure("IHmiLocalArrayTag2::AddElement", "member 30 of local tag 3")},
         {"CreateScreenItem", 2, failure("IHmiScreen2::CreateScreenItem", "screen item 2")},
         {"PostProcessType", 1, failure("IHmiTypeProcessor::PostProcessType", "screen item 4")},
-        {"GetResourceLibrary", 1, failure("IHmiScreen2::GetResourceLibrary", "")},
+        {"GetResourceLibrary", 1,
+         failure("IHmiScreen2::GetResourceLibrary", "") + ", and the read leaves out the resources"},
     };
     for (const auto& [call, nth, record] : cases) {
         const Fault fault(call, CF_R_FAILED, nth);
@@ -355,7 +373,7 @@ TEST_F(ScreenReading, DoesWithoutTheHostsClasses)
 
     ASSERT_OK(Read(sampleFile));
 
-    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_GfxSomProcessor"));
+    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_GfxSomProcessor", RecordOfModulesLeftOut()));
     EXPECT_FALSE(ItemOf(4).containedType);
     EXPECT_THAT(screen->modules, IsEmpty());
     const Dynamic& caption = *ItemOf(1).At(properties::Text).dynamics.at(0);
@@ -393,12 +411,15 @@ TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
 
     EXPECT_EQ(ItemOf(1).At(properties::Thresholds).parts.size(), 1U);
     std::vector<std::string> records = log.Take();
-    records.resize(6);
+    records.resize(8);
     EXPECT_THAT(records,
                 ElementsAre("Could not obtain the property of the parent object of screen model part. Parent Id 12, "
                             "Parent Property 154",
                             "Error reading ScreenItemPart with elementId 10 of type 20034",
+                            "The host's IHmiScreenObject::GetProperty found none, and the read leaves out part 11",
                             "Error reading ScreenItemPart with elementId 11 of type 20034",
+                            "The host's IHmiProperty2::GetTypeSpecifier gave 0, and the read leaves out part 14 (in "
+                            "part 14)",
                             "Could not obtain parent object of screen model part. Parent Id 1, Parent Property 4",
                             "Error reading ScreenItemPart with elementId 14 of type 20034",
                             FailureRecord(kDriver, CF_R_FAILED)));
@@ -522,7 +543,7 @@ TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
 
 TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing)
 {
-    const Fault noProperty("GetProperty");
+    const Fault noProperty("GetProperty", CF_R_NOT_EXISTING);
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) +
                           EventCatalog({ScriptEvent(1, properties::Width), ScriptEvent(1, 0, "Tripped"),
@@ -530,6 +551,19 @@ TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing
 
     EXPECT_EQ(ItemOf(1).On(events::Tapped).actions.size(), 1U);
     EXPECT_EQ(ItemOf(1).On(L"Tripped").actions.size(), 1U);
+}
+
+TEST_F(ScreenReading, LeavesOutAnEventThatTheHostsTypeDoesNotKnowAndSaysSo)
+{
+    const Bytes pressed =
+        U32(1) + U32(0) + OptionalName({}) + U32(10001) + Text("Pressed") + U8(HmiActionType::FunctionList) + Id(1);
+    TraceLog log(2);
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + EventCatalog({pressed}))));
+
+    EXPECT_THAT(log.Take(), ElementsAre("The host's IHmiScreenObject::GetEventByName found none, and the read leaves "
+                                        "out event 10001 (in screen item 1)"));
+    EXPECT_THAT(ItemOf(1).events, IsEmpty());
 }
 
 TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
@@ -567,7 +601,7 @@ TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
 TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
 {
     const auto event = [](std::uint8_t type) {
-        return U32(1) + U32(0) + OptionalName({}) + U32(events::Tapped) + Text("") + U8(type) + Id(1, 1);
+        return U32(1) + U32(0) + OptionalName({}) + U32(events::Tapped) + Text("") + U8(type) + Id(1, 2);
     };
     const auto trigger = [](std::uint8_t type) { return U32(6) + U8(type) + U32(9) + Text(""); };
     const Bytes link = U8(HmiDynamicType::PropertyLink) + U32(0) + U32(0) + OptionalName({});

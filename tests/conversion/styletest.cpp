@@ -370,6 +370,16 @@ TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWitho
     EXPECT_THAT(calls, testing::IsSupersetOf(optional));
 }
 
+/// Its host calls create and set, and ask for nothing that a getter would have to give.
+TEST(RdfToStyle, CallsNoGetterOfTheHost)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    auto style = Hmi::Make<Style>();
+    const auto [read, describe] = ReadingAnew(bytes, style);
+    EXPECT_THAT(FailEachGetterOnce(read, describe, [&](Bytes& again) { return WriteStyle(*style, again); }),
+                testing::IsEmpty());
+}
+
 TEST(RdfToStyle, RecordsAStyleThatLacksTheInterfaceOfItsKind)
 {
     const Bytes bytes = Written(*SampleStyle());

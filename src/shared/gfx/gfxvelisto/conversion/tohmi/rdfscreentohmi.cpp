@@ -23,10 +23,13 @@ CfResult CRdfScreenToHmi::GetHmiScreen(const Catalog& catalog, IHmiConfigReader*
     // the host, so it stands outside the door of `hostcalls.h`: a failure is the host's answer that it has none.
     Ptr<IHmiScriptSupport> scriptSupport;
     Ignore(Hmi::CreateInstance(CLSID_HmiScriptSupport, scriptSupport));
-    if (scriptSupport && screen) {
+    if (!scriptSupport) {
+        ReportScriptModulesLeftOut(catalog);
+    } else if (screen) {
         const auto modules = GetScriptModules(catalog);
         const Where here(Place::Kind::Screen, 0);
-        Hmi::Call<&IHmiScreen2::SetScriptModules>(screen, modules.Get());
+        if (Failed(Hmi::Call<&IHmiScreen2::SetScriptModules>(screen, modules.Get())))
+            m_scriptModulesTaken = false;
     }
 
     return Trace::Report(THIS_OPERATION, ProcessContent({configReader.Get(), pTypeRepository}, catalog, screen.Get()));

@@ -62,8 +62,11 @@ CfResult CRdfScreenToHmi::ProcessResources(const Catalog& catalog, Screen& scree
 {
     Ptr<IHmiResourceLibrary> library;
     bool reserved = false;
-    if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen))
-        Hmi::Call<&IHmiScreen2::GetResourceLibrary>(owner, library.Put(), &reserved);
+    if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen)) {
+        const CfResult result = owner->GetResourceLibrary(library.Put(), &reserved);
+        const auto leftOut = [] { return Place{.kind = Place::Kind::Resources}; };
+        Hmi::CheckFound<&IHmiScreen2::GetResourceLibrary>(leftOut, owner, result, library);
+    }
     if (!library)
         return CF_R_NOT_EXISTING;
 

@@ -45,7 +45,9 @@ void AddValueConverter(const CRdfTarv20ValueConverter& source, IHmiValueConverte
         return;
     if (const auto writable = Hmi::Expect<IHmiValueConverter2>(converter))
         Hmi::Call<&IHmiValueConverter2::SetId>(writable, source.Id);
-    if (const auto table = Hmi::Expect<IHmiMappingTable2>(Hmi::Get<&IHmiValueConverter::GetMappingTable>(converter)))
+    const auto own = Hmi::Find<&IHmiValueConverter::GetMappingTable>(
+        [] { return Place{.kind = Place::Kind::MappingTable}; }, converter);
+    if (const auto table = Hmi::Expect<IHmiMappingTable2>(own))
         FillMappingTable(source.MappingTable, *table);
     Hmi::Call<&IHmiValueConverterStorage::AddValueConverter>(&storage, source.Id, converter.Get());
 }
