@@ -128,7 +128,8 @@ TEST_F(FaceplateProperty, WhatCannotBeAddedUsesAnIdOnlyWhenTheHostWasAsked)
     EXPECT_THAT(log.Take(), ElementsAre("The host's object does not answer IHmiType2",
                                         "The host's object does not answer IHmiPropertyInfo",
                                         "The host's IHmiType2::AddTagPropertyInfo failed: 0x80000013 "
-                                        "(CF_R_NOT_SUPPORTED)"));
+                                        "(CF_R_NOT_SUPPORTED)",
+                                        "The host's IHmiType::AddPropertyInfo succeeded but handed out nothing"));
 }
 
 TEST_F(FaceplateProperty, AnUncheckedCallFailsOnlyWhenMemoryRunsOut)

@@ -221,7 +221,7 @@ testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operatio
 
 bool HandsOut(std::string_view operation)
 {
-    return operation.starts_with("Create") || operation.starts_with("GetOrCreate") ||
+    return operation.starts_with("Create") || operation.starts_with("GetOrCreate") || operation == "AddPropertyInfo" ||
            operation == "AddTagPropertyInfo" || operation == "AddValueParameter" || operation == "AddCallParameter";
 }
 

@@ -89,8 +89,12 @@ CfResult FillPropertyInfo(const CRdfTarv20FaceplateProperty& property, IHmiPrope
 CfResult ReadItemProperty(const CRdfTarv20FaceplateProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,
                           IHmiPropertyInfo*& hmiPropertyInfo)
 {
-    RETURN_IF_FAILED(Hmi::Call<&IHmiType::AddPropertyInfo>(&hmiType, uiPropertyId++, &hmiPropertyInfo));
-    return hmiPropertyInfo != nullptr ? FillPropertyInfo(property, *hmiPropertyInfo) : CF_R_FAILED;
+    auto [result, info] = Hmi::CreateWithResult<&IHmiType::AddPropertyInfo>(&hmiType, uiPropertyId++);
+    RETURN_IF_FAILED(result);
+    if (!info)
+        return CF_R_FAILED;
+    hmiPropertyInfo = info.Detach();
+    return FillPropertyInfo(property, *hmiPropertyInfo);
 }
 
 CfResult ReadTagProperty(const CRdfTarv20FaceplateTagProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,
