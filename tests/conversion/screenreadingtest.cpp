@@ -418,8 +418,7 @@ TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
                             "Error reading ScreenItemPart with elementId 10 of type 20034",
                             "The host's IHmiScreenObject::GetProperty found none, and the read leaves out part 11",
                             "Error reading ScreenItemPart with elementId 11 of type 20034",
-                            "The host's IHmiProperty2::GetTypeSpecifier gave 0, and the read leaves out part 14 (in "
-                            "part 14)",
+                            "The host's IHmiProperty2::GetTypeSpecifier gave 0, and the read leaves out part 14",
                             "Could not obtain parent object of screen model part. Parent Id 1, Parent Property 4",
                             "Error reading ScreenItemPart with elementId 14 of type 20034",
                             FailureRecord(kDriver, CF_R_FAILED)));
