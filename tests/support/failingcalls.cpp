@@ -222,7 +222,8 @@ testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operatio
 bool HandsOut(std::string_view operation)
 {
     return operation.starts_with("Create") || operation.starts_with("GetOrCreate") || operation == "AddPropertyInfo" ||
-           operation == "AddTagPropertyInfo" || operation == "AddValueParameter" || operation == "AddCallParameter";
+           operation == "AddScript" || operation == "AddTagPropertyInfo" || operation == "AddValueParameter" ||
+           operation == "AddCallParameter";
 }
 
 std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCall>& failed,
