@@ -83,6 +83,9 @@ CfResult FillPropertyInfo(const CRdfTarv20FaceplateProperty& property, IHmiPrope
     const CCfString range = ToCf(property.PropertyRange);
     if (const std::uint32_t rangeType = GetHmiRangeType(range.View()); rangeType != HmiRangeType::None)
         RETURN_IF_FAILED(Hmi::Call<&IHmiPropertyInfo::SetRange>(&info, rangeType, range.GetString()));
+    else if (!range.IsEmpty())
+        Trace::Write(Trace::kFailure, "The range \"%1\" is neither an interval nor a list, and the host gets none",
+                     range.GetString());
     return CF_SUCCESS;
 }
 
