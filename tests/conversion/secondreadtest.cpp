@@ -111,18 +111,23 @@ TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCalls
         {"lists apart",
          5,
          5,
-         {"HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another call has, takes "
+         {"HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another function call has, "
+          "takes "
           "the id 3",
-          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another call has, takes "
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another function call has, "
+          "takes "
           "the id 4"}},
         {"lists of one id",
          1,
          2,
-         {"HmiGfx::CScreenCatalog::OnDataItem: A function list read with the id 1, which another list has, takes "
+         {"HmiGfx::CScreenCatalog::OnDataItem: A function list read with the id 1, which another function list has, "
+          "takes "
           "the id 2",
-          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another call has, takes "
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another function call has, "
+          "takes "
           "the id 3",
-          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another call has, takes "
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another function call has, "
+          "takes "
           "the id 4"}},
     };
     for (const auto& [name, secondList, secondListAfter, moves] : cases) {
@@ -136,9 +141,9 @@ TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCalls
         records.insert(records.begin(),
                        "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item of type 20001 whose element id 0 is "
                        "in use");
-        records.emplace_back(
-            "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, which another list carries, "
-            "takes the id 2");
+        records.emplace_back("HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 1, which "
+                             "another text list has, "
+                             "takes the id 2");
         EXPECT_THAT(log.Take(), ElementsAreArray(records));
 
         const Bytes written = Write(merged);

@@ -40,7 +40,8 @@ public:
     /// How many of the kind the root held before the read: what the read brought follows them.
     std::size_t HeldBefore(Kind kind) const noexcept { return m_held[Index(kind)]; }
 
-    bool IsEmpty() const noexcept { return m_moves.empty(); }
+    /// Whether the read has moved nothing yet.
+    bool IsEmpty() const noexcept { return m_targets.empty(); }
     bool Moved(Kind kind) const noexcept { return m_counts[Index(kind)] != 0; }
 
     /// Of one that arrives under `id`, which one of its kind has already: whether it is the first that the blob
@@ -60,7 +61,9 @@ public:
         return std::ranges::binary_search(*held, id);
     }
 
-    /// That what the blob names by `from` names `to` from now on. The first for each `from` counts.
+    /// That what the blob names by `from` names `to` from now on. The first for each `from` counts, also when `to`
+    /// is `from`: the first that the blob brings under `from` keeps it, as one that joins a held one of that id
+    /// does, and a later one under `from` repeats it.
     void Note(Kind kind, std::uint32_t from, std::uint32_t to);
 
     /// Sets `id` to the one that the read gave to what the blob brought under it, and is true; false, leaving
@@ -80,18 +83,22 @@ private:
     std::array<std::optional<std::vector<std::uint32_t>>, kKinds> m_heldIds;
 };
 
+/// The one record of a read that gives one of `kind`, which it brings under `id`, the free id `taken`, since another
+/// of its kind has `id`.
+[[gnu::cold]] void RecordFreeId(const Trace::Operation& operation, MovedIds::Kind kind, std::uint32_t id,
+                                std::uint32_t taken);
+
 /// Of one of `kind` that a read brings under `id`, which one of its kind has: when it is the first that the blob
-/// brings under `id`, gives it `freeId()`, notes that in `moved`, writes a record under `operation` that calls the
-/// kind `name`, and is true. Otherwise it repeats the blob's own, and is false: what then becomes of it is its
-/// catalog's to say. `all` and `idOf` are what `MovedIds::IsFirst` takes.
-[[gnu::cold]] bool TakeFreeId(const Trace::Operation& operation, const char* name, MovedIds& moved, MovedIds::Kind kind,
+/// brings under `id`, gives it `freeId()`, notes that in `moved`, writes its record, and is true. Otherwise it
+/// repeats the blob's own, and is false: what then becomes of it is its catalog's to say. `all` and `idOf` are what
+/// `MovedIds::IsFirst` takes.
+[[gnu::cold]] bool TakeFreeId(const Trace::Operation& operation, MovedIds& moved, MovedIds::Kind kind,
                               std::uint32_t& id, const auto& all, auto idOf, const auto& freeId)
 {
     if (!moved.IsFirst(kind, id, all, idOf))
         return false;
     const std::uint32_t taken = freeId();
-    Trace::Write(Trace::kFailure, "%1: A function %2 read with the id %3, which another %2 has, takes the id %4",
-                 operation, name, id, taken);
+    RecordFreeId(operation, kind, id, taken);
     moved.Note(kind, id, taken);
     id = taken;
     return true;
