@@ -3,6 +3,7 @@
 
 #include "tests/conversion/screenreading.h"
 #include "tests/support/allocations.h"
+#include "tests/support/screenbytes.h"
 #include "tests/support/screensamples.h"
 
 namespace test::reading {
@@ -181,6 +182,28 @@ TEST_F(SecondRead, ThatRepointsAnswersThatMemoryRanOut)
         return merged->ReadFromRDF(second.Get());
     }));
     EXPECT_EQ(Write(merged), Write(whole));
+}
+
+/// A read forgets at its end what it dropped and what it held back: the next read keeps a part on an item that the
+/// root holds, although the read before dropped an item of its blob under that id, and writes no record of the
+/// function list that the read before dropped as a repeat.
+TEST(ReadSession, EndsWithItsRead)
+{
+    const Bytes item = ItemBytes(31, 1);
+    const auto screen = test::ReadScreen(ScreenStream({{274, 6, {item}}}));
+    const auto list = [](std::string_view name) { return U32(3) + Text(name) + U32(0) + U32(0); };
+    TraceLog log(2);
+    ASSERT_OK(screen->ReadFromRDF(ScreenStream({{274, 6, {item}}, {278, 1, {list("A"), list("B")}}}).ToBlob().Get()));
+    EXPECT_THAT(
+        log.Take(),
+        testing::ElementsAre("HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item of type 31 whose element id 1 "
+                             "is in use",
+                             "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list whose id 3 is in use"));
+
+    const Bytes part = PartBytes(20034, 5, 1);
+    ASSERT_OK(screen->ReadFromRDF(ScreenStream({{288, 6, {part}}}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+    EXPECT_EQ(Write(screen), ScreenStream({{274, 6, {item}}, {288, 6, {part}}, {278, 1, {list("A")}}}));
 }
 
 } // namespace

@@ -2,17 +2,8 @@
 
 namespace HmiGfx {
 
-MovedIds::MovedIds() noexcept = default;
+MovedIds::MovedIds(const std::array<std::size_t, kKinds>& held) noexcept : m_held(held) {}
 MovedIds::~MovedIds() = default;
-
-void MovedIds::Begin(const std::array<std::size_t, kKinds>& held) noexcept
-{
-    m_moves.clear();
-    m_targets.clear();
-    m_held = held;
-    m_counts = {};
-    m_heldIds = {};
-}
 
 void MovedIds::Note(Kind kind, std::uint32_t from, std::uint32_t to)
 {

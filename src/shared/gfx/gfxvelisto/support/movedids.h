@@ -21,22 +21,20 @@ namespace HmiGfx {
 /// it: what the blob names by the id names the first, as in a read into a new root, and the catalog of its kind says
 /// what becomes of the repeat itself. Function lists and calls drop it (`ReadFunctionList`, `ReadFunctionCall`); text
 /// and graphic lists keep it under an id that no list carries (`ListCollection::AppendRead`). At the end of the read,
-/// each name of an old id that `EditMovableIds` finds in what the blob brought is re-pointed to the new one; what the
-/// root held is not, nor what names an id that the blob did not bring. Until the read moves something, the re-pointing
-/// costs one test.
+/// each name of an old id that `EditListAndCallNames` finds in what the blob brought is re-pointed to the new one; what
+/// the root held is not, nor what names an id that the blob did not bring. Until the read moves something, the
+/// re-pointing costs one test.
 class MovedIds {
 public:
     enum class Kind : std::uint8_t { FunctionList, FunctionCall, TextList, GraphicList };
     static constexpr std::size_t kKinds = 4;
 
-    // Out of line, so that what holds one does not grow by its maps.
-    MovedIds() noexcept;
+    /// At the start of a read, with how many of each kind the root holds, in the order of `Kind`. Out of line, so
+    /// that what holds one does not grow by its maps.
+    explicit MovedIds(const std::array<std::size_t, kKinds>& held) noexcept;
     ~MovedIds();
     MovedIds(const MovedIds&) = delete;
     MovedIds& operator=(const MovedIds&) = delete;
-
-    /// At the start of a read, with how many of each kind the root holds, in the order of `Kind`.
-    void Begin(const std::array<std::size_t, kKinds>& held) noexcept;
     /// How many of the kind the root held before the read: what the read brought follows them.
     std::size_t HeldBefore(Kind kind) const noexcept { return m_held[Index(kind)]; }
 
