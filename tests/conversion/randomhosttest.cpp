@@ -1257,10 +1257,23 @@ std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::
     return {};
 }
 
-/// The read succeeds and gives the host objects that `expected` describes. Its records may say that it passes over
-/// copies of a list, say, which the comparison shows to be no loss.
+/// A read that succeeded with `records` of level 2 gives the host nothing that the write of its kind refuses, unless
+/// it says what went wrong: what it made is written again, through `write`.
+std::string CheckWrittenBack(const std::vector<std::string>& records, const std::function<CfResult(Bytes&)>& write)
+{
+    if (!records.empty())
+        return {};
+    TraceLog log(2);
+    Bytes bytes;
+    if (const CfResult result = write(bytes); Failed(result))
+        return "what a host read made without a record does not write: " + Hex(result) + ":\n" + Join(log.Take());
+    return {};
+}
+
+/// The read succeeds and gives the host objects that `expected` describes, which `write` writes again. Its records
+/// may say that it passes over copies of a list, say, which the comparison shows to be no loss.
 std::string CheckRead(const std::function<CfResult()>& read, const std::function<std::string()>& describe,
-                      const std::string& expected)
+                      const std::string& expected, const std::function<CfResult(Bytes&)>& write)
 {
     std::vector<std::string> records;
     CfResult result = CF_SUCCESS;
@@ -1273,7 +1286,7 @@ std::string CheckRead(const std::function<CfResult()>& read, const std::function
         return "the host read of what was written fails with " + Hex(result) + ":\n" + Join(records);
     if (const std::string held = describe(); held != expected)
         return "what was written comes back as\n" + held + "where the host object, as it is carried, is\n" + expected;
-    return {};
+    return CheckWrittenBack(records, write);
 }
 
 class Case : public RandomCase {
@@ -1402,7 +1415,7 @@ private:
         Carried(*screen, m_maker.ExportedCodes());
         const auto back = Hmi::Make<Screen>(m_types);
         if (std::string fault = CheckRead([&] { return ReadScreen(*written, *back); }, [&] { return Describe(*back); },
-                                          Describe(*screen));
+                                          Describe(*screen), [&](Bytes& bytes) { return WriteScreen(*back, bytes); });
             !fault.empty())
             return fault;
         m_last = back;
@@ -1425,7 +1438,8 @@ private:
             mishap->preset(*style);
         Carried(*style);
         const auto back = Hmi::Make<Style>();
-        return CheckRead([&] { return ReadStyle(*written, *back); }, [&] { return Describe(*back); }, Describe(*style));
+        return CheckRead([&] { return ReadStyle(*written, *back); }, [&] { return Describe(*back); }, Describe(*style),
+                         [&](Bytes& bytes) { return WriteStyle(*back, bytes); });
     }
 
     std::string FaceplateRound(bool grow)
@@ -1450,7 +1464,8 @@ private:
         const auto backScreen = Hmi::Make<Screen>(m_types);
         const std::string fault =
             CheckRead([&] { return ReadFaceplateType(*written, *backType, *backScreen); },
-                      [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen));
+                      [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen),
+                      [&](Bytes& bytes) { return WriteFaceplateType(*backType, *backScreen, bytes); });
         if (fault.empty())
             m_last = backScreen;
         return fault;
@@ -1459,7 +1474,16 @@ private:
     // Through the object model
 
     /// What a screen root can hold but a host screen cannot, each an edit of what a host screen wrote.
-    enum class Edit { SecondValue, SecondPart, UnnamedTagDynamic, SecondModule, SecondScript, SecondText };
+    enum class Edit {
+        SecondValue,
+        SecondPart,
+        UnnamedTagDynamic,
+        SecondModule,
+        SecondScript,
+        SecondText,
+        UnwrittenAction,
+        GraphicNotBytes
+    };
 
     /// What of the screen root each edit may take.
     struct Targets {
@@ -1530,7 +1554,8 @@ private:
                 return "a screen root's read of what a host screen wrote writes records:\n" + Join(records);
         }
         const Targets targets = TargetsOf(root, back);
-        std::vector<Edit> edits{Edit::UnnamedTagDynamic, Edit::SecondModule};
+        std::vector<Edit> edits{Edit::UnnamedTagDynamic, Edit::SecondModule, Edit::UnwrittenAction,
+                                Edit::GraphicNotBytes};
         if (!targets.values.empty())
             edits.insert(edits.end(), 2, Edit::SecondValue);
         if (!targets.parents.empty())
@@ -1577,6 +1602,36 @@ private:
                          Get(record, &IGfxRdfTarv20ScreenDynamicRecord::GetTagDynamic, std::uint8_t{1}))
                          ->SetTagId(Named(L"Level").Get());
             step = "AddScreenItemDynamic(" + Name(elementId) + ", 0) with a tag dynamic";
+            break;
+        }
+        case Edit::UnwrittenAction: {
+            // Of a type that a host screen's write refuses: the host read says that it leaves it.
+            const std::uint32_t elementId = PickOf(targets.elements);
+            static constexpr std::uint8_t kUnwritten[] = {0, 3, 129, 255};
+            const std::uint8_t type = PickOf(kUnwritten);
+            const auto record = Get(root, &Hoster::AddScreenItemEvent, elementId, 0U);
+            result = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(record)->SetScreenEventType(type);
+            step = "AddScreenItemEvent(" + Name(elementId) + ", 0) of the type " + Name(type);
+            break;
+        }
+        case Edit::GraphicNotBytes: {
+            // The host holds bytes alone: the host read gives it no graphic for a file name and an empty one for a
+            // number, and says so.
+            const std::uint32_t id = 900 + Pick(50);
+            const std::uint32_t language = PickOf(kLanguages);
+            const bool isFile = Chance(0.5);
+            Ptr<IGfxRdfBinaryResourceEntry> entry;
+            result = root->AddGraphicResource(id, entry.Put(), language);
+            if (Succeeded(result))
+                result = isFile ? entry->SetResourceFile(CCfString(L"pump.png").GetString()) : entry->SetValue(7);
+            step = "AddGraphicResource(" + Name(id) + ", " + Name(language) + ") of " +
+                   (isFile ? "the file \"pump.png\"" : "the number 7");
+            const auto other = Hmi::Make<Screen>(m_types);
+            Require(ReadScreen(written, *other));
+            Resource& resource = other->resources->At(HmiResourceKind::Graphic, id);
+            if (!isFile)
+                resource.graphics[language] = {};
+            alternative = Describe(*other);
             break;
         }
         case Edit::SecondModule: {
@@ -1652,7 +1707,7 @@ private:
         if (const std::string held = Describe(*host); held != expected && held != alternative)
             return "what the screen root wrote comes back to a host as\n" + held + "where the object model holds\n" +
                    expected + (alternative ? "or\n" + *alternative : "");
-        return {};
+        return CheckWrittenBack(records, [&](Bytes& bytes) { return WriteScreen(*host, bytes); });
     }
     const unsigned m_families;
     Maker m_maker;

@@ -137,7 +137,8 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
 {
     const std::set<std::string> endTheRead = {"Property::CreatePart", "Parts::CreatePart",
                                               "Parts::CreatePartByTypeName"};
-    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                         [&](Bytes& again) { return WriteScreen(*screen, again); });
     const auto calls =
         ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return endTheRead.contains(call); });
     // A part that cannot be made ends the read, and costs no more than one that the host makes nothing of.
@@ -153,7 +154,8 @@ TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
 {
     ASSERT_OK(Read(sampleFile));
     const std::string whole = Describe(*screen);
-    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                              [&](Bytes& again) { return WriteScreen(*screen, again); });
     ExpectEachLackRecorded(hidden, whole);
     EXPECT_GT(hidden.size(), 50U);
 }
@@ -460,12 +462,12 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
                                        PropertyFields(kFaceplateProperty - 1, NumberValue(2), "Ordinary"),
                                        PropertyFields(properties::Height, NumberValue(5)),
                                        PropertyFields(properties::Width, NumberValue(4))};
-    const Bytes binding = U8(HmiDynamicType::BindingSource);
-    const Bytes dynamics = Filled(
-        0x113, 8,
-        {DynamicFields(1, kFaceplateProperty, {}, binding), DynamicFields(1, kFaceplateProperty + 1, {}, binding),
-         DynamicFields(1, kFaceplateProperty - 1, {}, binding), DynamicFields(1, kFaceplateProperty, "Own", binding),
-         DynamicFields(0, kFaceplateProperty, {}, binding), DynamicFields(7, kFaceplateProperty, {}, binding)});
+    const Bytes link = U8(HmiDynamicType::PropertyLink) + U32(0) + U32(0) + OptionalName({});
+    const Bytes dynamics =
+        Filled(0x113, 8,
+               {DynamicFields(1, kFaceplateProperty, {}, link), DynamicFields(1, kFaceplateProperty + 1, {}, link),
+                DynamicFields(1, kFaceplateProperty - 1, {}, link), DynamicFields(1, kFaceplateProperty, "Own", link),
+                DynamicFields(0, kFaceplateProperty, {}, link), DynamicFields(7, kFaceplateProperty, {}, link)});
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Screen, 0, values), ItemFields(types::Circle, 1, values)}) +
                           dynamics + EventCatalog({ScriptEvent(1, kFaceplateProperty)}))));
@@ -478,10 +480,10 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
             .Set(properties::Height, 5U)
             .Set(properties::Width, 4U);
     };
-    setValues(*expected).At(kFaceplateProperty).AddDynamic(HmiDynamicType::BindingSource);
+    setValues(*expected).At(kFaceplateProperty).AddDynamic(HmiDynamicType::PropertyLink);
     Element& item = setValues(expected->AddItem(types::Circle, 1));
     for (const Key& key : {Key(L"Speed"), Key(kFaceplateProperty + 1), Key(kFaceplateProperty - 1), Key(L"Own")})
-        item.At(key).AddDynamic(HmiDynamicType::BindingSource);
+        item.At(key).AddDynamic(HmiDynamicType::PropertyLink);
     Append(item.At(L"Speed").On(events::Tapped).actions, HmiActionType::Script);
     EXPECT_EQ(Describe(*screen), Describe(*expected));
 }
@@ -560,6 +562,61 @@ TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
     EXPECT_TRUE(screen->modules.at(1)->libraries.at(0).IsEmpty());
 }
 
+/// A read gives the host no action, dynamic or trigger of a kind that the write of a screen refuses, so that what it
+/// makes is written back; it says what it leaves out.
+TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
+{
+    const auto event = [](std::uint8_t type) {
+        return U32(1) + U32(0) + OptionalName({}) + U32(events::Tapped) + Text("") + U8(type) + Id(1, 1);
+    };
+    const auto trigger = [](std::uint8_t type) { return U32(6) + U8(type) + U32(9) + Text(""); };
+    const Bytes link = U8(HmiDynamicType::PropertyLink) + U32(0) + U32(0) + OptionalName({});
+    const Bytes script = U8(HmiDynamicType::Script) + List({trigger(0), trigger(7), trigger(255)}) + Id(1, 2);
+    const Bytes module =
+        U32(1) + Text("") + U8(1) + Text("") + List({U32(2) + Text("f") + U8(1) + Text("") + List({})}) + List({});
+    std::vector<Bytes> dynamics = {DynamicFields(1, properties::Text, {}, script)};
+    for (const std::uint8_t type : {0, 5, 7, 255})
+        dynamics.push_back(DynamicFields(1, properties::Width, {}, U8(type)));
+    dynamics.push_back(DynamicFields(1, properties::Width, {}, link));
+    const Bytes simple = U32(2) + U8(1) + U8(0) + U8(0);
+    const Bytes range = U32(2) + U8(2) + U8(0) + U8(1) + U8(0) + U8(0);
+    const Bytes converters[] = {U32(5) + U8(HmiConditionType::Discrete) + U8(0) + List({range, simple}),
+                                U32(6) + U8(HmiConditionType::Range) + U8(0) + List({simple, range})};
+    TraceLog log(2);
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(0x115, 1, {module}) +
+                          Filled(0x125, 1, {converters[0], converters[1]}) + Filled(0x113, 8, dynamics) +
+                          EventCatalog({event(0), event(3), event(1), event(129), event(255)}))));
+
+    const auto leftOut = [](const std::string& what, unsigned type, const std::string& where) {
+        return "The read leaves out " + what + " of the unknown type " + std::to_string(type) +
+               ", which a write refuses (in " + where + ")";
+    };
+    const std::string trigger2 =
+        "dynamic of type 2 of property " + std::to_string(properties::Text) + " of screen item 1";
+    const std::string width = "property " + std::to_string(properties::Width) + " of screen item 1";
+    const std::string tapped = "event 1003 of screen item 1";
+    const auto entry = [](const std::string& kind, unsigned conditionType, const std::string& converter) {
+        return "The read leaves out a " + kind + " entry of a table of the condition type " +
+               std::to_string(conditionType) + ", which a write refuses (in entry 0 of value converter " + converter +
+               ")";
+    };
+    EXPECT_THAT(log.Take(),
+                ElementsAre(entry("range", 2, "5"), entry("simple", 1, "6"), leftOut("a trigger", 0, trigger2),
+                            leftOut("a trigger", 7, trigger2), leftOut("a trigger", 255, trigger2),
+                            leftOut("a dynamic", 0, width), leftOut("a dynamic", 5, width),
+                            leftOut("a dynamic", 7, width), leftOut("a dynamic", 255, width),
+                            leftOut("an action", 0, tapped), leftOut("an action", 3, tapped),
+                            leftOut("an action", 129, tapped), leftOut("an action", 255, tapped)));
+    EXPECT_THAT(ItemOf(1).At(properties::Text).dynamics.at(0)->triggers, IsEmpty());
+    EXPECT_EQ(ItemOf(1).At(properties::Width).dynamics.size(), 1U);
+    EXPECT_EQ(ItemOf(1).On(events::Tapped).actions.size(), 1U);
+    EXPECT_EQ(screen->valueConverters.at(5)->table->entries.size(), 1U);
+    EXPECT_EQ(screen->valueConverters.at(6)->table->entries.size(), 1U);
+    Bytes written;
+    EXPECT_OK(WriteScreen(*screen, written));
+}
+
 TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
 {
     const auto tag = [](std::uint8_t type, std::uint32_t id) {
@@ -576,16 +633,25 @@ TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
     EXPECT_EQ(Describe(*screen), Describe(*expected));
 }
 
+/// The host takes only bytes as a graphic; the read says what it cannot give.
 TEST_F(ScreenReading, AGraphicThatNamesAFileGetsAnEntryButNoData)
 {
     const auto graphic = [](std::uint32_t id, const Bytes& value) { return U32(id) + U32(3) + U64(0) + value; };
+    TraceLog log(2);
 
-    ASSERT_OK(Read(Stream(Filled(517, 1, {graphic(1, U8(14) + Text("pump.png")), graphic(2, NumberValue(5))}, 1033))));
+    ASSERT_OK(Read(Stream(Filled(517, 1,
+                                 {graphic(1, U8(14) + Text("pump.png")), graphic(2, NumberValue(5)),
+                                  graphic(3, U8(21) + Text("\x01\x02")), graphic(4, U8(0))},
+                                 1033))));
 
     EXPECT_THAT(screen->resources->graphics.at(1)->graphics, IsEmpty());
     const Resource::Graphic& other = screen->resources->graphics.at(2)->graphics.at(1033);
     EXPECT_EQ(other.format, 3U);
     EXPECT_TRUE(other.data.IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre("A graphic that names the file \"pump.png\" is not embedded, and the host "
+                                        "gets none (in language 1033 of graphic resource 1)",
+                                        "A graphic that holds a value of kind 8, not bytes, reaches the host empty (in "
+                                        "language 1033 of graphic resource 2)"));
 }
 
 } // namespace

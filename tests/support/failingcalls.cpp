@@ -133,13 +133,28 @@ std::string InterfaceName(const CfUUID& id)
     return {};
 }
 
-/// Reads as the fault that stands lets it, into `one`'s result, records and content.
-void ReadInto(auto& one, const std::function<CfResult()>& read, const std::function<std::string()>& describe)
+/// A read gives the host nothing that the write of its kind refuses, unless it says what went wrong.
+void ExpectWrittenBack(CfResult result, const std::vector<std::string>& records, const WriteBack& write)
 {
+    if (Failed(result) || !records.empty())
+        return;
     TraceLog log(kUpToFailures);
-    one.result = read();
-    one.records = log.Take();
-    one.content = describe();
+    Bytes bytes;
+    EXPECT_EQ(write(bytes), CF_SUCCESS) << "what a read made without a record does not write:\n"
+                                        << testing::PrintToString(log.Take());
+}
+
+/// Reads as the fault that stands lets it, into `one`'s result, records and content.
+void ReadInto(auto& one, const std::function<CfResult()>& read, const std::function<std::string()>& describe,
+              const WriteBack& write)
+{
+    {
+        TraceLog log(kUpToFailures);
+        one.result = read();
+        one.records = log.Take();
+        one.content = describe();
+    }
+    ExpectWrittenBack(one.result, one.records, write);
 }
 
 /// The calls that `read` makes on host objects.
@@ -153,7 +168,7 @@ std::vector<host::CallLog::Call> CallsOf(const std::function<CfResult()>& read)
 } // namespace
 
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
-                                         const std::function<std::string()>& describe)
+                                         const std::function<std::string()>& describe, const WriteBack& write)
 {
     const std::vector<host::CallLog::Call> calls = CallsOf(read);
     std::set<std::string> seen;
@@ -166,18 +181,24 @@ std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
         one.call = name;
         one.operation = call.operation;
         {
+            SCOPED_TRACE(name + " doing nothing");
             const host::Fault nothing(name, CF_SUCCESS, 1);
-            TraceLog log(kUpToFailures);
-            read();
-            one.contentWithoutIt = describe();
-            one.recordsWithoutIt = log.Take();
+            CfResult result = CF_SUCCESS;
+            {
+                TraceLog log(kUpToFailures);
+                result = read();
+                one.contentWithoutIt = describe();
+                one.recordsWithoutIt = log.Take();
+            }
+            ExpectWrittenBack(result, one.recordsWithoutIt, write);
         }
         {
             const host::Fault outOfMemory(name, CF_R_NO_MEMORY, 1);
             one.resultWhenMemoryRunsOut = read();
         }
+        SCOPED_TRACE(name + " failing");
         const host::Fault fault(name, CF_R_FAILED, 1);
-        ReadInto(one, read, describe);
+        ReadInto(one, read, describe, write);
     }
     return failed;
 }
@@ -224,7 +245,7 @@ std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCal
 }
 
 std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult()>& read,
-                                                   const std::function<std::string()>& describe)
+                                                   const std::function<std::string()>& describe, const WriteBack& write)
 {
     const std::vector<host::CallLog::Call> calls = CallsOf(read);
     // In the order in which they were first asked, with how often.
@@ -242,8 +263,9 @@ std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult(
             one.interface = InterfaceName(query.second);
             one.interfaceId = query.second;
             one.nth = nth;
+            SCOPED_TRACE(query.first + " hiding " + one.interface);
             const host::Fault fault(query.second, nth, query.first);
-            ReadInto(one, read, describe);
+            ReadInto(one, read, describe, write);
         }
     }
     return hidden;

@@ -4,6 +4,7 @@
 
 #include "cordane/result.h"
 #include "cordane/unknown.h"
+#include "tests/support/bytes.h"
 
 #include <gmock/gmock.h>
 
@@ -32,11 +33,14 @@ struct FailedCall {
     CfResult resultWhenMemoryRunsOut = CF_SUCCESS;
 };
 
+/// Writes what a read made, into `bytes`, as the write of its kind does.
+using WriteBack = std::function<CfResult(Bytes& bytes)>;
+
 /// Reads once with a `host::CallLog`, and then again for each setter, adder and creator that it called on the host:
 /// as that call fails, as it does nothing with success, and as it runs out of memory. `describe` gives what the
-/// read made.
+/// read made. Each read that succeeds without a record of level 2 must make what `write` takes.
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
-                                         const std::function<std::string()>& describe);
+                                         const std::function<std::string()>& describe, const WriteBack& write);
 
 /// The record of a host call that failed with `CF_R_FAILED`, named by its interface and its `operation`, and where
 /// the read stood.
@@ -74,9 +78,10 @@ struct HiddenInterface {
 
 /// Reads once with a `host::CallLog`, and then again for each interface that the read or the host asked an object
 /// of a class for, as the object does not answer it the first time that one of the class is asked, and again the
-/// last time.
+/// last time. Each read that succeeds without a record of level 2 must make what `write` takes.
 std::vector<HiddenInterface> HideEachInterfaceOnce(const std::function<CfResult()>& read,
-                                                   const std::function<std::string()>& describe);
+                                                   const std::function<std::string()>& describe,
+                                                   const WriteBack& write);
 
 /// The record of an object that does not answer `interface`, and where the read stood.
 testing::Matcher<std::string> RecordOfLacking(const std::string& interface);

@@ -388,6 +388,9 @@ public:
     {
         if (m_collection)
             m_count = Ask<GetCount, need>(m_collection);
+        // Whatever the host wrote before it failed.
+        if (Failed(m_count.result))
+            m_count.value = 0;
     }
 
     CfResult GetCountResult() const noexcept { return m_count.result; }

@@ -105,6 +105,11 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
 {
     const auto storage = ExpectOfScreen<IHmiValueConverterStorage>(&screen);
     for (const CRdfTarv20ScreenDynamicRecord* record : catalog.Dynamics.GetRecords().Entities()) {
+        if (!WrittenKinds::IsDynamic(record->DynamicType)) {
+            const RecordPlace place(catalog, *record);
+            LeaveOutUnwritten("a dynamic", record->DynamicType);
+            continue;
+        }
         const Ptr<IHmiProperty> found = FindProperty(*record);
         if (!found)
             continue;
@@ -158,6 +163,10 @@ void CRdfScreenToHmi::ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source
     if (!script)
         return;
     Hmi::Call<&IHmiScriptDynamic2::SetScript>(&dynamic, script.Get());
-    for (const auto& trigger : CRdfTarv20ScriptDynamic::TriggersEnumerator(source))
-        AddTrigger(*trigger, dynamic);
+    for (const auto& trigger : CRdfTarv20ScriptDynamic::TriggersEnumerator(source)) {
+        if (IsTriggerKind(trigger->TriggerType))
+            AddTrigger(*trigger, dynamic);
+        else
+            LeaveOutUnwritten("a trigger", trigger->TriggerType);
+    }
 }

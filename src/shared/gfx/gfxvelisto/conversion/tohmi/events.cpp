@@ -40,6 +40,12 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
 {
     FunctionListIndex index(catalog);
     for (const CRdfTarv20ScreenEventRecord* record : catalog.Events.GetRecords().Entities()) {
+        if (!WrittenKinds::IsAction(record->ScreenEventType)) {
+            const RecordPlace place(catalog, *record);
+            const Where here(Place::Kind::Event, record->ScreenEventId);
+            LeaveOutUnwritten("an action", record->ScreenEventType);
+            continue;
+        }
         const Ptr<IHmiEvent> found = FindEvent(*record);
         if (!found)
             continue;

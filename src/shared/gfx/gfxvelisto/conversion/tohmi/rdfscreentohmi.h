@@ -2,6 +2,7 @@
 
 #include "conversion/hostcalls.h"
 #include "conversion/tohmi/functionlistindex.h"
+#include "conversion/writtenkinds.h"
 #include "model/screen/screencatalog.h"
 #include "support/trace.h"
 #include "support/where.h"
@@ -52,6 +53,9 @@ private:
         return Hmi::Expect<Interface>(screen);
     }
     static void ResolveLegacySomRefProperties();
+    /// The record of what a read leaves out because a write would refuse it: `what`, "an action", is of the
+    /// unknown `type`.
+    static void LeaveOutUnwritten(const char* what, std::uint32_t type);
 
     // scriptmodules.cpp
     static Ptr<ICfArrayIUnknown> GetScriptModules(const Catalog& catalog);

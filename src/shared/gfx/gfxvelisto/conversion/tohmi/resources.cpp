@@ -34,7 +34,13 @@ void AddGraphic(const CRdfLocBinaryResourceLibraryEntry& entry, std::uint32_t lo
     const Where language(Place::Kind::Language, locale);
     const auto graphic = GetOrCreate<IHmiGraphicResource>(library, entry.ElementID, HmiResourceKind::Graphic);
     const CCfVariant data = ToCf(entry.Resource);
-    // A string names a file, which is not embedded.
+    // The host takes only bytes. A string names a file, which is not embedded; any other value reaches it empty.
+    if (data.vt == CF_VT_STRING)
+        Trace::Write(Trace::kFailure, "A graphic that names the file \"%1\" is not embedded, and the host gets none",
+                     data.string);
+    else if (data.vt != CF_VT_BLOB && data.vt != CF_VT_EMPTY)
+        Trace::Write(Trace::kFailure, "A graphic that holds a value of kind %1, not bytes, reaches the host empty",
+                     std::uint32_t{data.vt});
     if (graphic && data.vt != CF_VT_STRING)
         Hmi::Call<&IHmiGraphicResource::SetGraphic>(graphic, locale, entry.Format,
                                                     data.vt == CF_VT_BLOB ? data.blob : nullptr);
