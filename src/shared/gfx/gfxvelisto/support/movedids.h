@@ -20,7 +20,9 @@ namespace HmiGfx {
 /// that id: the root held the id, or the read gave it to another of the blob's. A later one under the same id repeats
 /// it: what the blob names by the id names the first, as in a read into a new root, and the catalog of its kind says
 /// what becomes of the repeat itself. Function lists and calls drop it (`ReadFunctionList`, `ReadFunctionCall`); text
-/// and graphic lists keep it under an id that no list carries (`ListCollection::AppendRead`). At the end of the read,
+/// and graphic lists keep it under an id that no list carries (`ListCollection::AppendRead`). A graphic list that
+/// joins one that the root held is the first of its id too, whether it moves to the held list's id or keeps its
+/// own (`ListCollection::JoinsHeldList`). At the end of the read,
 /// each name of an old id that `EditListAndCallNames` finds in what the blob brought is re-pointed to the new one; what
 /// the root held is not, nor what names an id that the blob did not bring. Until the read moves something, the
 /// re-pointing costs one test.
