@@ -34,6 +34,7 @@ protected:
     Ptr<IHmiPropertyInfo> info;
 };
 
+/// A text of neither kind reaches the host as no range, which a record says.
 TEST_F(FaceplateProperty, ARangeTextIsClassifiedByTheFirstTestThatHolds)
 {
     using namespace HmiRangeType;
@@ -42,9 +43,14 @@ TEST_F(FaceplateProperty, ARangeTextIsClassifiedByTheFirstTestThatHolds)
         {"a.b,c", Interval}, {"low,high", List},   {"-1,2", List},  {"low1", None},      {"1\xFF", None}};
     for (const auto& [text, rangeType] : cases) {
         item->PropertyRange = CRdfFwString(text);
+        TraceLog log(2);
         ASSERT_OK(Add(item));
         EXPECT_EQ(Last().rangeType, rangeType) << text;
         EXPECT_EQ(CCfString(Last().range).GetUtf8String(), rangeType != None ? text : "");
+        std::vector<std::string> records;
+        if (text == "low1")
+            records.emplace_back("The range \"low1\" is neither an interval nor a list, and the host gets none");
+        EXPECT_EQ(log.Take(), records);
     }
 }
 
@@ -128,7 +134,8 @@ TEST_F(FaceplateProperty, WhatCannotBeAddedUsesAnIdOnlyWhenTheHostWasAsked)
     EXPECT_THAT(log.Take(), ElementsAre("The host's object does not answer IHmiType2",
                                         "The host's object does not answer IHmiPropertyInfo",
                                         "The host's IHmiType2::AddTagPropertyInfo failed: 0x80000013 "
-                                        "(CF_R_NOT_SUPPORTED)"));
+                                        "(CF_R_NOT_SUPPORTED)",
+                                        "The host's IHmiType::AddPropertyInfo succeeded but handed out nothing"));
 }
 
 TEST_F(FaceplateProperty, AnUncheckedCallFailsOnlyWhenMemoryRunsOut)

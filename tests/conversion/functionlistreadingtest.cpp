@@ -88,6 +88,7 @@ TEST_F(FunctionListReading, ACallStandsAtTheTopUnlessALaterCallOfItsListNamesIt)
     EXPECT_THAT(log.Take(), IsEmpty());
 }
 
+/// A parameter that the host cannot take, as a value or a call, is left out with a record.
 TEST_F(FunctionListReading, SkipsWhatIsUnknownAndTakesTheFirstOfOneId)
 {
     const std::vector<Bytes> parameters = {
@@ -101,6 +102,15 @@ TEST_F(FunctionListReading, SkipsWhatIsUnknownAndTakesTheFirstOfOneId)
     const std::vector<Bytes> calls = {Call(1, parameters), Call(2), Call(2, {}, 22), Call(0, {}, 7)};
 
     EXPECT_THAT(ReadActions({1, 5}, {CallList(1, {98, 1}), CallList(1, {2})}, calls), ElementsAre("1(v2()7())", ""));
+    const std::string where = "of call 0 of function list 1 of event 1018 of the screen)";
+    EXPECT_THAT(log.Take(),
+                ElementsAre("HmiGfx::CScreenCatalog::OnDataItem: Dropped a function call whose id 2 is in use",
+                            "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list whose id 1 is in use",
+                            "The read leaves out a parameter of type 0 that passes no call (in parameter 1 " + where,
+                            "The read leaves out a parameter of type 2 that passes no call (in parameter 2 " + where,
+                            "The read leaves out a parameter that passes call 99, which the blob does not hold (in "
+                            "parameter 3 " +
+                                where));
 }
 
 TEST_F(FunctionListReading, RefusesACallThatWouldContainItself)

@@ -418,8 +418,7 @@ TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
                             "Error reading ScreenItemPart with elementId 10 of type 20034",
                             "The host's IHmiScreenObject::GetProperty found none, and the read leaves out part 11",
                             "Error reading ScreenItemPart with elementId 11 of type 20034",
-                            "The host's IHmiProperty2::GetTypeSpecifier gave 0, and the read leaves out part 14 (in "
-                            "part 14)",
+                            "The host's IHmiProperty2::GetTypeSpecifier gave 0, and the read leaves out part 14",
                             "Could not obtain parent object of screen model part. Parent Id 1, Parent Property 4",
                             "Error reading ScreenItemPart with elementId 14 of type 20034",
                             FailureRecord(kDriver, CF_R_FAILED)));
@@ -651,7 +650,8 @@ TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
     EXPECT_OK(WriteScreen(*screen, written));
 }
 
-TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
+/// As a write refuses them, with a record of each; a member of such a kind holds no id.
+TEST_F(ScreenReading, LeavesOutTagsAndMembersOfOtherKinds)
 {
     const auto tag = [](std::uint8_t type, std::uint32_t id) {
         return U32(0) + U8(type) + U32(id) + Text("") + U8(4) + U8(0);
@@ -659,12 +659,18 @@ TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
     const Bytes bareMember = U32(0) + U8(4);
     const Bytes simpleMember = U32(0) + U8(0) + U32(7) + Text("") + U8(4) + U8(0);
     const Bytes tags = List({tag(4, 1) + Id(1), tag(9, 2), tag(1, 3) + List({bareMember, simpleMember})});
+    TraceLog log(2);
 
     ASSERT_OK(Read(Stream(Filled(0x150, 1, {tags}))));
 
     const auto expected = Hmi::Make<Screen>();
     expected->AddTag(HmiLocalTagKind::Structure, 3, L"", 4).Add(HmiLocalTagKind::Simple, 7, L"", 4);
     EXPECT_EQ(Describe(*screen), Describe(*expected));
+    EXPECT_THAT(
+        log.Take(),
+        ElementsAre("The read leaves out a local tag of the unknown type 4, which a write refuses (in local tag 1)",
+                    "The read leaves out a local tag of the unknown type 9, which a write refuses (in local tag 2)",
+                    "The read leaves out a member of the unknown type 4, which a write refuses (in local tag 3)"));
 }
 
 /// The host takes only bytes as a graphic; the read says what it cannot give.

@@ -364,9 +364,8 @@ TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWitho
     auto style = Hmi::Make<Style>();
     const auto [read, describe] = ReadingAnew(bytes, style);
     const auto failed = FailEachCallOnce(read, describe, [&](Bytes& again) { return WriteStyle(*style, again); });
-    // A style that the host makes nothing of fails with the precondition of what it was to fill.
-    const auto calls = ExpectEachCostsOnlyWhatItGives(
-        failed, [&](const std::string& call) { return !optional.contains(call); }, false);
+    const auto calls =
+        ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return !optional.contains(call); });
     EXPECT_THAT(calls, testing::IsSupersetOf(optional));
 }
 
@@ -393,17 +392,29 @@ TEST(RdfToStyle, RecordsAStyleThatLacksTheInterfaceOfItsKind)
     EXPECT_FALSE(hidden.empty());
 }
 
-TEST(RdfToStyle, FailsWhenTheHostCreatesNothing)
+/// With the record of the creator, first of those of the levels that the failure passes.
+TEST(RdfToStyle, FailsWhenTheHostCreatesNothingAndNamesTheCreator)
 {
     const Bytes bytes = Written(*SampleStyle());
-    const std::pair<const char*, unsigned> cases[] = {{"CreateStyleItem", 1},
-                                                      {"CreateCommonPart", 1},
-                                                      {"CreatePart", 1},
-                                                      {"CreateProperty", 1},
-                                                      {"CreateProperty", 2}};
-    for (const auto& [call, nth] : cases) {
+    const std::string item = "style item \"Gr\u00FCner Knopf\")";
+    const std::tuple<const char*, unsigned, std::string> cases[] = {
+        {"CreateStyleItem", 1, "IHmiStyle2::CreateStyleItem succeeded but handed out nothing (in " + item},
+        {"CreateCommonPart", 1, "IHmiStyle2::CreateCommonPart succeeded but handed out nothing (in common part 0)"},
+        {"CreatePart", 1,
+         "IHmiStyleProperty2::CreatePart succeeded but handed out nothing (in part 0 of property 154 of " + item},
+        {"CreateProperty", 1,
+         "IHmiStyleItem2::CreateProperty succeeded but handed out nothing (in property 101 of " + item},
+        {"CreateProperty", 2,
+         "IHmiStyleItem2::CreateProperty succeeded but handed out nothing (in property 154 of " + item}};
+    for (const auto& [call, nth, record] : cases) {
+        SCOPED_TRACE(std::string(call) + ' ' + std::to_string(nth));
         const Fault fault(call, CF_SUCCESS, nth);
-        EXPECT_EQ(ReadStyle(bytes, *Hmi::Make<Style>()), CF_R_INVALID_POINTER) << call << ' ' << nth;
+        TraceLog log(2);
+        EXPECT_EQ(ReadStyle(bytes, *Hmi::Make<Style>()), CF_R_INVALID_POINTER);
+        const std::vector<std::string> records = log.Take();
+        EXPECT_THAT(records, testing::Not(testing::Contains(testing::HasSubstr("Precondition"))));
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.front(), "The host's " + record);
     }
 }
 

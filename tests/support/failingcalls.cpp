@@ -221,8 +221,9 @@ testing::Matcher<std::string> RecordOfNothingCreated(const std::string& operatio
 
 bool HandsOut(std::string_view operation)
 {
-    return operation.starts_with("Create") || operation.starts_with("GetOrCreate") ||
-           operation == "AddTagPropertyInfo" || operation == "AddValueParameter" || operation == "AddCallParameter";
+    return operation.starts_with("Create") || operation.starts_with("GetOrCreate") || operation == "AddPropertyInfo" ||
+           operation == "AddScript" || operation == "AddTagPropertyInfo" || operation == "AddValueParameter" ||
+           operation == "AddCallParameter";
 }
 
 std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCall>& failed,
@@ -417,6 +418,13 @@ std::string CostsOnlyWhatItNames(const FailedGetter& one, const std::string& who
     const bool recorded = record != one.records.end();
     if (one.answer == CF_R_FAILED && !recorded)
         return "fails the getter without a record that names it:\n" + testing::PrintToString(one.records);
+    if (recorded) {
+        // Where the read stood ends outside what it leaves out.
+        const std::vector<Holder> holders = HoldersNamed(*record);
+        const auto leftOut = std::ranges::find_if(holders, &Holder::second);
+        if (leftOut != holders.begin() && leftOut != holders.end() && std::prev(leftOut)->first == leftOut->first)
+            return "names " + leftOut->first + " twice: " + *record;
+    }
     if (std::tie(one.result, one.content) == std::tie(CF_SUCCESS, whole) ||
         (one.answer == CF_SUCCESS && one.call == "Property::GetMultiplicity"))
         return {};

@@ -90,12 +90,12 @@ std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& re
 testing::Matcher<std::string> RecordOfNotFound(const std::string& operation, CfResult answer);
 
 /// What a read of a screen, alone or with a faceplate type, owes when one getter fails or hands out nothing: a failure
-/// has a level-2 record that names the getter and what the read leaves out; and the read gives what it gives without
-/// the fault, `whole`, with success, or such a record names the getter and what the read
-/// leaves out, and the host lacks only that, so that its description differs from `whole` only inside what the record
-/// names. A getter that the read needs to place a part, or to fill the resources, may end it instead, with a failure;
-/// and a multiplicity of false, which a read cannot tell from a getter that hands out nothing, is the host's answer.
-/// Empty when `one` holds to that; otherwise what it does not hold to.
+/// has a level-2 record that names the getter and what the read leaves out, and where it stood outside that; and the
+/// read gives what it gives without the fault, `whole`, with success, or such a record names the getter and what the
+/// read leaves out, and the host lacks only that, so that its description differs from `whole` only inside what the
+/// record names. A getter that the read needs to place a part, or to fill the resources, may end it instead, with a
+/// failure; and a multiplicity of false, which a read cannot tell from a getter that hands out nothing, is the host's
+/// answer. Empty when `one` holds to that; otherwise what it does not hold to.
 std::string CostsOnlyWhatItNames(const FailedGetter& one, const std::string& whole);
 
 /// Holds each of `failed` to that. Gives the calls, as a `host::Fault` names them.

@@ -83,14 +83,21 @@ CfResult FillPropertyInfo(const CRdfTarv20FaceplateProperty& property, IHmiPrope
     const CCfString range = ToCf(property.PropertyRange);
     if (const std::uint32_t rangeType = GetHmiRangeType(range.View()); rangeType != HmiRangeType::None)
         RETURN_IF_FAILED(Hmi::Call<&IHmiPropertyInfo::SetRange>(&info, rangeType, range.GetString()));
+    else if (!range.IsEmpty())
+        Trace::Write(Trace::kFailure, "The range \"%1\" is neither an interval nor a list, and the host gets none",
+                     range.GetString());
     return CF_SUCCESS;
 }
 
 CfResult ReadItemProperty(const CRdfTarv20FaceplateProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,
                           IHmiPropertyInfo*& hmiPropertyInfo)
 {
-    RETURN_IF_FAILED(Hmi::Call<&IHmiType::AddPropertyInfo>(&hmiType, uiPropertyId++, &hmiPropertyInfo));
-    return hmiPropertyInfo != nullptr ? FillPropertyInfo(property, *hmiPropertyInfo) : CF_R_FAILED;
+    auto [result, info] = Hmi::CreateWithResult<&IHmiType::AddPropertyInfo>(&hmiType, uiPropertyId++);
+    RETURN_IF_FAILED(result);
+    if (!info)
+        return CF_R_FAILED;
+    hmiPropertyInfo = info.Detach();
+    return FillPropertyInfo(property, *hmiPropertyInfo);
 }
 
 CfResult ReadTagProperty(const CRdfTarv20FaceplateTagProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,

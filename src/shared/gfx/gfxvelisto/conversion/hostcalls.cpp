@@ -15,6 +15,7 @@ void ReportNotFound(const char* getter, CfResult result, std::span<const Place> 
         return;
     LeftOut text{};
     Describe(leftOut, text);
+    const WhereOutside named(leftOut);
     if (Succeeded(result))
         Trace::Write(Trace::kFailure, "The host's %1 succeeded but handed out nothing, and the read leaves out %2",
                      getter, text.data());
@@ -31,6 +32,7 @@ void ReportUnfit(const char* getter, std::uint32_t value, std::span<const Place>
         return;
     LeftOut text{};
     Describe(leftOut, text);
+    const WhereOutside named(leftOut);
     Trace::Write(Trace::kFailure, "The host's %1 gave %2, and the read leaves out %3", getter, value, text.data());
 }
 

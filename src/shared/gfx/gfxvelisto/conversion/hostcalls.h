@@ -336,12 +336,23 @@ CfResult CallIn(const auto& place, const auto& object, Arguments&&... arguments)
 /// the same, a level-2 record says so, as "The host's IHmiProperty2::CreateDynamic succeeded but handed out
 /// nothing".
 template <auto operation>
+detail::OutOf<decltype(operation)> Create(const auto& object, auto... arguments);
+
+/// The same with the host's result, for a read that ends with it: a success all the same when it handed out nothing.
+template <auto operation>
+Answer<detail::OutOf<decltype(operation)>> CreateWithResult(const auto& object, auto... arguments)
+{
+    Answer<detail::OutOf<decltype(operation)>> answer;
+    answer.result = Call<operation>(object, arguments..., answer.value.Put());
+    if (Succeeded(answer.result) && !answer.value) [[unlikely]]
+        detail::ReportNothingCreated(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data());
+    return answer;
+}
+
+template <auto operation>
 detail::OutOf<decltype(operation)> Create(const auto& object, auto... arguments)
 {
-    detail::OutOf<decltype(operation)> created;
-    if (Succeeded(Call<operation>(object, arguments..., created.Put())) && !created) [[unlikely]]
-        detail::ReportNothingCreated(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, operation>.data());
-    return created;
+    return CreateWithResult<operation>(object, arguments...).value;
 }
 
 /// For an operation that hands out what it creates through an out pointer before its last parameter, which the

@@ -17,6 +17,16 @@ CfResult UntilFailure(const auto& elements, auto convert)
     return CF_SUCCESS;
 }
 
+/// Fills what the host's `create` hands out through its last parameter, with `arguments` before that, by `fill`: the
+/// host's failure, or `CF_R_INVALID_POINTER` when it hands out nothing, whose record names it, ends the read.
+template <auto create>
+CfResult CreateAndFill(const auto& owner, const auto& fill, auto... arguments)
+{
+    const auto answer = Hmi::CreateWithResult<create>(owner, arguments...);
+    RETURN_IF_FAILED(answer.result);
+    return answer.value ? fill(answer.value.Get()) : CF_R_INVALID_POINTER;
+}
+
 /// What the style has of its own, which a read goes on without.
 void SetIdAndRenderingTemplates(const CRdfTarv20Style& style, IHmiStyle2& hmiStyle)
 {
@@ -55,12 +65,13 @@ CfResult CRdfStyleToHmi::AddProperty(const Trace::Operation& operation, const CR
                                      Owner& owner)
 {
     const Where here(Place::Kind::Property, property.PropertyId);
-    Hmi::CSimpleHmiPtr<IHmiStyleProperty2> created;
-    RETURN_IF_FAILED(Hmi::Call<&Owner::CreateProperty>(&owner, property.PropertyId, created.Put()));
+    const auto [result, created] = Hmi::CreateWithResult<&Owner::CreateProperty>(&owner, property.PropertyId);
+    RETURN_IF_FAILED(result);
+    // A simple property without a value needs nothing of what the host creates.
     if (const auto* simple = dynamic_cast<const CRdfTarv20SimpleStyleProperty*>(&property))
         return SetSimpleProperty(*simple, created.Get());
     if (const auto* complex = dynamic_cast<const CRdfTarv20ComplexStyleProperty*>(&property))
-        return SetComplexProperty(*complex, created.Get());
+        return created ? SetComplexProperty(*complex, created.Get()) : CF_R_INVALID_POINTER;
     Trace::Write(Trace::kFailure, "%1: style property type '%2' is not supported", operation,
                  std::uint32_t{property.StylePropertyType});
     return CF_R_NOT_IMPLEMENTED;
@@ -85,10 +96,11 @@ CfResult CRdfStyleToHmi::SetComplexProperty(const CRdfTarv20ComplexStyleProperty
     std::uint32_t index = 0;
     const auto addPart = [&](const auto& part) {
         const Where here(Place::Kind::StylePart, index++);
-        Hmi::CSimpleHmiPtr<IHmiStylePart2> created;
-        RETURN_IF_FAILED(Hmi::Call<&IHmiStyleProperty2::CreatePart>(ptrProperty, part->Type, created.Put()));
-        return UntilFailure(CRdfTarv20StyleItemPart::PropertyEnumerator(*part),
-                            [&](const auto& inner) { return AddPropertyToStyleItemPart(*inner, created.Get()); });
+        const auto fill = [&](IHmiStylePart2* created) {
+            return UntilFailure(CRdfTarv20StyleItemPart::PropertyEnumerator(*part),
+                                [&](const auto& inner) { return AddPropertyToStyleItemPart(*inner, created); });
+        };
+        return CreateAndFill<&IHmiStyleProperty2::CreatePart>(ptrProperty, fill, part->Type);
     };
     return Trace::Report(THIS_OPERATION,
                          UntilFailure(CRdfTarv20ComplexStyleProperty::StyleItemPartEnumerator(property), addPart));
@@ -122,17 +134,14 @@ CfResult CRdfStyleToHmi::GetHmiStyle(const CRdfTarv20Style& style, IHmiStyle2& h
         Where here(Place::Kind::StyleItem, itemIndex++);
         if (!item.Name.IsEmpty())
             here.Rename(item.Name.View());
-        Hmi::CSimpleHmiPtr<IHmiStyleItem2> created;
-        RETURN_IF_FAILED(
-            Hmi::Call<&IHmiStyle2::CreateStyleItem>(&hmiStyle, item.Type, ToCf(item.Name).GetString(), created.Put()));
-        return GetHmiStyleItem(item, created.Get());
+        const auto fill = [&](IHmiStyleItem2* created) { return GetHmiStyleItem(item, created); };
+        return CreateAndFill<&IHmiStyle2::CreateStyleItem>(&hmiStyle, fill, item.Type, ToCf(item.Name).GetString());
     };
     std::uint32_t partIndex = 0;
     const auto addCommonPart = [&](const CRdfTarv20StyleCommonPart& part) {
         const Where here(Place::Kind::CommonPart, partIndex++);
-        Hmi::CSimpleHmiPtr<IHmiStylePart2> created;
-        RETURN_IF_FAILED(Hmi::Call<&IHmiStyle2::CreateCommonPart>(&hmiStyle, part.Type, created.Put()));
-        return GetHmiCommonPart(part, created.Get());
+        const auto fill = [&](IHmiStylePart2* created) { return GetHmiCommonPart(part, created); };
+        return CreateAndFill<&IHmiStyle2::CreateCommonPart>(&hmiStyle, fill, part.Type);
     };
 
     SetIdAndRenderingTemplates(style, hmiStyle);

@@ -121,6 +121,18 @@ const Place* Where::Outermost() noexcept
     return outermost != nullptr ? &outermost->m_place : nullptr;
 }
 
+WhereOutside::WhereOutside(std::span<const Place> places) noexcept : m_saved(detail::t_innermostPlace)
+{
+    const auto isAmong = [places](const Place& place) {
+        return std::ranges::any_of(places, [&place](const Place& other) {
+            return other.kind == place.kind && other.isNamed == place.isNamed &&
+                   (place.isNamed ? other.name == place.name : other.number == place.number);
+        });
+    };
+    while (detail::t_innermostPlace != nullptr && isAmong(detail::t_innermostPlace->m_place))
+        detail::t_innermostPlace = detail::t_innermostPlace->m_outer;
+}
+
 std::string_view Where::Here(std::span<char> text) noexcept
 {
     std::size_t count = 0;

@@ -106,8 +106,24 @@ public:
     static const Place* Outermost() noexcept;
 
 private:
+    friend class WhereOutside;
+
     const Where* m_outer;
     Place m_place;
+};
+
+/// While this lives, the records written on this thread leave out the innermost holders that are among `places`,
+/// which they name by themselves: "the read leaves out part 14", not "... part 14 (in part 14)". It restores the chain
+/// when it ends, and allocates nothing.
+class WhereOutside {
+public:
+    explicit WhereOutside(std::span<const Place> places) noexcept;
+    ~WhereOutside() { detail::t_innermostPlace = m_saved; }
+    WhereOutside(const WhereOutside&) = delete;
+    WhereOutside& operator=(const WhereOutside&) = delete;
+
+private:
+    const Where* m_saved;
 };
 
 /// While this lives, the thread stands in no holder: the records written meanwhile name only the holders entered

@@ -130,6 +130,11 @@ CfResult CRdfScreenToHmi::ProcessFunctionCall(const FunctionListIndex::Path& pat
         } else if (const std::optional<std::uint32_t> id = NestedCallId(*parameter)) {
             const Where here(Place::Kind::Parameter, position);
             ProcessNestedCall(path, *id, *call, index);
+        } else {
+            // The host has parameters of values and of calls alone.
+            const Where here(Place::Kind::Parameter, position);
+            Trace::Write(Trace::kFailure, "The read leaves out a parameter of type %1 that passes no call",
+                         std::uint32_t{parameter->ParameterType});
         }
         ++position;
     }
@@ -140,7 +145,12 @@ void CRdfScreenToHmi::ProcessNestedCall(const FunctionListIndex::Path& path, std
                                         IHmiFunctionCall2& caller, FunctionListIndex& index)
 {
     const FunctionListIndex::Call* nested = index.FindCall(id);
-    if (nested == nullptr || !index.Admit(*nested, path))
+    if (nested == nullptr)
+        return Trace::Write(Trace::kFailure,
+                            "The read leaves out a parameter that passes call %1, which the blob does "
+                            "not hold",
+                            id);
+    if (!index.Admit(*nested, path))
         return;
     const auto entered = [] { return std::optional<Place>(); }; // the parameter's holder, by the caller
     if (const auto parameter = AddParameter<IHmiCallParameter, &IHmiFunctionCall2::AddCallParameter>(caller, entered)) {

@@ -1,5 +1,6 @@
 #include "conversion/tohmi/localtagaspects.h"
 #include "conversion/tohmi/rdfscreentohmi.h"
+#include "conversion/writtenkinds.h"
 
 using namespace HmiGfx;
 
@@ -7,6 +8,11 @@ using namespace HmiGfx;
 // deeper than the stream allows them to nest.
 
 namespace {
+
+static_assert(WrittenKinds::LocalTagKindOf(CRdfTarv20LocalTagType::ARRAY_TAG) == HmiLocalTagKind::Array &&
+              WrittenKinds::LocalTagKindOf(CRdfTarv20LocalTagMemberType::ENUMERATION_TAG_MEMBER) ==
+                  HmiLocalTagKind::Enumeration &&
+              WrittenKinds::LocalTagKindOf(CRdfTarv20LocalTagType::MULTIPLEX_TAG) == 0);
 
 template <class Member>
 void SetHmiLocalTagMemberBaseProperties(const CRdfTarv20LocalTagMember& source, Member& member)
@@ -64,18 +70,30 @@ void AddMember(const CRdfTarv20LocalTagMember& source, Parent& parent)
     Hmi::Call<&Parent::AddMember>(&parent, source.MemberId, member.Get());
 }
 
+/// Whether a write takes a tag or member of the blob's `type`, which the host then has a kind for; the record of one
+/// that it does not take, which the read leaves out, ends with where the read stands.
+bool IsWritten(const char* what, std::uint8_t type)
+{
+    if (WrittenKinds::IsLocalTagKind(WrittenKinds::LocalTagKindOf(type)))
+        return true;
+    CRdfScreenToHmi::LeaveOutUnwritten(what, type);
+    return false;
+}
+
 template <class Parent>
 void ProcessLocalTagMember(const CRdfTarv20LocalTagMember& source, Parent& parent)
 {
-    switch (source.MemberType) {
-    case CRdfTarv20LocalTagMemberType::SIMPLE_TAG_MEMBER:
+    if (!IsWritten("a member", source.MemberType))
+        return;
+    switch (WrittenKinds::LocalTagKindOf(source.MemberType)) {
+    case HmiLocalTagKind::Simple:
         return AddMember<CRdfTarv20LocalSimpleTagMember, &Parent::CreateSimpleMember>(source, parent);
-    case CRdfTarv20LocalTagMemberType::ENUMERATION_TAG_MEMBER:
+    case HmiLocalTagKind::Enumeration:
         return AddMember<CRdfTarv20LocalEnumerationTagMember, &Parent::CreateEnumerationMember>(source, parent);
-    case CRdfTarv20LocalTagMemberType::ARRAY_TAG_MEMBER:
-        return AddMember<CRdfTarv20LocalArrayTagMember, &Parent::CreateArrayMember>(source, parent);
-    case CRdfTarv20LocalTagMemberType::STRUCTURE_TAG_MEMBER:
+    case HmiLocalTagKind::Structure:
         return AddMember<CRdfTarv20LocalStructureTagMember, &Parent::CreateStructureMember>(source, parent);
+    default:
+        return AddMember<CRdfTarv20LocalArrayTagMember, &Parent::CreateArrayMember>(source, parent);
     }
 }
 
@@ -147,17 +165,17 @@ LocalTag ProcessLocalStructureTag(const CRdfTarv20LocalStructureTag& source, IHm
 LocalTag ProcessLocalTag(const CRdfTarv20LocalTag& source, IHmiLocalTagStorage& storage)
 {
     const Where here(Place::Kind::LocalTag, source.LocalTagId);
-    switch (source.TagType) {
-    case CRdfTarv20LocalTagType::SIMPLE_TAG:
+    if (!IsWritten("a local tag", source.TagType))
+        return nullptr;
+    switch (WrittenKinds::LocalTagKindOf(source.TagType)) {
+    case HmiLocalTagKind::Simple:
         return ProcessLocalSimpleTag(dynamic_cast<const CRdfTarv20LocalSimpleTag&>(source), storage);
-    case CRdfTarv20LocalTagType::ENUMERATION_TAG:
+    case HmiLocalTagKind::Enumeration:
         return ProcessLocalEnumerationTag(dynamic_cast<const CRdfTarv20LocalEnumerationTag&>(source), storage);
-    case CRdfTarv20LocalTagType::ARRAY_TAG:
-        return ProcessLocalArrayTag(dynamic_cast<const CRdfTarv20LocalArrayTag&>(source), storage);
-    case CRdfTarv20LocalTagType::STRUCTURE_TAG:
+    case HmiLocalTagKind::Structure:
         return ProcessLocalStructureTag(dynamic_cast<const CRdfTarv20LocalStructureTag&>(source), storage);
     default:
-        return nullptr;
+        return ProcessLocalArrayTag(dynamic_cast<const CRdfTarv20LocalArrayTag&>(source), storage);
     }
 }
 

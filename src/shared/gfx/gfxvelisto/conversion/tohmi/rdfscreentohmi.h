@@ -37,6 +37,10 @@ public:
                           HmiGfx::IHmiTypeRepository* pTypeRepository,
                           Hmi::CSimpleHmiPtr<HmiGfx::IHmiScreen> ptrInScreen);
 
+    /// The record of what a read leaves out because a write would refuse it: `what`, "an action", is of the
+    /// unknown `type`.
+    static void LeaveOutUnwritten(const char* what, std::uint32_t type);
+
 private:
     template <class T>
     using Ptr = Hmi::CSimpleHmiPtr<T>;
@@ -62,9 +66,6 @@ private:
         return Hmi::Expect<Interface>(screen);
     }
     static void ResolveLegacySomRefProperties();
-    /// The record of what a read leaves out because a write would refuse it: `what`, "an action", is of the
-    /// unknown `type`.
-    static void LeaveOutUnwritten(const char* what, std::uint32_t type);
 
     // scriptmodules.cpp
     /// The host's modules that the read made, with the record of each that it could not make.

@@ -23,7 +23,8 @@ void AddScript(const CRdfVantorScript& source, IHmiScriptModule2& module)
 {
     const Where here(Place::Kind::Script, source.ScriptId);
     Hmi::CSimpleHmiPtr<IHmiScript> added;
-    Hmi::Call<&IHmiScriptModule2::AddScript>(&module, added.Put(), source.ScriptId);
+    const CfResult result = Hmi::Call<&IHmiScriptModule2::AddScript>(&module, added.Put(), source.ScriptId);
+    Hmi::CheckCreated<&IHmiScriptModule2::AddScript>([] { return std::optional<Place>(); }, &module, result, added);
     const auto script = Hmi::Expect<IHmiScript2>(added);
     if (!script)
         return Trace::Write(Trace::kHandled, "Could not create script!");

@@ -1,6 +1,7 @@
 #include "conversion/tordf/hmiscreentordf.h"
 
 #include "conversion/tordf/localtagaspects.h"
+#include "conversion/writtenkinds.h"
 #include "support/values.h"
 
 using namespace HmiGfx;
@@ -83,7 +84,13 @@ CSimpleHmiPtr<CRdfTarv20LocalTag> CHmiScreenToRdf::GetRdfLocalTag(const Ptr<IHmi
     if (!hmiTag)
         return nullptr;
     Where here(Kind::LocalTag, 0);
-    switch (const std::uint32_t kind = Hmi::Get<&IHmiLocalTag::GetKind, Hmi::Required>(hmiTag)) {
+    const std::uint32_t kind = Hmi::Get<&IHmiLocalTag::GetKind, Hmi::Required>(hmiTag);
+    if (!WrittenKinds::IsLocalTagKind(kind)) {
+        here.Renumber(Hmi::Get<&IHmiLocalTag::GetId, Hmi::Required>(hmiTag));
+        ValueCheck::Refuse("%1: A local tag of the unknown kind %2 cannot be written", kind);
+        return nullptr;
+    }
+    switch (kind) {
     case HmiLocalTagKind::Simple: {
         auto tag = NewTag<CRdfTarv20LocalSimpleTag>(hmiTag, here);
         SetSimple(Hmi::Demand<IHmiLocalSimpleTag>(hmiTag), *tag);
@@ -99,15 +106,12 @@ CSimpleHmiPtr<CRdfTarv20LocalTag> CHmiScreenToRdf::GetRdfLocalTag(const Ptr<IHmi
         SetMembers(Hmi::Demand<IHmiLocalStructureTag>(hmiTag), tag->Members, 1);
         return tag;
     }
-    case HmiLocalTagKind::Array: {
+    default: {
+        // An array, the last kind that a write takes.
         auto tag = NewTag<CRdfTarv20LocalArrayTag>(hmiTag, here);
         SetElements(Hmi::Demand<IHmiLocalArrayTag>(hmiTag), *tag);
         return tag;
     }
-    default:
-        here.Renumber(Hmi::Get<&IHmiLocalTag::GetId, Hmi::Required>(hmiTag));
-        ValueCheck::Refuse("%1: A local tag of the unknown kind %2 cannot be written", kind);
-        return nullptr;
     }
 }
 
@@ -117,7 +121,13 @@ CSimpleHmiPtr<CRdfTarv20LocalTagMember> CHmiScreenToRdf::GetRdfLocalTagMember(co
     if (!hmiMember || !MayNest(depth))
         return nullptr;
     Where here(Kind::Member, 0);
-    switch (const std::uint32_t kind = Hmi::Get<&IHmiLocalTagMember::GetKind, Hmi::Required>(hmiMember)) {
+    const std::uint32_t kind = Hmi::Get<&IHmiLocalTagMember::GetKind, Hmi::Required>(hmiMember);
+    if (!WrittenKinds::IsLocalTagKind(kind)) {
+        here.Renumber(Hmi::Get<&IHmiLocalTagMember::GetId>(hmiMember));
+        ValueCheck::Refuse("%1: A member of the unknown kind %2 cannot be written", kind);
+        return nullptr;
+    }
+    switch (kind) {
     case HmiLocalTagKind::Simple: {
         auto member = Hmi::Make<CRdfTarv20LocalSimpleTagMember>();
         SetLocalTagMemberBaseProperties(hmiMember, *member, here);
@@ -136,16 +146,13 @@ CSimpleHmiPtr<CRdfTarv20LocalTagMember> CHmiScreenToRdf::GetRdfLocalTagMember(co
         SetMembers(Hmi::Demand<IHmiLocalStructureTagMember>(hmiMember), member->Members, depth + 1);
         return member;
     }
-    case HmiLocalTagKind::Array: {
+    default: {
+        // An array, the last kind that a write takes.
         auto member = Hmi::Make<CRdfTarv20LocalArrayTagMember>();
         SetLocalTagMemberBaseProperties(hmiMember, *member, here);
         SetElements(Hmi::Demand<IHmiLocalArrayTagMember>(hmiMember), *member, depth + 1);
         return member;
     }
-    default:
-        here.Renumber(Hmi::Get<&IHmiLocalTagMember::GetId>(hmiMember));
-        ValueCheck::Refuse("%1: A member of the unknown kind %2 cannot be written", kind);
-        return nullptr;
     }
 }
 
