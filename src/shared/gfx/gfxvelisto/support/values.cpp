@@ -9,12 +9,37 @@ namespace {
 
 constinit thread_local ValueCheck* t_innermostCheck = nullptr;
 
-/// Stores nothing, and fails, for an empty or malformed text.
+/// Says that a text of the blob that is not well-formed UTF-8 reaches the host empty. The record ends with where
+/// the read stands, as its others do.
+[[gnu::cold]] void ReportMalformed(std::string_view text) noexcept
+{
+    Trace::Write(Trace::kFailure, "A text of %1 bytes that is not well-formed UTF-8 reaches the host empty",
+                 static_cast<std::uint32_t>(text.size()));
+}
+
+/// Says that a value of the blob that the host cannot take reaches it empty: a text by its own record, anything
+/// else by its kind.
+[[gnu::cold]] void ReportUnconverted(const CRdfFwVariant& value) noexcept
+{
+    if (value.GetType() == RdfFwDataType::String)
+        return ReportMalformed(value.View());
+    Trace::Write(Trace::kFailure, "A value of kind %1 that the host cannot take reaches it empty",
+                 std::uint32_t{static_cast<std::uint8_t>(value.GetType())});
+}
+
+/// Stores nothing, and fails, for an empty or malformed text; the malformed one with a record. Running out of
+/// memory is `CF_R_NO_MEMORY`.
 CfResult CreateString(const CRdfFwString& string, CFSTR* pString) noexcept
 {
     const std::string_view text = string.View();
-    return text.empty() ? CF_R_NOT_EXISTING
-                        : CfCreateCFSTRfromUTF8(text.data(), static_cast<std::uint32_t>(text.size()), pString);
+    if (text.empty())
+        return CF_R_NOT_EXISTING;
+    if (text.size() >= CF_ZERO_TERMINATED) [[unlikely]]
+        return CF_R_NO_MEMORY;
+    const CfResult result = CfCreateCFSTRfromUTF8(text.data(), static_cast<std::uint32_t>(text.size()), pString);
+    if (CfFailed(result) && result != CF_R_NO_MEMORY) [[unlikely]]
+        ReportMalformed(text);
+    return result;
 }
 
 } // namespace
@@ -88,7 +113,9 @@ ValueCheck* ValueCheck::Innermost() noexcept
 
 CCfString ToCf(const CRdfFwString& string)
 {
-    return CCfString::FromUtf8(string.View());
+    CCfString text;
+    Ignore(CreateString(string, text.Put()));
+    return text;
 }
 
 CCfREF ToCf(const CRdfFwVantorID& id)
@@ -108,7 +135,8 @@ CCfSREF ToCf(const CRdfFwSRef& reference)
 CCfVariant ToCf(const CRdfFwVariant& value)
 {
     CCfVariant variant;
-    Ignore(CRdfToVantor::GetVariant(value, variant));
+    if (Failed(CRdfToVantor::GetVariant(value, variant)) && !value.IsEmpty()) [[unlikely]]
+        ReportUnconverted(value);
     return variant;
 }
 

@@ -102,7 +102,8 @@ void Narrow(Field& field, std::uint32_t value, const char* what)
     field = Field{};
 }
 
-// Out
+// Out. A text that is not well-formed UTF-8, or a value that the toolkit refuses, comes out empty, and a level-2
+// record says so, ending with where the conversion stands; an empty text or value comes out empty without one.
 
 CCfString ToCf(const CRdfFwString& string);
 /// Empty for an id without flags.
@@ -114,7 +115,8 @@ CCfVariant ToCf(const CRdfFwVariant& value);
 
 // Out, through a getter's pointer, which the getter has checked.
 
-/// A new string, never null. What `*pString` held is overwritten.
+/// A new string, never null, which is empty, with the record of `ToCf`, for a text that does not convert. What
+/// `*pString` held is overwritten.
 CfResult Store(const CRdfFwString& string, CFSTR* pString) noexcept;
 /// The same, but `CF_R_NOT_EXISTING` and nothing stored when the text is empty.
 CfResult StoreUnlessEmpty(const CRdfFwString& string, CFSTR* pString) noexcept;

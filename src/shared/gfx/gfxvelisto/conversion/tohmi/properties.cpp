@@ -58,11 +58,19 @@ CfResult CRdfScreenToHmi::ProcessProperties(const CRdfTarv20ScreenItem& item, IH
             highestId = property.PropertyId;
         else if (earlier.Repeats(static_cast<std::size_t>(&property - properties.data())))
             continue;
-        const CCfVariant value = ToCf(property.Value);
+        CCfVariant value;
+        CCfString name;
+        {
+            // What does not convert is recorded by the property's id, which every property has.
+            const Where here(Place::Kind::Property, property.PropertyId);
+            value = ToCf(property.Value);
+            // Most properties have no name, which needs no conversion.
+            if (!value.IsEmpty() && !unnamed)
+                name = ToCf(property.Name.Text);
+        }
         if (value.IsEmpty())
             continue;
-        // Most properties have no name, which needs no conversion.
-        if (const CCfString name = unnamed ? CCfString() : ToCf(property.Name.Text); unnamed || name.IsEmpty()) {
+        if (unnamed || name.IsEmpty()) {
             const auto place = [&] { return Place{.kind = Place::Kind::Property, .number = property.PropertyId}; };
             Hmi::CallIn<&IHmiScreenObject::SetPropertyValue>(place, pScreenObjectBase2, property.PropertyId, &value,
                                                              0U);
