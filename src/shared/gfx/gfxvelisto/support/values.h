@@ -6,6 +6,7 @@
 
 #include "gfxvelisto/holders.h"
 #include "support/trace.h"
+#include "support/where.h"
 #include "zandelbasics/variant.h"
 
 #include <limits>
@@ -112,6 +113,42 @@ CCfREF ToCf(const CRdfFwVantorID& id);
 CCfSREF ToCf(const CRdfFwSRef& reference);
 /// Empty for a value that the toolkit refuses.
 CCfVariant ToCf(const CRdfFwVariant& value);
+
+namespace detail {
+
+/// What `ToCf` gives, without its record.
+CCfString Convert(const CRdfFwString& string);
+CCfVariant Convert(const CRdfFwVariant& value);
+
+/// Whether a conversion gave nothing for something, which costs a compare when it did not.
+inline bool Lost(const CRdfFwString& string, const CCfString& text) noexcept
+{
+    return text.GetString() == nullptr && !string.View().empty();
+}
+inline bool Lost(const CRdfFwVariant& value, const CCfVariant& variant) noexcept
+{
+    return variant.IsEmpty() && !value.IsEmpty();
+}
+
+/// The record of `ToCf` for what it lost, in `place` when there is one.
+[[gnu::cold]] void ReportLost(const CRdfFwString& string, const Place* place = nullptr) noexcept;
+[[gnu::cold]] void ReportLost(const CRdfFwVariant& value, const Place* place = nullptr) noexcept;
+
+} // namespace detail
+
+/// `ToCf` for a conversion made for each of many holders, such as the properties of an item, where entering the
+/// holder would cost more than the conversion: the record ends with the `Place` that `place()` gives, which is
+/// called only to write it.
+template <class Value>
+auto ToCfIn(const auto& place, const Value& value)
+{
+    auto converted = detail::Convert(value);
+    if (detail::Lost(value, converted)) [[unlikely]] {
+        const Place here = place();
+        detail::ReportLost(value, &here);
+    }
+    return converted;
+}
 
 // Out, through a getter's pointer, which the getter has checked.
 
