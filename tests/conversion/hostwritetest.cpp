@@ -5,6 +5,7 @@
 #include "tests/support/tracelog.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -512,6 +513,40 @@ TEST(HostWrite, FailsOnAnyCallThatItCannotGoWithoutAndNotesEveryOtherFailingGett
         }
         // Each that it names is called.
         EXPECT_THAT(required, IsEmpty()) << sample.name;
+    }
+}
+
+/// A getter that the write cannot go without, where it is called from several places, fails the write from each that
+/// takes what it gives: as above with every call failing, but one call at a time, so that none hides behind another.
+/// A call whose answer the write has no place for, such as the name of an event that goes by its id, may fail and
+/// the blob is the same.
+TEST(HostWrite, FailsOnEachCallOfAGetterThatItCannotGoWithout)
+{
+    const Classes classes;
+    const auto nothing = [](Screen&) {};
+    for (const Sample& sample : Samples()) {
+        std::map<std::string, unsigned> counts;
+        Bytes whole;
+        {
+            const CallLog log;
+            Require(sample.write(whole, nothing));
+            for (const CallLog::Call& call : log.Calls()) {
+                if (sample.required.contains(call.className + "::" + call.operation) || call.operation == "GetItem")
+                    ++counts[call.className + "::" + call.operation];
+            }
+        }
+        for (const auto& [call, count] : counts) {
+            for (unsigned nth = 1; nth <= count; ++nth) {
+                SCOPED_TRACE(std::string(sample.name) + ": " + call + " " + std::to_string(nth) + " of " +
+                             std::to_string(count));
+                const Fault fault(call, CF_R_FAILED, nth);
+                const Bytes before = Text("before");
+                Bytes bytes = before;
+                const TraceLog quiet(0);
+                const bool failed = CfFailed(sample.write(bytes, nothing));
+                EXPECT_EQ(bytes, failed ? before : whole);
+            }
+        }
     }
 }
 
