@@ -516,30 +516,39 @@ TEST(HostWrite, FailsOnAnyCallThatItCannotGoWithoutAndNotesEveryOtherFailingGett
     }
 }
 
-/// A getter that the write cannot go without, where it is called from several places, fails the write from each that
-/// takes what it gives: as above with every call failing, but one call at a time, so that none hides behind another.
-/// A call whose answer the write has no place for, such as the name of an event that goes by its id, may fail and
-/// the blob is the same.
-TEST(HostWrite, FailsOnEachCallOfAGetterThatItCannotGoWithout)
+/// A getter or an interface that the write cannot go without, where it is called or asked for in several places,
+/// fails the write from each that takes what it gives: as above with every call failing, but one call at a time, so
+/// that none hides behind another. A call whose answer the write has no place for, such as the name of an event that
+/// goes by its id, may fail and the blob is the same.
+TEST(HostWrite, FailsOnEachCallOfAGetterOrInterfaceThatItCannotGoWithout)
 {
     const Classes classes;
     const auto nothing = [](Screen&) {};
     for (const Sample& sample : Samples()) {
-        std::map<std::string, unsigned> counts;
+        const auto isRequired = [&](const CallLog::Call& call) {
+            if (call.operation == "QueryInterface") {
+                const std::string interface = InterfaceName(call.interfaceId);
+                return !kOffered.contains(interface) && interface != "IHmiTagPropertyInfo";
+            }
+            return sample.required.contains(call.className + "::" + call.operation) || call.operation == "GetItem";
+        };
+        std::map<CallLog::Call, unsigned> counts;
         Bytes whole;
         {
             const CallLog log;
             Require(sample.write(whole, nothing));
             for (const CallLog::Call& call : log.Calls()) {
-                if (sample.required.contains(call.className + "::" + call.operation) || call.operation == "GetItem")
-                    ++counts[call.className + "::" + call.operation];
+                if (isRequired(call))
+                    ++counts[call];
             }
         }
         for (const auto& [call, count] : counts) {
             for (unsigned nth = 1; nth <= count; ++nth) {
-                SCOPED_TRACE(std::string(sample.name) + ": " + call + " " + std::to_string(nth) + " of " +
-                             std::to_string(count));
-                const Fault fault(call, CF_R_FAILED, nth);
+                const std::string name = call.className + "::" + call.operation;
+                SCOPED_TRACE(std::string(sample.name) + ": " + name + " " + std::to_string(call.interfaceId.data1) +
+                             ", " + std::to_string(nth) + " of " + std::to_string(count));
+                const Fault fault = call.operation == "QueryInterface" ? Fault(call.interfaceId, nth, call.className)
+                                                                       : Fault(name, CF_R_FAILED, nth);
                 const Bytes before = Text("before");
                 Bytes bytes = before;
                 const TraceLog quiet(0);
