@@ -40,7 +40,10 @@ auto* Find(const Objects& table, std::uint32_t id)
 }
 
 /// Objects in the order of their `SortKey()`. Far smaller than a `Table`: for the short rows of which
-/// a screen has some for every property.
+/// a screen has some for every property. An object whose key sorts last is appended, as each is when a
+/// row comes in its order, as it does from a blob that a host wrote. One that comes out of order moves
+/// all that sort after it, so that a long row in another order costs the square of its length: a host
+/// that takes such rows would keep them in a tree, at some bytes more for each object of every row.
 template <class T>
 class Sorted {
 public:
@@ -53,6 +56,8 @@ public:
     /// Null when no object has the key.
     T* Find(const auto& key) const noexcept
     {
+        if (empty() || m_objects.back()->SortKey() < key)
+            return nullptr;
         const auto next = After(key);
         return next != begin() && next[-1]->SortKey() == key ? next[-1].Get() : nullptr;
     }
@@ -60,7 +65,8 @@ public:
     /// The object goes behind those with the same key.
     T& Insert(Ptr<T> object)
     {
-        const auto next = After(object->SortKey());
+        const auto& key = object->SortKey();
+        const auto next = empty() || !(key < m_objects.back()->SortKey()) ? end() : After(key);
         return **m_objects.insert(next, std::move(object));
     }
 

@@ -51,7 +51,8 @@ struct IGfxRDFFacePlateProperty : ICfUnknown {
 
     virtual CfResult SetPropertyID(std::uint32_t propertyId) noexcept = 0;
     virtual CfResult SetParentInterfaceProperty(std::uint32_t parentPropertyId) noexcept = 0;
-    /// Drops both parts, also when it answers `CF_R_FAILED` for what is not one of the library's own.
+    /// Replaces both parts by the simple part given, which must be one of the library's own: null or any other
+    /// object is refused with `CF_R_FAILED` and a record, and both parts stay as they were.
     virtual CfResult
     SetSimpleInterfaceProperty(IGfxRDFFacePlateSimpleInterfaceProperty* pInterfaceProperty) noexcept = 0;
     /// Replaces both parts by a new complex one.

@@ -3,6 +3,7 @@
 
 #include "tests/conversion/screenreading.h"
 #include "tests/support/allocations.h"
+#include "tests/support/screenbytes.h"
 #include "tests/support/screensamples.h"
 
 namespace test::reading {
@@ -132,18 +133,23 @@ TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCalls
         {"lists apart",
          5,
          5,
-         {"HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another call has, takes "
+         {"HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another function call has, "
+          "takes "
           "the id 3",
-          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another call has, takes "
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another function call has, "
+          "takes "
           "the id 4"}},
         {"lists of one id",
          1,
          2,
-         {"HmiGfx::CScreenCatalog::OnDataItem: A function list read with the id 1, which another list has, takes "
+         {"HmiGfx::CScreenCatalog::OnDataItem: A function list read with the id 1, which another function list has, "
+          "takes "
           "the id 2",
-          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another call has, takes "
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 2, which another function call has, "
+          "takes "
           "the id 3",
-          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another call has, takes "
+          "HmiGfx::CScreenCatalog::OnDataItem: A function call read with the id 1, which another function call has, "
+          "takes "
           "the id 4"}},
     };
     for (const auto& [name, secondList, secondListAfter, moves] : cases) {
@@ -157,9 +163,9 @@ TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCalls
         records.insert(records.begin(),
                        "HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item of type 20001 whose element id 0 is "
                        "in use");
-        records.emplace_back(
-            "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, which another list carries, "
-            "takes the id 2");
+        records.emplace_back("HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 1, which "
+                             "another text list has, "
+                             "takes the id 2");
         EXPECT_THAT(log.Take(), ElementsAreArray(records));
 
         const Bytes written = Write(merged);
@@ -280,6 +286,28 @@ TEST_F(SecondRead, ThatRepointsAnswersThatMemoryRanOut)
         return merged->ReadFromRDF(second.Get());
     }));
     EXPECT_EQ(Write(merged), Write(whole));
+}
+
+/// A read forgets at its end what it dropped and what it held back: the next read keeps a part on an item that the
+/// root holds, although the read before dropped an item of its blob under that id, and writes no record of the
+/// function list that the read before dropped as a repeat.
+TEST(ReadSession, EndsWithItsRead)
+{
+    const Bytes item = ItemBytes(31, 1);
+    const auto screen = test::ReadScreen(ScreenStream({{274, 6, {item}}}));
+    const auto list = [](std::string_view name) { return U32(3) + Text(name) + U32(0) + U32(0); };
+    TraceLog log(2);
+    ASSERT_OK(screen->ReadFromRDF(ScreenStream({{274, 6, {item}}, {278, 1, {list("A"), list("B")}}}).ToBlob().Get()));
+    EXPECT_THAT(
+        log.Take(),
+        testing::ElementsAre("HmiGfx::CScreenCatalog::OnDataItem: Dropped a screen item of type 31 whose element id 1 "
+                             "is in use",
+                             "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function list whose id 3 is in use"));
+
+    const Bytes part = PartBytes(20034, 5, 1);
+    ASSERT_OK(screen->ReadFromRDF(ScreenStream({{288, 6, {part}}}).ToBlob().Get()));
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+    EXPECT_EQ(Write(screen), ScreenStream({{274, 6, {item}}, {288, 6, {part}}, {278, 1, {list("A")}}}));
 }
 
 } // namespace

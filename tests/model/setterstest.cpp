@@ -1,11 +1,13 @@
 // What the setters of the object model take, and what they turn down: a number that its field cannot hold, a flag
-// other than 0 and 1, a text that is not well formed and a value that a file cannot hold.
+// other than 0 and 1, a text that is not well formed and a value that a file cannot hold. Whatever a setter or an
+// adder turns down, for these or for another reason, it leaves what its object hands out as it was.
 
 #include "gfxvelisto/faceplatetype.h"
 #include "gfxvelisto/resourcelibrary.h"
 #include "tests/support/faceplatesamples.h"
 #include "tests/support/hostsamples.h"
 #include "tests/support/operations.h"
+#include "tests/support/refusals.h"
 #include "tests/support/screendescription.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/scriptdescription.h"
@@ -52,6 +54,8 @@ struct Case {
     std::function<Call(const Ptr<Base>&)> prepare;
     /// The level-2 record of the refusal; empty when the value is taken.
     std::string record;
+    /// What a refusal answers.
+    CfResult refusal = CF_R_INVALID_ARGUMENTS;
 };
 
 /// A lone surrogate.
@@ -307,6 +311,39 @@ std::vector<Case> Cases()
          },
          ValueRecord("CRDFFacePlateSimpleInterfaceProperty::SetDefaultValue", "0x777")},
     };
+    // A refusal for another reason than the value: it too changes nothing.
+    const std::vector<Case> others{
+        {kFacePlate, "SetSimpleInterfaceProperty of another class",
+         [](const Ptr<Base>& root) -> Call {
+             const auto property = FirstProperty(root);
+             return [=] {
+                 return property->SetSimpleInterfaceProperty(
+                     reinterpret_cast<IGfxRDFFacePlateSimpleInterfaceProperty*>(property.Get()));
+             };
+         },
+         PreconditionRecord("HmiGfx::CRDFFacePlateProperty::SetSimpleInterfaceProperty", "nullptr != pSimplePart",
+                            CF_R_FAILED),
+         CF_R_FAILED},
+        {kFacePlate, "AddInterfacePropertyLink without a simple part",
+         [](const Ptr<Base>& root) -> Call {
+             const auto type = Hmi::Query<IGfxRDFFacePlateType>(root);
+             return [=] { return type->AddInterfacePropertyLink(1, 2, 41); };
+         },
+         PreconditionRecord("HmiGfx::CRDFFacePlateProperty::AddInterfacePropertyLink",
+                            "nullptr != m_pSimpleInterfaceProperty", CF_R_INVALID_POINTER),
+         CF_R_INVALID_POINTER},
+        {kScreen, "SetType of an item to the screen's",
+         [](const Ptr<Base>& root) -> Call {
+             const auto item = Hmi::Query<IGfxRDFScreenItem2>(
+                 Get(Hmi::Query<Screen>(root), &Screen::GetScreenItemByElementId, 2U, false));
+             return [=] { return item->SetType(20001); };
+         },
+         PreconditionRecord("HmiGfx::CRDFScreenItem::SetType", "isScreen || itemType != kScreenTypeId",
+                            CF_R_ALREADY_EXISTING),
+         CF_R_ALREADY_EXISTING},
+    };
+    for (const Case& other : others)
+        cases.push_back(other);
     // Each flag is taken as 0 and as 1, from the other.
     for (const std::uint8_t flag : {0, 1, 2, 255}) {
         const std::uint8_t from = flag > 1 ? flag : u8(1 - flag);
@@ -354,7 +391,7 @@ TEST(Setters, TakeWhatTheirFieldHoldsAndRefuseTheRestWithARecordLeavingTheFieldA
             EXPECT_THAT(records, IsEmpty());
             EXPECT_NE(after, before);
         } else {
-            EXPECT_EQ(result, CF_R_INVALID_ARGUMENTS);
+            EXPECT_EQ(result, c.refusal);
             EXPECT_THAT(records, ElementsAre(c.record));
             EXPECT_EQ(after, before);
         }

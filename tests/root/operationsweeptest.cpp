@@ -1,7 +1,8 @@
 // Every operation that a host can call, on every object that a root of each kind hands out, answers
 // CF_R_NO_MEMORY whenever one of its allocations fails, and leaves the root as it was: to be walked
-// and written, with nothing leaked. So do the accessor's operations and the library's exports. And
-// each of them, given null for any one of its pointers, answers without harm to the root.
+// and written as before, its getters handing out what they did, with nothing leaked. So do the
+// accessor's operations and the library's exports. And each of them, given null for any one of its
+// pointers, answers without harm to the root, and leaves it as it was when it refuses the call.
 //
 // Each case, an operation on an object, runs in a child process of its own, from the root as it was
 // made: a case that ends the process fails alone. In a case of failing memory, the call runs with its
@@ -19,7 +20,9 @@
 #include "tests/support/layout.h"
 #include "tests/support/operations.h"
 #include "tests/support/resourcesamples.h"
+#include "tests/support/screendescription.h"
 #include "tests/support/screensamples.h"
+#include "tests/support/scriptdescription.h"
 #include "tests/support/scriptsamples.h"
 #include "tests/support/tracelog.h"
 
@@ -266,15 +269,6 @@ std::vector<Operation> AddingAScriptHandedIn()
         })};
 }
 
-/// For an operation whose contract lets a failure leave a change: a property given no simple part keeps
-/// none, and cannot be written.
-std::vector<Operation> LeavingWhatFailed(std::vector<Operation> operations)
-{
-    for (Operation& operation : operations)
-        operation.keepsWhatFailed = true;
-    return operations;
-}
-
 /// The id of the item's first property, or 0.
 std::uint32_t FirstPropertyId(const Ptr<Item>& item)
 {
@@ -374,7 +368,7 @@ const std::vector<Operation>& ModelOperations()
         HANDING(Type, AddFacePlateProperty, NewInterfaceProperty),
         CALL(Type, SetComplexInterfaceProperty, 1, Named(L"Valve")),
         CALL(Type, SetComplexInterfaceProperty, 9, Named(L"Valve")),
-        LeavingWhatFailed(CALL(Type, SetSimpleInterfaceProperty, 1, Fresh(NewSimplePart))),
+        CALL(Type, SetSimpleInterfaceProperty, 1, Fresh(NewSimplePart)),
         CALL(Type, SetSimpleInterfaceProperty, 9, Fresh(NewSimplePart)),
         CALL(Type, AddInterfacePropertyLink, 0, 2, 41),
         CALL(Type, AddInterfacePropertyLink, 9, 2, 41),
@@ -493,7 +487,7 @@ const std::vector<Operation>& ModelOperations()
         CALL(Complex, GetTagTypeOrigin),
         CALL(Interface, SetPropertyID, 10002),
         CALL(Interface, SetParentInterfaceProperty, 10000),
-        LeavingWhatFailed(CALL(Interface, SetSimpleInterfaceProperty, Fresh(NewSimplePart))),
+        CALL(Interface, SetSimpleInterfaceProperty, Fresh(NewSimplePart)),
         CALL(Interface, SetComplexInterfaceProperty, Named(L"Valve")),
         CALL(Interface, SetInterfacePropertyName, String(L"Pump")),
         CALL(Interface, GetPropertyID),
@@ -691,6 +685,20 @@ CfResult WriteInto(const Ptr<Base>& root, Bytes& bytes)
     return result;
 }
 
+/// What the getters of `root` and of all that it holds hand out, which may be more than it writes: a part
+/// that a write leaves out, say.
+std::string Content(const Ptr<ICfUnknown>& root)
+{
+    if (const auto screen = As<IGfxRDFScreen>(root))
+        return DescribeScreen(screen);
+    if (const auto type = As<Type>(root))
+        return DescribeFacePlateType(type);
+    if (const auto jobs = As<JobsFile>(root))
+        return DescribeJobs(jobs);
+    const auto modules = As<ModuleFile>(root);
+    return modules ? DescribeScriptModules(modules) : std::string();
+}
+
 /// One case, in the child process: the runs of the operation on the object at `node` below `root`,
 /// with allocation 1 failing, then 2, and so on. Empty when each run that meets its failing allocation
 /// answers CF_R_NO_MEMORY and leaves the root to be written as before; and when, after the last run,
@@ -703,6 +711,7 @@ std::string Sweep(const Ptr<ICfUnknown>& root, const Node& node, const Operation
     Bytes before;
     if (file)
         Require(WriteInto(file, before));
+    const std::string content = Content(root);
 
     std::size_t failing = 1;
     for (;; ++failing) {
@@ -729,6 +738,8 @@ std::string Sweep(const Ptr<ICfUnknown>& root, const Node& node, const Operation
             return "leaves a root whose write answers " + Hex(written) + " " + stage;
         if (after != before && !operation.keepsWhatFailed)
             return "leaves a change in what the root writes " + stage;
+        if (!operation.keepsWhatFailed && Content(root) != content)
+            return "leaves a change in what the root's getters hand out " + stage;
     }
     ReportStage("in the walk after the last call");
     Walk(root, node.path);
@@ -742,12 +753,17 @@ std::string Sweep(const Ptr<ICfUnknown>& root, const Node& node, const Operation
 
 /// One case, in the child process: the operation on the object at `node` below `root`, with null for
 /// each of its pointers in turn. Empty when each call answers, after which the root can be written,
-/// unless the call failed and may leave a change, and walked; and when nothing has leaked.
+/// and, when the call failed, unless it may leave a change, writes and hands out what it did before,
+/// and walked; and when nothing has leaked.
 std::string SweepNull(const Ptr<ICfUnknown>& root, const Node& node, const Operation& operation)
 {
     ReportStage("on the way to the object");
     const Ptr<ICfUnknown> object = Reach(root, node.steps);
     const Ptr<Base> file = As<Base>(root);
+    Bytes before;
+    if (file)
+        Require(WriteInto(file, before));
+    std::string content = Content(root);
     std::size_t allocations = 0;
     for (std::size_t nullAt = 0; nullAt < operation.pointers; ++nullAt) {
         const std::string stage = "with pointer " + std::to_string(nullAt + 1) + " null";
@@ -761,8 +777,16 @@ std::string SweepNull(const Ptr<ICfUnknown>& root, const Node& node, const Opera
         }();
         Bytes after;
         const CfResult written = file ? WriteInto(file, after) : CF_SUCCESS;
-        if (written != CF_SUCCESS && !(CfFailed(result) && operation.keepsWhatFailed))
+        const bool mayChange = !CfFailed(result) || operation.keepsWhatFailed;
+        if (written != CF_SUCCESS && !mayChange)
             return "leaves a root whose write answers " + Hex(written) + " " + stage;
+        if (after != before && !mayChange)
+            return "fails and leaves a change in what the root writes " + stage;
+        std::string now = Content(root);
+        if (now != content && !mayChange)
+            return "fails and leaves a change in what the root's getters hand out " + stage;
+        before = std::move(after);
+        content = std::move(now);
     }
     ReportStage("in the walk after the last call");
     Walk(root, node.path);

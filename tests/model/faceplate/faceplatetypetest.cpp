@@ -265,19 +265,29 @@ TEST(FacePlateProperty, IsWrittenWithItsSimplePartWhenItHasBoth)
     EXPECT_EQ(Write(type), OnlyProperties({Entity(U64(0) + Text("") + U32(0) + U8(1) + U8(0))}));
 }
 
-TEST(FacePlateProperty, LosesBothPartsToASimplePartThatIsRefused)
+/// Null or an object of another class is refused with a record before anything changes: the property keeps both
+/// parts, and hands them out and writes them as before.
+TEST(FacePlateProperty, KeepsBothPartsWhenASimplePartIsRefused)
 {
-    const auto property = NewProperty();
+    const auto type = Get(Accessor(), kCreate);
+    const auto property = AddProperty(type);
     const auto simple = Get(property, &Property::GetSimpleInterfaceProperty, 1);
     const auto complex = Get(property, &Property::GetComplexInterfaceProperty, 1);
-    EXPECT_EQ(property->SetSimpleInterfaceProperty(reinterpret_cast<Simple*>(complex.Get())), CF_R_FAILED);
-
-    auto* pSimple = simple.Get();
-    auto* pComplex = complex.Get();
-    EXPECT_EQ(property->GetSimpleInterfaceProperty(2, &pSimple), CF_R_FAILED);
-    EXPECT_EQ(property->GetComplexInterfaceProperty(2, &pComplex), CF_R_FAILED);
-    EXPECT_EQ(pSimple, simple.Get());
-    EXPECT_EQ(pComplex, nullptr);
+    ASSERT_OK(simple->SetGroupID(7));
+    const Bytes written = Write(type);
+    const std::string described = Describe(property);
+    for (Simple* refused : {static_cast<Simple*>(nullptr), reinterpret_cast<Simple*>(complex.Get())}) {
+        TraceLog log;
+        EXPECT_EQ(property->SetSimpleInterfaceProperty(refused), CF_R_FAILED);
+        EXPECT_EQ(type->SetSimpleInterfaceProperty(0, refused), CF_R_FAILED);
+        const std::string record = PreconditionRecord("HmiGfx::CRDFFacePlateProperty::SetSimpleInterfaceProperty",
+                                                      "nullptr != pSimplePart", CF_R_FAILED);
+        EXPECT_THAT(log.Take(), ElementsAre(record, record));
+        EXPECT_EQ(Get(property, &Property::GetSimpleInterfaceProperty, 0), simple);
+        EXPECT_EQ(Get(property, &Property::GetComplexInterfaceProperty, 0), complex);
+        EXPECT_EQ(Describe(property), described);
+        EXPECT_EQ(Write(type), written);
+    }
 }
 
 TEST(FacePlateProperty, HasTheDataTypeOfItsDefaultValue)

@@ -26,7 +26,7 @@ struct StoredList {
 };
 
 /// The three flags of a graphic entry are 2, which is not true.
-Bytes Lists(std::uint32_t catalogId, const std::vector<StoredList>& lists, std::uint32_t instanceId = 0)
+Bytes ListCatalog(std::uint32_t catalogId, const std::vector<StoredList>& lists, std::uint32_t instanceId = 0)
 {
     const Bytes more = catalogId == kGraphicLists ? U32(2) + U64(0) + U32(2) + U32(0) + U32(2) + U32(0) : Bytes();
     std::vector<Bytes> records;
@@ -37,7 +37,12 @@ Bytes Lists(std::uint32_t catalogId, const std::vector<StoredList>& lists, std::
         records.push_back(Entity(U32(elementId) + Text(name) + U32(fields[0]) + U32(fields[1]) + U32(fields[2])) +
                           Level(catalogId, entries, instanceId));
     }
-    return Stream(Leaf(catalogId, 1, 0, instanceId) + Level(catalogId, records, instanceId));
+    return Leaf(catalogId, 1, 0, instanceId) + Level(catalogId, records, instanceId);
+}
+
+Bytes Lists(std::uint32_t catalogId, const std::vector<StoredList>& lists, std::uint32_t instanceId = 0)
+{
+    return Stream(ListCatalog(catalogId, lists, instanceId));
 }
 
 /// Its root is gone.
@@ -68,25 +73,30 @@ TEST(ResourceLists, GrowWithASecondReadAndNeverCarryOneIdTwice)
          {{1, "A", {1}, {7, 8, 9}}},
          {{1, "A", {2}, {7, 0, 9}}, {5, "B", {3}}},
          {{1, "A", {1}, {7, 8, 9}}, {2, "A", {2}, {7, 0, 9}}, {5, "B", {3}}},
-         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, which another list carries, "
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 1, which another text list "
+          "has, "
           "takes the id 2"}},
         {kTextLists,
          {{1, "A", {}}, {UINT32_MAX, "B", {}}},
          {{UINT32_MAX, "C", {}}},
          {{1, "A", {}}, {UINT32_MAX, "B", {}}, {2, "C", {}}},
-         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 4294967295, which another list "
-          "carries, takes the id 2"}},
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 4294967295, which another "
+          "text list "
+          "has, takes the id 2"}},
         // Past the top, each takes the lowest id that no list carries, which the one before may have taken.
         {kTextLists,
          {{2, "A", {}}, {UINT32_MAX, "B", {}}},
          {{UINT32_MAX, "C", {}}, {2, "D", {}}, {UINT32_MAX, "E", {}}},
          {{2, "A", {}}, {UINT32_MAX, "B", {}}, {1, "C", {}}, {3, "D", {}}, {4, "E", {}}},
-         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 4294967295, which another list "
-          "carries, takes the id 1",
-          "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 2, which another list carries, "
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 4294967295, which another "
+          "text list "
+          "has, takes the id 1",
+          "HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 2, which another text list "
+          "has, "
           "takes the id 3",
-          "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 4294967295, which another list "
-          "carries, takes the id 4"}},
+          "HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 4294967295, which another "
+          "text list "
+          "has, takes the id 4"}},
         {kGraphicLists,
          {{1, "A", {1}, {7, 8, 9}}},
          {{4, "A", {2}, {7, 0, 9}}, {1, "B", {3}}},
@@ -95,8 +105,9 @@ TEST(ResourceLists, GrowWithASecondReadAndNeverCarryOneIdTwice)
           "drops its ResourceListID 4 for the list's 1",
           "HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read under the name of list 1 joins it, and "
           "drops its UserID 0 for the list's 8",
-          "HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read with the id 1, which another list "
-          "carries, takes the id 2"}},
+          "HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A graphic list read with the id 1, which another "
+          "graphic list "
+          "has, takes the id 2"}},
     };
     for (const auto& [catalogId, held, read, written, records] : cases) {
         const auto screen = ReadScreen(Lists(catalogId, held));
@@ -127,16 +138,19 @@ TEST(ResourceLists, ThatASecondReadGivesNewIdsAreNamedByWhatTheBlobNamedThemBy)
          210,
          "{0 210 2 0 0 0}/51",
          "{0 210 3 0 0 0}/51",
-         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, which another list carries, "
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 1, which another text list "
+          "has, "
           "takes the id 2",
-          "HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 2, which another list carries, "
+          "HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 2, which another text list "
+          "has, "
           "takes the id 3"}},
         {&Screen::AddGraphicList,
          220,
          "{0 220 2 0 0 0}/51",
          "{0 220 1 0 0 0}/51",
-         {"HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read with the id 1, which another list "
-          "carries, takes the id 2",
+         {"HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A graphic list read with the id 1, which another "
+          "graphic list "
+          "has, takes the id 2",
           "HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A list read under the name of list 1 joins it, and "
           "drops its ResourceListID 2 for the list's 1"}},
     };
@@ -174,12 +188,58 @@ TEST(ResourceLists, ReadIntoANewRootMoveNothingThatTheBlobNames)
     TraceLog log(2);
     const auto screen = ReadScreen(Stream(Catalog(273, 1) + Leaf(274, 6, 273) + Leaf(kTextLists, 1, 0) +
                                           Level(274, {Entity(item)}) + Level(kTextLists, {list("A"), list("B")})));
-    EXPECT_THAT(log.Take(), ElementsAre("HmiGfx::CTextListCollectionCatalog::AddTextList: A list read with the id 1, "
-                                        "which another list carries, takes the id 2"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 1, "
+                            "which another text list has, takes the id 2"));
     const auto value = Get(
         Get(Get(screen, &Screen::GetScreenItemByElementId, 1U, std::uint8_t{0}), &IGfxRDFScreenItem::GetFirstProperty),
         &IGfxRDFProperty::GetValue);
     EXPECT_EQ(Describe(value), "{0 210 1 0 0 0}/51");
+}
+
+/// A list that a second read brings under the name and the id of a list that the root holds joins it, and is the
+/// first that the blob brings under the id: what the blob names by the id names the root's list, and a later list of
+/// the blob under the id takes a free one, which nothing moves to. Text lists stay apart, so the blob's first text
+/// list of the id takes a free one, and what the blob names by the id moves with it, as it names that list in a read
+/// into a new root.
+TEST(ResourceLists, ThatJoinAHeldListOfTheirIdAreTheFirstOfThatId)
+{
+    const struct {
+        std::uint32_t catalogId;
+        std::uint32_t object;
+        /// What the item's reference to the blob's list 5 names afterwards.
+        std::uint32_t named;
+        std::vector<std::string> records;
+    } cases[] = {
+        {kGraphicLists,
+         220,
+         5,
+         {"HmiGfx::CGraphicListCollectionCatalog::AddGraphicList: A graphic list read with the id 5, which another "
+          "graphic list has, takes the id 6"}},
+        {kTextLists,
+         210,
+         6,
+         {"HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 5, which another text list "
+          "has, takes the id 6",
+          "HmiGfx::CTextListCollectionCatalog::AddTextList: A text list read with the id 5, which another text list "
+          "has, takes the id 7"}},
+    };
+    for (const auto& [catalogId, object, named, records] : cases) {
+        SCOPED_TRACE(object);
+        const auto screen = ReadScreen(Lists(catalogId, {{5, "X", {1}}}));
+        const Bytes item =
+            U32(31) + U8(0) + U32(1) + U32(1) + U32(5) + U8(26) + U8(0x06) + U32(object) + U32(5) + U8(0);
+        const Bytes blob = Stream(Catalog(273, 1) + Leaf(274, 6, 273) + Level(274, {Entity(item)}) +
+                                  ListCatalog(catalogId, {{5, "X", {2}}, {5, "Z", {3}}}));
+        TraceLog log(2);
+        ASSERT_OK(screen->ReadFromRDF(blob.ToBlob().Get()));
+        EXPECT_THAT(log.Take(), testing::ElementsAreArray(records));
+        const auto value =
+            Get(Get(Get(ReadScreen(Write(screen)), &Screen::GetScreenItemByElementId, 1U, std::uint8_t{0}),
+                    &IGfxRDFScreenItem::GetFirstProperty),
+                &IGfxRDFProperty::GetValue);
+        EXPECT_EQ(Describe(value), "{0 " + std::to_string(object) + " " + std::to_string(named) + " 0 0 0}/51");
+    }
 }
 
 TEST(ResourceLists, AddedByNameTakeAnIdThatNoListCarries)

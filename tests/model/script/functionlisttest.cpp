@@ -121,9 +121,9 @@ TEST_F(FunctionLists, ASecondReadGivesAListOrACallWhoseIdIsInUseAFreeOne)
 
     const std::string moved = "HmiGfx::CScreenCatalog::OnDataItem: A function ";
     EXPECT_THAT(log.Take(),
-                ElementsAre(moved + "list read with the id 3, which another list has, takes the id 4",
-                            moved + "call read with the id 4, which another call has, takes the id 5",
-                            moved + "call read with the id 2, which another call has, takes the id 6",
+                ElementsAre(moved + "list read with the id 3, which another function list has, takes the id 4",
+                            moved + "call read with the id 4, which another function call has, takes the id 5",
+                            moved + "call read with the id 2, which another function call has, takes the id 6",
                             "HmiGfx::CScreenCatalog::OnDataItem: Dropped a function call whose id 2 is in use"));
     const auto lists = All(read, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList);
     ASSERT_EQ(lists.size(), 2U);
@@ -160,11 +160,11 @@ TEST(FunctionListIds, PastTheTopASecondReadGivesTheLowestFreeIds)
 
     const std::string moved = "HmiGfx::CScreenCatalog::OnDataItem: A function ";
     EXPECT_THAT(log.Take(),
-                ElementsAre(moved + "list read with the id 4294967295, which another list has, takes the id 1",
-                            moved + "list read with the id 2, which another list has, takes the id 3",
-                            moved + "call read with the id 4294967295, which another call has, takes the id 1",
-                            moved + "call read with the id 2, which another call has, takes the id 3",
-                            moved + "call read with the id 1, which another call has, takes the id 4"));
+                ElementsAre(moved + "list read with the id 4294967295, which another function list has, takes the id 1",
+                            moved + "list read with the id 2, which another function list has, takes the id 3",
+                            moved + "call read with the id 4294967295, which another function call has, takes the id 1",
+                            moved + "call read with the id 2, which another function call has, takes the id 3",
+                            moved + "call read with the id 1, which another function call has, takes the id 4"));
     std::vector<std::uint32_t> listIds;
     for (const auto& each : All(screen, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList))
         listIds.push_back(Get(each, &IGfxRdfBrenwickFunctionList::GetId));
@@ -239,8 +239,9 @@ TEST_F(FunctionLists, ASecondReadFindsAFreeIdBelowTheLast)
     TraceLog log;
     ASSERT_OK(read->ReadFromRDF(Write(blob).ToBlob().Get()));
     const std::string moved = "HmiGfx::CScreenCatalog::OnDataItem: A function ";
-    EXPECT_THAT(log.Take(), ElementsAre(moved + "list read with the id 0, which another list has, takes the id 1",
-                                        moved + "call read with the id 0, which another call has, takes the id 1"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre(moved + "list read with the id 0, which another function list has, takes the id 1",
+                            moved + "call read with the id 0, which another function call has, takes the id 1"));
     std::vector<std::uint32_t> ids;
     for (const auto& readList : All(read, &Screen::GetFirstFunctionList, &Screen::GetNextFunctionList))
         ids.push_back(Get(readList, &IGfxRdfBrenwickFunctionList::GetId));

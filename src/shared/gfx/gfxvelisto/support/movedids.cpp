@@ -2,21 +2,12 @@
 
 namespace HmiGfx {
 
-MovedIds::MovedIds() noexcept = default;
+MovedIds::MovedIds(const std::array<std::size_t, kKinds>& held) noexcept : m_held(held) {}
 MovedIds::~MovedIds() = default;
-
-void MovedIds::Begin(const std::array<std::size_t, kKinds>& held) noexcept
-{
-    m_moves.clear();
-    m_targets.clear();
-    m_held = held;
-    m_counts = {};
-    m_heldIds = {};
-}
 
 void MovedIds::Note(Kind kind, std::uint32_t from, std::uint32_t to)
 {
-    if (!m_moves.try_emplace({kind, from}, to).second)
+    if (!m_moves.try_emplace({kind, from}, to).second || from == to)
         return;
     m_targets.insert({kind, to});
     ++m_counts[Index(kind)];
@@ -25,10 +16,18 @@ void MovedIds::Note(Kind kind, std::uint32_t from, std::uint32_t to)
 bool MovedIds::Repoint(Kind kind, std::uint32_t& id) const noexcept
 {
     const auto move = m_moves.find({kind, id});
-    if (move == m_moves.end())
+    if (move == m_moves.end() || move->second == id)
         return false;
     id = move->second;
     return true;
+}
+
+void RecordFreeId(const Trace::Operation& operation, MovedIds::Kind kind, std::uint32_t id, std::uint32_t taken)
+{
+    static constexpr const char* kNames[MovedIds::kKinds] = {"function list", "function call", "text list",
+                                                             "graphic list"};
+    Trace::Write(Trace::kFailure, "%1: A %2 read with the id %3, which another %2 has, takes the id %4", operation,
+                 kNames[static_cast<std::size_t>(kind)], id, taken);
 }
 
 } // namespace HmiGfx

@@ -41,9 +41,11 @@ CATCH_RETURN
 CfResult
 CRDFFacePlateProperty::SetSimpleInterfaceProperty(IGfxRDFFacePlateSimpleInterfaceProperty* pInterfaceProperty) noexcept
 try {
-    m_pSimpleInterfaceProperty = dynamic_cast<CRDFFacePlateSimpleInterfaceProperty*>(pInterfaceProperty);
+    auto* const pSimplePart = dynamic_cast<CRDFFacePlateSimpleInterfaceProperty*>(pInterfaceProperty);
+    REQUIRE(nullptr != pSimplePart, CF_R_FAILED);
+    m_pSimpleInterfaceProperty = pSimplePart;
     m_pComplexInterfaceProperty = nullptr;
-    return m_pSimpleInterfaceProperty ? CF_SUCCESS : CF_R_FAILED;
+    return CF_SUCCESS;
 }
 CATCH_RETURN
 

@@ -73,9 +73,9 @@ void CFacePlateTypeCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfF
         CScreenCatalog::OnDataItem(id, entity);
 }
 
-void CFacePlateTypeCatalog::EndRead()
+void CFacePlateTypeCatalog::FinishRead()
 {
-    CScreenCatalog::EndRead();
+    CScreenCatalog::FinishRead();
     const auto drops = [this](const ElementName& name) {
         return (!Ledger().IsUntouched() && DropsLeftId(name)) || DropsWithDropped(name);
     };
@@ -86,7 +86,6 @@ void CFacePlateTypeCatalog::EndRead()
                           [&](const auto& link) { return AnyName(link, property.PropertyID, drops); });
         Interfaces.AddFacePlateProperty(std::move(property));
     }
-    properties.clear();
 }
 
 } // namespace HmiGfx

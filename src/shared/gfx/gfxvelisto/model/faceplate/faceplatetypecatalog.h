@@ -16,13 +16,13 @@ public:
     CfResult WriteData(CRdfFwFileBase& file) override;
     bool HasData() const noexcept override;
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
-    /// Files the properties of the read, which may come before the items that they link to, once it knows
-    /// which of their links to drop.
-    void EndRead() override;
 
     CFacePlateInterfacesCatalog Interfaces;
 
 private:
+    /// Files the properties of the read, which may come before the items that they link to, once it knows
+    /// which of their links to drop.
+    void FinishRead() override;
     /// Fails, with a record for each, when a link of a property that is written names a left id.
     CfResult CheckLinksForLeftIds(const Trace::Operation& operation) const;
     bool HasItems() const noexcept { return !Items.empty(); }

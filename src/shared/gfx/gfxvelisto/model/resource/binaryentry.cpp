@@ -18,6 +18,7 @@ try {
 }
 CATCH_RETURN
 
+// The entry keeps no data type of its own: `GetDataType` answers the kind of the value that it holds.
 CfResult CRDFBinaryResourceLibraryEntry::SetDataType(std::uint32_t /*dataType*/) noexcept
 {
     return CF_SUCCESS;

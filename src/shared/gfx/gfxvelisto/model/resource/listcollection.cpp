@@ -58,8 +58,7 @@ std::uint32_t ListCollection<List>::AppendRead(const Trace::Operation& operation
     const std::uint32_t readId = entity.ElementId;
     entity.ElementId = FreeElementId(readId);
     if (entity.ElementId != readId) {
-        Trace::Write(Trace::kFailure, "%1: A list read with the id %2, which another list carries, takes the id %3",
-                     operation, readId, entity.ElementId);
+        RecordFreeId(operation, List::kMovedKind, readId, entity.ElementId);
         if (moved.IsFirst(List::kMovedKind, readId, m_lists.Entities(), &List::Entity::ElementId))
             moved.Note(List::kMovedKind, readId, entity.ElementId);
     }
@@ -70,7 +69,7 @@ template <class List>
 bool ListCollection<List>::JoinsHeldList(std::uint32_t listId, std::uint32_t elementId, MovedIds& moved) const
 {
     // A list id is a position: one up to the count before the read is the root's.
-    if (listId > moved.HeldBefore(List::kMovedKind) || FindList(listId)->GetEntity().ElementId == elementId)
+    if (listId > moved.HeldBefore(List::kMovedKind))
         return false;
     return !m_elementIds.contains(elementId) ||
            moved.IsFirst(List::kMovedKind, elementId, m_lists.Entities(), &List::Entity::ElementId);

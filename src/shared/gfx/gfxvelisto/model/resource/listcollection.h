@@ -72,8 +72,9 @@ class CGraphicListCollectionCatalog : public ListCollection<CRDFGraphicList> {
 public:
     std::uint32_t AddGraphicList(CFSTR listName, IGfxRDFResourceListObject** ppResourceList);
     /// Lists of one name become one, the first, which keeps its own fields: each that the later one would
-    /// have given another value gets a record. A list that joins one that the root held before the read moves,
-    /// in `moved`, from its element id to that list's.
+    /// have given another value gets a record. A list that joins one that the root held before the read is, in
+    /// `moved`, the first that the blob brings under its element id, unless one came before it: what the blob
+    /// names by that id names the held list then, whether the held list carries the same id or another.
     std::uint32_t AddGraphicList(CRdfLocGraphicList entity, MovedIds& moved);
     CfResult GetGraphicList(std::uint32_t nIndex, IGfxRDFResourceListObject** ppItem) const noexcept;
 };

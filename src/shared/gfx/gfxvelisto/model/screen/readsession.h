@@ -13,8 +13,9 @@ namespace HmiGfx {
 
 /// All that one read into a root tracks from its start to its end: where it began in each list of the root, so that
 /// what it brought follows; the ids that it gave what the blob brought under taken ones; the elements of the blob
-/// that it dropped; and what it holds back until its end. A root begins one with each read; between reads nothing
-/// asks it.
+/// that it dropped; and what it holds back until its end. A root makes one when a read begins and ends it at the
+/// end of that read (`CScreenCatalog::EndRead`), so that nothing of one read reaches the next; one that a read left
+/// when it ran out of memory before its end goes when the next read begins.
 struct ReadSession {
     /// How many of each the root held when the read began.
     struct Start {
@@ -26,16 +27,13 @@ struct ReadSession {
         std::size_t valueConverters = 0;
     };
 
-    /// Forgets the read before. `moving` counts what the root held of the kinds that a read moves, which `moved`
-    /// keeps.
-    void Begin(const Start& start, const std::array<std::size_t, MovedIds::kKinds>& moving) noexcept
+    /// `moving` counts what the root held of the kinds that a read moves, which `moved` keeps.
+    ReadSession(const Start& start, const std::array<std::size_t, MovedIds::kKinds>& moving) noexcept
+        : began(start), moved(moving)
     {
-        began = start;
-        moved.Begin(moving);
-        dropped.clear();
-        repeatedLists.clear();
-        properties.clear();
     }
+    ReadSession(const ReadSession&) = delete;
+    ReadSession& operator=(const ReadSession&) = delete;
 
     Start began;
     /// Which also knows where the read began among the kinds that it moves (`MovedIds::HeldBefore`).

@@ -59,14 +59,14 @@ void CScreenCatalog::OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerial
     } else if (auto* module = EntityOf<CRdfTarv20ScriptModulesCatalog>(id, entity))
         ScriptModules.AddScriptModule(std::move(*module));
     else if (auto* list = EntityOf<CRdfTarv20FunctionListsCatalog>(id, entity))
-        FunctionLists.ReadFunctionList(kOnDataItem, std::move(*list), m_read.moved, m_read.repeatedLists);
+        FunctionLists.ReadFunctionList(kOnDataItem, std::move(*list), m_read->moved, m_read->repeatedLists);
     else if (auto* call = EntityOf<CRdfTarv20FunctionCallsCatalog>(id, entity))
-        FunctionCalls.ReadFunctionCall(kOnDataItem, std::move(*call), m_read.moved);
+        FunctionCalls.ReadFunctionCall(kOnDataItem, std::move(*call), m_read->moved);
     else if (auto* tags = EntityOf<CRdfTarv20LocalTagsCatalog>(id, entity))
         CopyLocalTags(*tags);
     else if (auto* converter = EntityOf<CRdfTarv20ValueConverterCatalogCatalog>(id, entity))
         AddValueConverter(std::move(*converter));
-    else if (!Resources.OnDataItem(id, entity, m_read.moved))
+    else if (!Resources.OnDataItem(id, entity, m_read->moved))
         Trace::UnexpectedData(THIS_OPERATION, id.CatalogId);
 }
 
@@ -109,7 +109,7 @@ bool CScreenCatalog::DropsForLeftIdAfterAll(const CRdfTarv20ScreenDynamicRecord&
 
 void CScreenCatalog::NoteDropped(std::uint32_t elementId)
 {
-    m_read.dropped.push_back(elementId);
+    m_read->dropped.push_back(elementId);
 }
 
 void CScreenCatalog::DroppedInUse(const char* kind, std::uint32_t type, std::uint32_t elementId)
@@ -143,32 +143,44 @@ void CScreenCatalog::RecordDropWithDropped(const ElementName& name) noexcept
 
 void CScreenCatalog::BeginRead() noexcept
 {
-    m_read.Begin({.items = Items.size(),
-                  .parts = Parts.size(),
-                  .events = Events.GetRecords().size(),
-                  .dynamics = Dynamics.GetRecords().size(),
-                  .localTags = GetLocalTags().size(),
-                  .valueConverters = m_valueConverters.size()},
-                 {FunctionLists.GetLists().size(), FunctionCalls.GetCalls().size(), Resources.GetTextLists().GetCount(),
-                  Resources.GetGraphicLists().GetCount()});
+    m_read.emplace(ReadSession::Start{.items = Items.size(),
+                                      .parts = Parts.size(),
+                                      .events = Events.GetRecords().size(),
+                                      .dynamics = Dynamics.GetRecords().size(),
+                                      .localTags = GetLocalTags().size(),
+                                      .valueConverters = m_valueConverters.size()},
+                   std::array{FunctionLists.GetLists().size(), FunctionCalls.GetCalls().size(),
+                              std::size_t{Resources.GetTextLists().GetCount()},
+                              std::size_t{Resources.GetGraphicLists().GetCount()}});
 }
 
 void CScreenCatalog::EndRead()
 {
-    if (!m_read.moved.IsEmpty())
+    try {
+        FinishRead();
+    } catch (...) {
+        m_read.reset();
+        throw;
+    }
+    m_read.reset();
+}
+
+void CScreenCatalog::FinishRead()
+{
+    if (!m_read->moved.IsEmpty())
         RepointArrivals();
-    for (const CRdfVantorFunctionList& repeat : m_read.repeatedLists)
-        FunctionLists.DropRepeat(kOnDataItem, repeat, m_read.moved, FunctionCalls);
+    for (const CRdfVantorFunctionList& repeat : m_read->repeatedLists)
+        FunctionLists.DropRepeat(kOnDataItem, repeat, m_read->moved, FunctionCalls);
     const auto [loops, tooDeep] = ArrivedOutOfOrder();
-    auto& dropped = m_read.dropped;
+    auto& dropped = m_read->dropped;
     if (dropped.empty() && loops.empty() && tooDeep.empty())
         return;
     // What the blob names by an id under which the read filed one of its own elements names that one. These
     // have no objects yet, so they carry the ids that they were filed under.
     std::vector<std::uint32_t> filed;
-    for (const CRdfTarv20ScreenItem* item : Items.Entities() | std::views::drop(m_read.began.items))
+    for (const CRdfTarv20ScreenItem* item : Items.Entities() | std::views::drop(m_read->began.items))
         filed.push_back(item->ElementId);
-    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities() | std::views::drop(m_read.began.parts))
+    for (const CRdfTarv20ScreenItemPart* part : Parts.Entities() | std::views::drop(m_read->began.parts))
         filed.push_back(part->Description.ElementId);
     std::ranges::sort(filed);
     std::erase_if(dropped, [&filed](std::uint32_t elementId) { return std::ranges::binary_search(filed, elementId); });
@@ -177,10 +189,10 @@ void CScreenCatalog::EndRead()
     DropArrivedParts(loops, tooDeep);
     std::ranges::sort(dropped);
     const auto dropsWithDropped = [this](const ElementName& name) { return DropsWithDropped(name); };
-    Events.GetRecords().DropSince(m_read.began.events, [&](const CRdfTarv20ScreenEventRecord& event) {
+    Events.GetRecords().DropSince(m_read->began.events, [&](const CRdfTarv20ScreenEventRecord& event) {
         return AnyName(event, dropsWithDropped);
     });
-    Dynamics.GetRecords().DropSince(m_read.began.dynamics, [&](const CRdfTarv20ScreenDynamicRecord& dynamic) {
+    Dynamics.GetRecords().DropSince(m_read->began.dynamics, [&](const CRdfTarv20ScreenDynamicRecord& dynamic) {
         return AnyName(dynamic, dropsWithDropped);
     });
 }
@@ -192,7 +204,7 @@ CScreenCatalog::Misplaced CScreenCatalog::ArrivedOutOfOrder() const
     if (!NeedsPartOrder())
         return misplaced;
     const PartOrder order(Parts.Entities());
-    const std::size_t first = m_read.began.parts;
+    const std::size_t first = m_read->began.parts;
     for (const std::size_t position : order.Loops())
         if (position >= first)
             misplaced.loops.push_back(position - first);
@@ -211,10 +223,10 @@ CScreenCatalog::Misplaced CScreenCatalog::ArrivedOutOfOrder() const
 
 void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, const std::vector<std::size_t>& tooDeep)
 {
-    const auto arrived = Parts.Entities() | std::views::drop(m_read.began.parts);
+    const auto arrived = Parts.Entities() | std::views::drop(m_read->began.parts);
     std::vector<const CRdfTarv20ScreenItemPart*> parts(arrived.begin(), arrived.end());
     std::vector<bool> drops(parts.size());
-    auto& dropped = m_read.dropped;
+    auto& dropped = m_read->dropped;
     const auto drop = [&](std::size_t index) {
         drops[index] = true;
         dropped.push_back(parts[index]->Description.ElementId);
@@ -255,7 +267,7 @@ void CScreenCatalog::DropArrivedParts(const std::vector<std::size_t>& loops, con
     if (gone.empty())
         return;
     std::ranges::sort(gone, std::ranges::less{});
-    Parts.DropSince(m_read.began.parts, [&gone](const CRdfTarv20ScreenItemPart& part) {
+    Parts.DropSince(m_read->began.parts, [&gone](const CRdfTarv20ScreenItemPart& part) {
         return std::ranges::binary_search(gone, &part, std::ranges::less{});
     });
 }

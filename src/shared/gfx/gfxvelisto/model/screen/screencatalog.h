@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace HmiGfx {
 
@@ -61,9 +62,10 @@ public:
     /// always be written. A function list, a call, a text list or a graphic list whose id is in use takes a free
     /// one with a record (`MovedIds`), and at the end of the read what the blob brought names it.
     virtual void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity);
-    /// Around the entities of one read; what arrives between them is dropped, kept or re-pointed at the end.
-    virtual void BeginRead() noexcept;
-    virtual void EndRead();
+    /// Around the entities of one read; what arrives between them is dropped, kept or re-pointed at the end. The
+    /// read's session (`ReadSession`) lives from the one to the other, and ends however the end goes.
+    void BeginRead() noexcept;
+    void EndRead();
 
     // Items and parts, whose element ids these keep apart from each other.
 
@@ -139,14 +141,17 @@ protected:
     /// What holds it then goes too, with a record.
     bool DropsWithDropped(const ElementName& name) const noexcept
     {
-        if (!std::ranges::binary_search(m_read.dropped, name.elementId))
+        if (!std::ranges::binary_search(m_read->dropped, name.elementId))
             return false;
         RecordDropWithDropped(name);
         return true;
     }
     CfResult WriteItems(CRdfFwFileBase& file) const;
     const ElementLedger& Ledger() const noexcept { return m_ledger; }
-    ReadSession& Session() noexcept { return m_read; }
+    /// Of the read under way.
+    ReadSession& Session() noexcept { return *m_read; }
+    /// At the end of a read, before its session ends: drops, keeps or re-points what it brought.
+    virtual void FinishRead();
 
 private:
     /// Of a write: fails, with a record for each id, when two function lists or two function calls have one.
@@ -216,7 +221,8 @@ private:
     std::vector<CRdfTarv20ValueConverter> m_valueConverters;
     ArrivedIds m_valueConverterIds;
     std::uint32_t m_elementIdCounter = 0;
-    ReadSession m_read;
+    /// While a read is under way.
+    std::optional<ReadSession> m_read;
     /// The order in which the passes of a write put the parts, when it is not that of their arrival.
     std::unique_ptr<PartOrder> m_writeOrder;
 };

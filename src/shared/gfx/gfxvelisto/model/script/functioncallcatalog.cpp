@@ -40,7 +40,7 @@ void CTarv20FunctionCallCatalog::ReadInUse(const Trace::Operation& operation, CR
                           [this](std::uint32_t id) { return m_callsById.contains(id); });
     };
     // A repeat of the blob's own is dropped, as in a read into a new root: the first counts.
-    if (TakeFreeId(operation, "call", moved, MovedIds::Kind::FunctionCall, entity.Id, m_calls.Entities(),
+    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionCall, entity.Id, m_calls.Entities(),
                    &CRdfVantorFunctionCall::Id, freeId))
         AddFunctionCall(std::move(entity));
     else

@@ -25,7 +25,7 @@ void CTarv20FunctionListsCatalog::ReadInUse(const Trace::Operation& operation, C
                                             MovedIds& moved, std::vector<CRdfVantorFunctionList>& repeats)
 {
     const auto freeId = [this] { return FreeId(); };
-    if (TakeFreeId(operation, "list", moved, MovedIds::Kind::FunctionList, entity.Id, m_lists.Entities(),
+    if (TakeFreeId(operation, moved, MovedIds::Kind::FunctionList, entity.Id, m_lists.Entities(),
                    &CRdfVantorFunctionList::Id, freeId))
         AddFunctionList(std::move(entity));
     else

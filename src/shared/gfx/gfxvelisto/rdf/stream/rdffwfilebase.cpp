@@ -189,6 +189,8 @@ CfResult CRdfFwFileBase::WriteRdf(CCfBlob& blob)
 
     std::uint32_t size = 0;
     CfResult result = InternalWriteRdf(size, blob);
+    // The record keeps its misspelling: it is the text that the host's logs have always carried, and what reads
+    // them matches on it.
     if (Failed(result))
         Trace::Failure(THIS_OPERATION, "Caclulating the size of the buffer failed", result);
 

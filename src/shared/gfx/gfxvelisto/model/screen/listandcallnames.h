@@ -16,16 +16,17 @@
 
 namespace HmiGfx {
 
-// What a blob brings names a function list, a function call, a text list or a graphic list by an id of its kind
-// (`MovedIds::Kind`), in its values and in a few fields of its own. Each `EditMovableIds` calls `edit(kind, id)`
-// with each such id that the entity holds, in turn; `edit` may change `id`, and is whether it did, and the entity
-// then names what the new `id` names. Each is whether an `edit` did, so that a value is rebuilt only then.
+// An entity that a blob brings can name a function list, a function call, a text list or a graphic list by its id
+// (`MovedIds::Kind` says which kind), in its values and in a few fields of its own. `EditListAndCallNames(entity,
+// edit)` calls `edit(kind, id)` once for each such id that the entity holds. `edit` may change `id`, and returns
+// true when it did; the entity then names the list or the call that has the new id. `EditListAndCallNames` returns
+// true when any `edit` changed an id, so that a value is rebuilt only then.
 //
 // This is the one list of those names: a value or a field that comes to name one of these kinds joins it here, and
 // whatever edits them, such as the re-pointing at the end of a read, reaches it.
 
 /// Of `reference`'s `field`, which names one of `kind`.
-bool EditMovableId(CRdfFwVantorID& reference, CRdfFwVantorID::Field field, MovedIds::Kind kind, auto& edit)
+bool EditListAndCallName(CRdfFwVantorID& reference, CRdfFwVantorID::Field field, MovedIds::Kind kind, auto& edit)
 {
     std::uint32_t id = reference.Get(field);
     if (!edit(kind, id))
@@ -36,32 +37,32 @@ bool EditMovableId(CRdfFwVantorID& reference, CRdfFwVantorID::Field field, Moved
 
 /// A reference names a text list as `{0 210 id 0 0 0}` and a graphic list as `{0 220 id 0 0 0}`, whatever its other
 /// numbers; any other names none of these kinds.
-bool EditMovableIds(CRdfFwVantorID& reference, auto&& edit)
+bool EditListAndCallNames(CRdfFwVantorID& reference, auto&& edit)
 {
     switch (reference.Get(CRdfFwVantorID::Object)) {
     case TextListKind::kObjectId:
-        return EditMovableId(reference, CRdfFwVantorID::Element, TextListKind::kMovedKind, edit);
+        return EditListAndCallName(reference, CRdfFwVantorID::Element, TextListKind::kMovedKind, edit);
     case GraphicListKind::kObjectId:
-        return EditMovableId(reference, CRdfFwVantorID::Element, GraphicListKind::kMovedKind, edit);
+        return EditListAndCallName(reference, CRdfFwVantorID::Element, GraphicListKind::kMovedKind, edit);
     default:
         return false;
     }
 }
 
 /// A value names a list by its reference: alone, as a symbolic reference by id, or as an element of an array.
-bool EditMovableIds(CRdfFwVariant& value, auto&& edit)
+bool EditListAndCallNames(CRdfFwVariant& value, auto&& edit)
 {
     const RdfFwDataType type = value.GetType();
     if (type == RdfFwDataType::VantorID) {
         CRdfFwVantorID reference = value.Id();
-        if (!EditMovableIds(reference, edit))
+        if (!EditListAndCallNames(reference, edit))
             return false;
         value = CRdfFwVariant(reference);
         return true;
     }
     if (type == RdfFwDataType::SRef) {
         CRdfFwSRef reference = value.SRef();
-        if (reference.Type != CRdfFwSRefType::Id || !EditMovableIds(reference.Id, edit))
+        if (reference.Type != CRdfFwSRefType::Id || !EditListAndCallNames(reference.Id, edit))
             return false;
         value = CRdfFwVariant(std::move(reference));
         return true;
@@ -71,48 +72,48 @@ bool EditMovableIds(CRdfFwVariant& value, auto&& edit)
     std::vector<CRdfFwVariant> elements(value.Elements().begin(), value.Elements().end());
     bool edited = false;
     for (CRdfFwVariant& element : elements)
-        edited = EditMovableIds(element, edit) || edited;
+        edited = EditListAndCallNames(element, edit) || edited;
     if (edited)
         value = CRdfFwVariant::FromArray(ElementOf(type), std::move(elements));
     return edited;
 }
 
-bool EditMovableIds(CRdfTarv20ScreenItem& item, auto&& edit)
+bool EditListAndCallNames(CRdfTarv20ScreenItem& item, auto&& edit)
 {
     bool edited = false;
     for (CRdfTarv20Property& property : item.Properties)
-        edited = EditMovableIds(property.Value, edit) || edited;
+        edited = EditListAndCallNames(property.Value, edit) || edited;
     return edited;
 }
 
 /// A part's values are its description's.
-bool EditMovableIds(CRdfTarv20ScreenItemPart& part, auto&& edit)
+bool EditListAndCallNames(CRdfTarv20ScreenItemPart& part, auto&& edit)
 {
-    return EditMovableIds(part.Description, edit);
+    return EditListAndCallNames(part.Description, edit);
 }
 
 /// An event that runs a function list names it by its handler's object; the handler of any other, such as a
 /// script's, names none of these kinds.
-bool EditMovableIds(CRdfTarv20ScreenEventRecord& event, auto&& edit)
+bool EditListAndCallNames(CRdfTarv20ScreenEventRecord& event, auto&& edit)
 {
     return event.ScreenEventType == CRdfTarv20ScreenEventType::FUNCTION_LIST &&
-           EditMovableId(event.ScreenEventHandler, CRdfFwVantorID::Object, MovedIds::Kind::FunctionList, edit);
+           EditListAndCallName(event.ScreenEventHandler, CRdfFwVantorID::Object, MovedIds::Kind::FunctionList, edit);
 }
 
 /// Of whatever dynamics the record holds: a flashing dynamic's two values, and a resource-list dynamic's list.
-bool EditMovableIds(CRdfTarv20ScreenDynamicRecord& record, auto&& edit)
+bool EditListAndCallNames(CRdfTarv20ScreenDynamicRecord& record, auto&& edit)
 {
     bool edited = false;
     if (const auto& flashing = record.FlashingDynamic) {
-        edited = EditMovableIds(flashing->Value, edit) || edited;
-        edited = EditMovableIds(flashing->AlternateValue, edit) || edited;
+        edited = EditListAndCallNames(flashing->Value, edit) || edited;
+        edited = EditListAndCallNames(flashing->AlternateValue, edit) || edited;
     }
     if (const auto& resourceList = record.ResourceListDynamic)
-        edited = EditMovableIds(resourceList->ResourceList, edit) || edited;
+        edited = EditListAndCallNames(resourceList->ResourceList, edit) || edited;
     return edited;
 }
 
-bool EditMovableIds(CRdfVantorFunctionList& list, auto&& edit)
+bool EditListAndCallNames(CRdfVantorFunctionList& list, auto&& edit)
 {
     bool edited = false;
     for (std::uint32_t& id : list.FunctionCallIds)
@@ -122,74 +123,74 @@ bool EditMovableIds(CRdfVantorFunctionList& list, auto&& edit)
 
 /// A parameter that passes a call names it by a reference, or by a name of six numbers, which then becomes a
 /// reference (`NestedCallId`); any other holds a value.
-bool EditMovableIds(CRdfVantorFunctionCallParameter& parameter, auto&& edit)
+bool EditListAndCallNames(CRdfVantorFunctionCallParameter& parameter, auto&& edit)
 {
     std::optional<std::uint32_t> id = NestedCallId(parameter);
     if (!id)
-        return EditMovableIds(parameter.Value, edit);
+        return EditListAndCallNames(parameter.Value, edit);
     if (!edit(MovedIds::Kind::FunctionCall, *id))
         return false;
     SetNestedCallId(parameter, *id);
     return true;
 }
 
-bool EditMovableIds(CRdfTarv20ValueConverter& converter, auto&& edit)
+bool EditListAndCallNames(CRdfTarv20ValueConverter& converter, auto&& edit)
 {
     CRdfTarv20MappingTable& table = converter.MappingTable;
-    bool edited = EditMovableIds(table.DefaultValue, edit);
+    bool edited = EditListAndCallNames(table.DefaultValue, edit);
     for (const auto& entry : table.Entries) {
-        edited = EditMovableIds(entry->Value, edit) || edited;
+        edited = EditListAndCallNames(entry->Value, edit) || edited;
         if (auto* simple = dynamic_cast<CRdfTarv20SimpleMappingEntry*>(entry.Get()))
-            edited = EditMovableIds(simple->ResultValue, edit) || edited;
+            edited = EditListAndCallNames(simple->ResultValue, edit) || edited;
         else if (auto* range = dynamic_cast<CRdfTarv20RangeMappingEntry*>(entry.Get())) {
-            edited = EditMovableIds(range->FirstBound, edit) || edited;
-            edited = EditMovableIds(range->SecondBound, edit) || edited;
+            edited = EditListAndCallNames(range->FirstBound, edit) || edited;
+            edited = EditListAndCallNames(range->SecondBound, edit) || edited;
         }
     }
     return edited;
 }
 
 /// The values of a simple or enumeration tag or member: every aspect's, whether its flag is set or not.
-bool EditMovableIds(CRdfLocalTagAspects& aspects, auto&& edit)
+bool EditListAndCallNames(CRdfLocalTagAspects& aspects, auto&& edit)
 {
-    bool edited = EditMovableIds(aspects.InitialValue.Value, edit);
-    edited = EditMovableIds(aspects.SubstituteValue.Value, edit) || edited;
-    edited = EditMovableIds(aspects.Range.FirstValue, edit) || edited;
-    edited = EditMovableIds(aspects.Range.SecondValue, edit) || edited;
+    bool edited = EditListAndCallNames(aspects.InitialValue.Value, edit);
+    edited = EditListAndCallNames(aspects.SubstituteValue.Value, edit) || edited;
+    edited = EditListAndCallNames(aspects.Range.FirstValue, edit) || edited;
+    edited = EditListAndCallNames(aspects.Range.SecondValue, edit) || edited;
     for (CRdfTarv20LocalTagThreshold& threshold : aspects.Thresholds)
-        edited = EditMovableIds(threshold.Value, edit) || edited;
+        edited = EditListAndCallNames(threshold.Value, edit) || edited;
     return edited;
 }
 
 /// Of a tag or a member of any kind: its aspects' values, and those of its members and elements, at any depth.
 template <class Tag, class Structure, class Array>
-bool EditTagMovableIds(Tag& tag, auto&& edit)
+bool EditTagListAndCallNames(Tag& tag, auto&& edit)
 {
     if (auto* aspects = dynamic_cast<CRdfLocalTagAspects*>(&tag))
-        return EditMovableIds(*aspects, edit);
+        return EditListAndCallNames(*aspects, edit);
     bool edited = false;
     if (auto* structure = dynamic_cast<Structure*>(&tag)) {
         for (const auto& member : structure->Members)
-            edited = EditTagMovableIds<CRdfTarv20LocalTagMember, CRdfTarv20LocalStructureTagMember,
-                                       CRdfTarv20LocalArrayTagMember>(*member, edit) ||
+            edited = EditTagListAndCallNames<CRdfTarv20LocalTagMember, CRdfTarv20LocalStructureTagMember,
+                                             CRdfTarv20LocalArrayTagMember>(*member, edit) ||
                      edited;
     } else if (auto* array = dynamic_cast<Array*>(&tag)) {
         for (CRdfLocalTagAspects& element : array->Members)
-            edited = EditMovableIds(element, edit) || edited;
+            edited = EditListAndCallNames(element, edit) || edited;
     }
     return edited;
 }
 
-bool EditMovableIds(CRdfTarv20LocalTag& tag, auto&& edit)
+bool EditListAndCallNames(CRdfTarv20LocalTag& tag, auto&& edit)
 {
-    return EditTagMovableIds<CRdfTarv20LocalTag, CRdfTarv20LocalStructureTag, CRdfTarv20LocalArrayTag>(tag, edit);
+    return EditTagListAndCallNames<CRdfTarv20LocalTag, CRdfTarv20LocalStructureTag, CRdfTarv20LocalArrayTag>(tag, edit);
 }
 
 /// A simple property's default value.
-bool EditMovableIds(CRdfTarv20DcsFaceplateProperty& property, auto&& edit)
+bool EditListAndCallNames(CRdfTarv20DcsFaceplateProperty& property, auto&& edit)
 {
     const auto& simple = property.SimpleInterfaceProperty;
-    return simple && EditMovableIds(simple->DefaultValue, edit);
+    return simple && EditListAndCallNames(simple->DefaultValue, edit);
 }
 
 } // namespace HmiGfx
