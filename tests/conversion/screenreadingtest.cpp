@@ -510,11 +510,13 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
 
 /// Of the values that the host would set twice, by one name or by one id without a name, the first alone is set,
 /// wherever the second stands: before or after a name, in the order of the ids or out of it, next to the first or
-/// far from it. A name and an id apart are two properties, even when the named one has the id.
+/// far from it. A name and an id apart are two properties, even when the named one has the id and the one without a
+/// name comes after it, out of the order of the ids.
 TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
 {
     const std::vector<Bytes> values = {PropertyFields(5, NumberValue(1)),
                                        PropertyFields(7, NumberValue(2)),
+                                       PropertyFields(kFaceplateProperty + 5, NumberValue(13)),
                                        PropertyFields(kFaceplateProperty, NumberValue(3), "Speed"),
                                        PropertyFields(5, NumberValue(4)),
                                        PropertyFields(6, NumberValue(5)),
@@ -532,6 +534,7 @@ TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
     expected->AddItem(types::Circle, 1)
         .Set(5, 1U)
         .Set(7, 2U)
+        .Set(kFaceplateProperty + 5, 13U)
         .Set(L"Speed", 3U)
         .Set(6, 5U)
         .Set(9, 7U)
