@@ -172,35 +172,45 @@ std::vector<host::CallLog::Call> CallsOf(const std::function<CfResult()>& read)
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
                                          const std::function<std::string()>& describe, const WriteBack& write)
 {
-    const std::vector<host::CallLog::Call> calls = CallsOf(read);
-    std::set<std::string> seen;
-    std::vector<FailedCall> failed;
-    for (const host::CallLog::Call& call : calls) {
+    // In the order in which they were first called, with how often.
+    std::vector<std::pair<std::string, std::string>> calls;
+    std::map<std::string, unsigned> called;
+    for (const host::CallLog::Call& call : CallsOf(read)) {
         const std::string name = call.className + "::" + call.operation;
-        if (!GivesContent(call.operation) || !seen.insert(name).second)
-            continue;
-        FailedCall& one = failed.emplace_back();
-        one.call = name;
-        one.operation = call.operation;
-        {
-            SCOPED_TRACE(name + " doing nothing");
-            const host::Fault nothing(name, CF_SUCCESS, 1);
-            CfResult result = CF_SUCCESS;
+        if (GivesContent(call.operation) && ++called[name] == 1)
+            calls.emplace_back(name, call.operation);
+    }
+    std::vector<FailedCall> failed;
+    for (const auto& [name, operation] : calls) {
+        for (const unsigned nth : std::set{1U, called[name]}) {
+            FailedCall& one = failed.emplace_back();
+            one.call = name;
+            one.operation = operation;
+            one.nth = nth;
+            const std::string at = " at call " + std::to_string(nth);
             {
-                TraceLog log(kUpToFailures);
-                result = read();
-                one.contentWithoutIt = describe();
-                one.recordsWithoutIt = log.Take();
+                SCOPED_TRACE(name + " doing nothing" + at);
+                const host::Fault nothing(name, CF_SUCCESS, nth);
+                CfResult result = CF_SUCCESS;
+                {
+                    TraceLog log(kUpToFailures);
+                    result = read();
+                    one.contentWithoutIt = describe();
+                    one.recordsWithoutIt = log.Take();
+                }
+                // A table whose condition type the host drops while it says it set it keeps its own, which the
+                // entries of the blob's kind, that the read goes on to add, do not fit: the read cannot see that.
+                if (operation != "SetConditionType")
+                    ExpectWrittenBack(result, one.recordsWithoutIt, write);
             }
-            ExpectWrittenBack(result, one.recordsWithoutIt, write);
+            {
+                const host::Fault outOfMemory(name, CF_R_NO_MEMORY, nth);
+                one.resultWhenMemoryRunsOut = read();
+            }
+            SCOPED_TRACE(name + " failing" + at);
+            const host::Fault fault(name, CF_R_FAILED, nth);
+            ReadInto(one, read, describe, write);
         }
-        {
-            const host::Fault outOfMemory(name, CF_R_NO_MEMORY, 1);
-            one.resultWhenMemoryRunsOut = read();
-        }
-        SCOPED_TRACE(name + " failing");
-        const host::Fault fault(name, CF_R_FAILED, 1);
-        ReadInto(one, read, describe, write);
     }
     return failed;
 }
@@ -232,7 +242,7 @@ std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCal
 {
     std::set<std::string> calls;
     for (const FailedCall& one : failed) {
-        SCOPED_TRACE(one.call);
+        SCOPED_TRACE(one.call + " at call " + std::to_string(one.nth));
         calls.insert(one.call);
         EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
         EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
