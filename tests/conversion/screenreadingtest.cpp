@@ -534,11 +534,11 @@ TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
 {
     const Bytes resourceList = U8(HmiDynamicType::ResourceList) + Id(30, 2) + U8(0);
     const Bytes onViolation = U8(HmiDynamicType::Flashing) + NumberValue(1) + U8(0) + U8(2) + U8(1);
-    const Bytes alarm = U32(6) + U8(HmiTriggerType::Alarm) + U32(9) + Text("") + U32(1033) + Text("") + List({});
+    const Bytes alarm = U32(10) + U8(HmiTriggerType::Alarm) + U32(9) + Text("") + U32(1033) + Text("") + List({});
     const Bytes script = U8(HmiDynamicType::Script) + List({alarm}) + Id(1, 2);
     const Bytes module =
         U32(1) + Text("") + U8(1) + Text("") + List({U32(2) + Text("f") + U8(1) + Text("") + List({})}) + List({U8(0)});
-    const Bytes bareEntry = U32(2) + U8(0) + U8(0);
+    const Bytes bareEntry = U32(6) + U8(0) + U8(0);
     const Bytes converter = U32(5) + U8(HmiConditionType::Discrete) + U8(0) + List({bareEntry});
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(0x115, 1, {module}) +
@@ -563,10 +563,10 @@ TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
 TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
 {
     const auto tag = [](std::uint8_t type, std::uint32_t id) {
-        return U32(0) + U8(type) + U32(id) + Text("") + U8(4) + U8(0);
+        return U32(12) + U8(type) + U32(id) + Text("") + U8(4) + U8(0);
     };
-    const Bytes bareMember = U32(0) + U8(4);
-    const Bytes simpleMember = U32(0) + U8(0) + U32(7) + Text("") + U8(4) + U8(0);
+    const Bytes bareMember = U32(5) + U8(4);
+    const Bytes simpleMember = U32(5) + U8(0) + U32(7) + Text("") + U8(4) + U8(0);
     const Bytes tags = List({tag(4, 1) + Id(1), tag(9, 2), tag(1, 3) + List({bareMember, simpleMember})});
 
     ASSERT_OK(Read(Stream(Filled(0x150, 1, {tags}))));
