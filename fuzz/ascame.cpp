@@ -1,0 +1,210 @@
+#include "fuzz/ascame.h"
+
+#include "morrintrace/morrintrace.h"
+#include "zandelbasics/creator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <memory>
+#include <ranges>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+namespace {
+
+Said s_said;
+
+constexpr std::string_view kNoted = ": Received unexpected data for catalog ";
+
+void Hear(void* /*context*/, const trace_record* record) noexcept
+{
+    const std::string_view text(record->text);
+    s_said.failed = s_said.failed || record->level <= 2;
+    s_said.refusedARepeat = s_said.refusedARepeat || (text.find(": Two ") != std::string_view::npos &&
+                                                      text.find(" have the id ") != std::string_view::npos);
+    if (const std::size_t at = text.find(kNoted); at != std::string_view::npos) {
+        std::uint32_t catalogId = 0;
+        const std::string_view number = text.substr(at + kNoted.size());
+        std::from_chars(number.data(), number.data() + number.size(), catalogId);
+        try {
+            s_said.notedCatalogs.insert(catalogId);
+        } catch (...) {
+            s_said.failed = true; // so that nothing is compared
+        }
+    }
+}
+
+using Bytes = std::span<const std::uint8_t>;
+
+struct Entity {
+    std::vector<std::uint8_t> fields;
+    std::vector<std::vector<std::uint8_t>> entries;
+
+    friend auto operator<=>(const Entity&, const Entity&) = default;
+};
+
+struct Catalog {
+    std::uint8_t version = 0;
+    std::vector<Entity> entities;
+};
+
+using Key = std::pair<std::uint32_t, std::uint32_t>;
+using Catalogs = std::map<Key, Catalog>;
+
+constexpr std::uint32_t kHeaderSize = 22;
+constexpr std::uint32_t kItemParts = 288;
+enum : std::uint8_t { kCatalogRecord = 1, kLevelRecord = 2 };
+
+/// The records in `bytes`, as kind and payload. The framing has been checked by the read that took them.
+std::vector<std::pair<std::uint8_t, Bytes>> RecordsIn(Bytes bytes)
+{
+    std::vector<std::pair<std::uint8_t, Bytes>> records;
+    CRdfFwMemory memory(bytes);
+    std::uint8_t kind = 0;
+    std::uint32_t length = 0;
+    Bytes payload;
+    while (memory.Read(kind) == RDF_OK && memory.Read(length) == RDF_OK && memory.ReadData(length, payload) == RDF_OK)
+        records.emplace_back(kind, payload);
+    return records;
+}
+
+Key KeyOf(Bytes payload)
+{
+    CRdfFwMemory memory(payload);
+    Key key;
+    static_cast<void>(memory.Read(key.first) | memory.Read(key.second));
+    return key;
+}
+
+/// The catalogs of a stream, and their entities with their entries, in the order of the stream.
+Catalogs Parse(Bytes stream)
+{
+    Catalogs catalogs;
+    constexpr std::size_t kVersionAt = 16;
+    constexpr std::size_t kLevelHead = 12;
+    for (const auto& [kind, payload] : RecordsIn(stream.subspan(std::min<std::size_t>(kHeaderSize, stream.size())))) {
+        Catalog& catalog = catalogs[KeyOf(payload)];
+        if (kind == kCatalogRecord && payload.size() > kVersionAt)
+            catalog.version = payload[kVersionAt];
+        if (kind != kLevelRecord || payload.size() < kLevelHead)
+            continue;
+        for (const auto& [innerKind, inner] : RecordsIn(payload.subspan(kLevelHead))) {
+            if (innerKind != kLevelRecord)
+                catalog.entities.push_back({{inner.begin(), inner.end()}, {}});
+            else if (!catalog.entities.empty() && inner.size() >= kLevelHead)
+                for (const auto& entry : RecordsIn(inner.subspan(kLevelHead)))
+                    catalog.entities.back().entries.emplace_back(entry.second.begin(), entry.second.end());
+        }
+    }
+    return catalogs;
+}
+
+/// The stream read by the creators of its catalogs and written back by them, at the newest versions.
+std::vector<std::uint8_t> AtTheNewestVersions(Bytes stream)
+{
+    CRdfFwMemory input(stream);
+    CRdfFwFrameworkForSingleSource reading(input);
+    CRdfFwHeader header;
+    if (reading.InitializeStartup(0, 0, 0) != RDF_NO_SUCH_CATALOG || reading.GetGlobalHeader(header) != RDF_OK)
+        return {};
+    std::vector<std::unique_ptr<RdfFwFrameworkCatalogCreator>> creators;
+    for (const CRdfFwQualifiedCatalogId& id : reading.GetCatalogEnumerator()) {
+        if (auto creator = RdfFwFrameworkCatalogCreator::CreateInstanceForCatalog(id.CatalogId)) {
+            if (creator->Read(reading, id) != RDF_OK)
+                return {};
+            creators.push_back(std::move(creator));
+        }
+    }
+    const auto write = [&](RdfFwAbstractPersistence& persistence) {
+        CRdfFwFrameworkForSingleSource writing(persistence);
+        RdfFwError error = writing.InitializeRdfHeaderForWriting(header);
+        for (const auto& creator : creators)
+            error = error != RDF_OK ? error : creator->PrepareRdf(writing);
+        for (const auto& creator : creators)
+            error = error != RDF_OK ? error : creator->WriteRdf(writing);
+        for (const auto& creator : creators | std::views::reverse)
+            error = error != RDF_OK ? error : creator->FinalizeRdf(writing);
+        return error;
+    };
+    CRdfFwSizeCalculationPersistence counter;
+    if (write(counter) != RDF_OK)
+        return {};
+    std::vector<std::uint8_t> written(counter.GetPos());
+    CRdfFwMemory memory(written.data(), static_cast<std::uint32_t>(written.size()));
+    return write(memory) == RDF_OK ? written : std::vector<std::uint8_t>();
+}
+
+// What a write may change, each with its reason. A change that loses content is a fault, and never joins it.
+
+/// A boolean byte: any but 0 reads as true, which is written 1.
+bool SameButBooleans(const std::vector<std::uint8_t>& read, const std::vector<std::uint8_t>& written)
+{
+    return read.size() == written.size() && std::ranges::equal(read, written, [](std::uint8_t was, std::uint8_t is) {
+               return was == is || (was > 1 && is == 1);
+           });
+}
+
+bool Same(const Entity& read, const Entity& written)
+{
+    return SameButBooleans(read.fields, written.fields) &&
+           std::ranges::equal(read.entries, written.entries, SameButBooleans);
+}
+
+std::string Describe(const Key& key)
+{
+    return "catalog " + std::to_string(key.first) + " instance " + std::to_string(key.second);
+}
+
+} // namespace
+
+void Listen() noexcept
+{
+    trace_set_sink(Hear, nullptr);
+    trace_set_level_word(0xFFFFFFFF);
+}
+
+Said TakeSaid()
+{
+    return std::exchange(s_said, {});
+}
+
+std::optional<std::string> Difference(Bytes read, Bytes written, const std::set<std::uint32_t>& notedCatalogs)
+{
+    Catalogs was = Parse(read);
+    Catalogs is = Parse(written);
+    std::optional<Catalogs> upgraded;
+    for (auto& [key, catalog] : was) {
+        // A catalog of an older version is written at the newest, with the fields that it lacks at their defaults.
+        if (const auto newer = is.find(key); newer != is.end() && catalog.version < newer->second.version) {
+            if (!upgraded)
+                upgraded = Parse(AtTheNewestVersions(read));
+            catalog.entities = (*upgraded)[key].entities;
+        }
+        // Parts are written each after the part that it hangs on, whatever their order in the blob.
+        if (key.first == kItemParts) {
+            std::ranges::sort(catalog.entities);
+            std::ranges::sort(is[key].entities);
+        }
+    }
+    for (const Catalogs* side : {&was, &is}) {
+        for (const auto& [key, catalog] : *side) {
+            // The entities of a catalog that the root does not hold, which the read notes one by one.
+            if (notedCatalogs.contains(key.first))
+                continue;
+            const std::vector<Entity>& before = was[key].entities;
+            const std::vector<Entity>& after = is[key].entities;
+            if (before.size() != after.size())
+                return Describe(key) + ": " + std::to_string(before.size()) + " entities read, " +
+                       std::to_string(after.size()) + " written";
+            const auto differs = std::ranges::mismatch(before, after, Same);
+            if (differs.in1 != before.end())
+                return Describe(key) + ": entity " + std::to_string(differs.in1 - before.begin()) + " differs";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace fuzz
