@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ranges>
@@ -137,9 +138,17 @@ std::vector<std::uint8_t> AtTheNewestVersions(Bytes stream)
     return write(memory) == RDF_OK ? written : std::vector<std::uint8_t>();
 }
 
-// What a write may change, each with its reason. A change that loses content is a fault, and never joins it.
+// What a write may change of what a root read, each with its reason. A change that loses content is a fault to
+// mend, and never joins this list.
+//
+// - A boolean byte other than 0 reads as true, which is written 1.
+// - A catalog of an older version is written at the newest. So a write is compared with what the creators of the
+//   blob's catalogs write of it, which is at the newest versions, and that in turn with the blob, entity by entity
+//   where a catalog is at the newest version already.
+// - Parts are written each after the part that it hangs on, so the parts are compared whatever their order.
+// - The entities of a catalog that the root does not hold are left out, and the read notes each of them.
+// - A faceplate type root writes only its items and its properties, as the README says.
 
-/// A boolean byte: any but 0 reads as true, which is written 1.
 bool SameButBooleans(const std::vector<std::uint8_t>& read, const std::vector<std::uint8_t>& written)
 {
     return read.size() == written.size() && std::ranges::equal(read, written, [](std::uint8_t was, std::uint8_t is) {
@@ -147,10 +156,11 @@ bool SameButBooleans(const std::vector<std::uint8_t>& read, const std::vector<st
            });
 }
 
-bool Same(const Entity& read, const Entity& written)
+bool SameButBooleans(const Entity& read, const Entity& written)
 {
     return SameButBooleans(read.fields, written.fields) &&
-           std::ranges::equal(read.entries, written.entries, SameButBooleans);
+           std::ranges::equal(read.entries, written.entries,
+                              [](const auto& was, const auto& is) { return SameButBooleans(was, is); });
 }
 
 std::string Describe(const Key& key)
@@ -171,38 +181,42 @@ Said TakeSaid()
     return std::exchange(s_said, {});
 }
 
-std::optional<std::string> Difference(Bytes read, Bytes written, const std::set<std::uint32_t>& notedCatalogs)
+std::optional<std::string> Difference(Bytes read, Bytes written, const std::set<std::uint32_t>& notedCatalogs,
+                                      const std::set<std::uint32_t>* writtenCatalogs)
 {
-    Catalogs was = Parse(read);
-    Catalogs is = Parse(written);
-    std::optional<Catalogs> upgraded;
-    for (auto& [key, catalog] : was) {
-        // A catalog of an older version is written at the newest, with the fields that it lacks at their defaults.
-        if (const auto newer = is.find(key); newer != is.end() && catalog.version < newer->second.version) {
-            if (!upgraded)
-                upgraded = Parse(AtTheNewestVersions(read));
-            catalog.entities = (*upgraded)[key].entities;
+    Catalogs came = Parse(read);
+    Catalogs expected = Parse(AtTheNewestVersions(read));
+    Catalogs rewritten = Parse(written);
+    std::set<Key> keys;
+    for (const Catalogs* side : {&came, &expected, &rewritten})
+        std::ranges::transform(*side, std::inserter(keys, keys.end()), [](const auto& each) { return each.first; });
+    for (const Key& key : keys) {
+        if (notedCatalogs.contains(key.first) || (writtenCatalogs != nullptr && !writtenCatalogs->contains(key.first)))
+            continue;
+        std::vector<Entity>& before = expected[key].entities;
+        std::vector<Entity>& after = rewritten[key].entities;
+        const auto differs = [&](const std::vector<Entity>& first, const std::vector<Entity>& second,
+                                 const std::string& what, const auto& same) -> std::optional<std::string> {
+            if (first.size() != second.size())
+                return Describe(key) + ": " + std::to_string(first.size()) + " entities " + what + ", " +
+                       std::to_string(second.size()) + " written";
+            if (const auto at = std::ranges::mismatch(first, second, same); at.in1 != first.end())
+                return Describe(key) + ": entity " + std::to_string(at.in1 - first.begin()) + " " + what +
+                       " is written otherwise";
+            return std::nullopt;
+        };
+        if (came[key].version == expected[key].version) {
+            if (auto difference = differs(came[key].entities, before, "read", [](const Entity& was, const Entity& now) {
+                    return SameButBooleans(was, now);
+                }))
+                return difference;
         }
-        // Parts are written each after the part that it hangs on, whatever their order in the blob.
         if (key.first == kItemParts) {
-            std::ranges::sort(catalog.entities);
-            std::ranges::sort(is[key].entities);
+            std::ranges::sort(before);
+            std::ranges::sort(after);
         }
-    }
-    for (const Catalogs* side : {&was, &is}) {
-        for (const auto& [key, catalog] : *side) {
-            // The entities of a catalog that the root does not hold, which the read notes one by one.
-            if (notedCatalogs.contains(key.first))
-                continue;
-            const std::vector<Entity>& before = was[key].entities;
-            const std::vector<Entity>& after = is[key].entities;
-            if (before.size() != after.size())
-                return Describe(key) + ": " + std::to_string(before.size()) + " entities read, " +
-                       std::to_string(after.size()) + " written";
-            const auto differs = std::ranges::mismatch(before, after, Same);
-            if (differs.in1 != before.end())
-                return Describe(key) + ": entity " + std::to_string(differs.in1 - before.begin()) + " differs";
-        }
+        if (auto difference = differs(before, after, "that its catalog's creator writes", std::equal_to<>()))
+            return difference;
     }
     return std::nullopt;
 }

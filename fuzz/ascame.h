@@ -22,9 +22,14 @@ struct Said {
 void Listen() noexcept;
 Said TakeSaid();
 
+/// The catalogs that a faceplate type root writes: its items and its properties. It leaves out, by design, the rest of
+/// what it holds, such as parts, events, dynamics and resources.
+inline const std::set<std::uint32_t> kWrittenByAFaceplateType{0x111, 0x112, 0x121, 0x122, 0x123};
+
 /// How `written` differs from `read` beyond what the list allows; nothing when it does not. The entities of
-/// `notedCatalogs` are not compared.
+/// `notedCatalogs` are not compared, nor any outside `written` catalogs when a root writes only those.
 std::optional<std::string> Difference(std::span<const std::uint8_t> read, std::span<const std::uint8_t> written,
-                                      const std::set<std::uint32_t>& notedCatalogs);
+                                      const std::set<std::uint32_t>& notedCatalogs,
+                                      const std::set<std::uint32_t>* writtenCatalogs = nullptr);
 
 } // namespace fuzz

@@ -68,7 +68,8 @@ CCfBlob Rewritten(const test::Ptr<Root>& root)
 /// blob that it read without a failure record it writes back as it came. The root that reads that write presents
 /// what the first one did, and from the second write on the blob no longer changes.
 template <class Root>
-int ReadWalkWrite(Creator<Root> create, Describer<Root> describe, const std::uint8_t* data, std::size_t size)
+int ReadWalkWrite(Creator<Root> create, Describer<Root> describe, const std::uint8_t* data, std::size_t size,
+                  const std::set<std::uint32_t>* writtenCatalogs = nullptr)
 {
     const test::Ptr<Root> root = NewRoot(create);
     const CCfBlob input(data, static_cast<std::uint32_t>(size));
@@ -88,7 +89,7 @@ int ReadWalkWrite(Creator<Root> create, Describer<Root> describe, const std::uin
         return 0; // what a failed read left behind need not be whole
     }
     if (read && !ofTheRead.failed) {
-        if (const auto difference = Difference(input.Bytes(), first.Bytes(), ofTheRead.notedCatalogs))
+        if (const auto difference = Difference(input.Bytes(), first.Bytes(), ofTheRead.notedCatalogs, writtenCatalogs))
             Fail("what a root read whole it writes otherwise", *difference);
     }
     const test::Ptr<Root> reread = Reread(create, first);

@@ -5,8 +5,11 @@
 #include "gfxvelisto/faceplatetype.h"
 #include "gfxvelisto/jobs.h"
 #include "gfxvelisto/scripts.h"
+#include "host/host.h"
 #include "morrintrace/morrintrace.h"
 #include "tests/support/faceplatesamples.h"
+#include "tests/support/hostfiles.h"
+#include "tests/support/hostsamples.h"
 #include "tests/support/screensamples.h"
 #include "tests/support/scriptsamples.h"
 
@@ -21,6 +24,7 @@ struct Sample {
     const char* name;
     std::function<Ptr<IGfxRdfBase>()> create;
     Bytes bytes;
+    const std::set<std::uint32_t>* writtenCatalogs = nullptr;
 };
 
 template <class Root>
@@ -39,11 +43,25 @@ struct Listening {
     }
 };
 
+/// What the accessor writes of a host's screen and faceplate type, which hold more kinds of content.
+Bytes OfAHost(bool faceplateType)
+{
+    const host::Classes classes;
+    Bytes bytes;
+    Require(faceplateType ? WriteFaceplateType(*SampleFaceplateType(), *SampleScreen(), bytes)
+                          : WriteScreen(*SampleScreen(), bytes));
+    return bytes;
+}
+
 TEST(AsItCame, HoldsForEachSampleWithAnyOneByteChanged)
 {
+    const auto screen = Creating(&IGfxVelisto::CreateIGfxRDFScreenInstance);
+    const auto faceplateType = Creating(&IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance);
     const Sample samples[] = {
-        {"screen", Creating(&IGfxVelisto::CreateIGfxRDFScreenInstance), Write(SampleScreenRoot())},
-        {"faceplate type", Creating(&IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance), Write(SampleFacePlateType())},
+        {"screen", screen, Write(SampleScreenRoot())},
+        {"host screen", screen, OfAHost(false)},
+        {"host faceplate type", faceplateType, OfAHost(true), &fuzz::kWrittenByAFaceplateType},
+        {"faceplate type", faceplateType, Write(SampleFacePlateType()), &fuzz::kWrittenByAFaceplateType},
         {"script modules", Creating(&IGfxVelisto::CreateIGfxRDFScriptModuleFileInstance),
          Write(SampleScriptModuleFile())},
         {"jobs", Creating(&IGfxVelisto::CreateIGfxRDFVantorJobsFileInstance), Write(SampleJobsFile())},
@@ -76,7 +94,8 @@ TEST(AsItCame, HoldsForEachSampleWithAnyOneByteChanged)
                 if (Failed(root->WriteToRDF(written.Put()))) {
                     if (!fuzz::TakeSaid().refusedARepeat)
                         ADD_FAILURE() << fault("it reads, but is not written");
-                } else if (const auto difference = fuzz::Difference(changed, Bytes(written), said.notedCatalogs)) {
+                } else if (const auto difference =
+                               fuzz::Difference(changed, Bytes(written), said.notedCatalogs, sample.writtenCatalogs)) {
                     ADD_FAILURE() << fault(*difference);
                 }
             }
