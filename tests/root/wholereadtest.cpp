@@ -24,8 +24,8 @@ constexpr auto kFacePlateType = &IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance
 
 std::string LeftOut(std::uint32_t count, std::uint32_t catalogId)
 {
-    return "CRdfFwFileBase::InternalReadRdf: Left out " + std::to_string(count) + " entities of catalog " +
-           std::to_string(catalogId) + ", where nothing reads them";
+    return "CRdfFwFileBase::InternalReadRdf: Catalog " + std::to_string(catalogId) +
+           " holds entities where nothing reads them; left out: " + std::to_string(count);
 }
 
 std::string RootFailed(const std::string& root)

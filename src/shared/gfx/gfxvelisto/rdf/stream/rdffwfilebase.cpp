@@ -142,8 +142,8 @@ CfResult CRdfFwFileBase::ReadCatalogs(const Trace::Operation& operation)
         else if (creator->Read2(*m_Framework, id, this) != RDF_OK)
             return CF_R_FAILED;
         else if (const std::uint32_t passedOver = m_Framework->CountPassedOver(); passedOver != 0)
-            Trace::Write(Trace::kFailure, "%1: Left out %2 entities of catalog %3, where nothing reads them", operation,
-                         passedOver, id.CatalogId);
+            Trace::Write(Trace::kFailure, "%1: Catalog %2 holds entities where nothing reads them; left out: %3",
+                         operation, id.CatalogId, passedOver);
     }
     return CF_SUCCESS;
 }
