@@ -142,6 +142,7 @@ std::vector<std::uint8_t> AtTheNewestVersions(Bytes stream)
 // mend, and never joins this list.
 //
 // - A boolean byte other than 0 reads as true, which is written 1.
+// - A dynamic length is written in its shortest form, without groups of seven zero bits at its top.
 // - A catalog of an older version is written at the newest. So a write is compared with what the creators of the
 //   blob's catalogs write of it, which is at the newest versions, and that in turn with the blob, entity by entity
 //   where a catalog is at the newest version already.
@@ -149,11 +150,34 @@ std::vector<std::uint8_t> AtTheNewestVersions(Bytes stream)
 // - The entities of a catalog that the root does not hold are left out, and the read notes each of them.
 // - A faceplate type root writes only its items and its properties, as the README says.
 
+/// Where `read` and `written` differ, they differ only as the first two entries allow. Either may explain a byte, so
+/// both are tried, each position once.
 bool SameButBooleans(const std::vector<std::uint8_t>& read, const std::vector<std::uint8_t>& written)
 {
-    return read.size() == written.size() && std::ranges::equal(read, written, [](std::uint8_t was, std::uint8_t is) {
-               return was == is || (was > 1 && is == 1);
-           });
+    constexpr std::uint8_t kMore = 0x80;
+    std::set<std::pair<std::size_t, std::size_t>> tried;
+    std::vector<std::pair<std::size_t, std::size_t>> positions{{0, 0}};
+    while (!positions.empty()) {
+        auto [was, is] = positions.back();
+        positions.pop_back();
+        if (!tried.emplace(was, is).second)
+            continue;
+        for (; was != read.size() && is != written.size() && read[was] == written[is]; ++was, ++is) {
+        }
+        if (was == read.size() || is == written.size()) {
+            if (was == read.size() && is == written.size())
+                return true;
+            continue;
+        }
+        if (read[was] > 1 && written[is] == 1)
+            positions.emplace_back(was + 1, is + 1);
+        // The last group of the shortest form, where the longer one goes on with groups of zeros up to a last one.
+        const auto zeros = std::find_if(read.begin() + static_cast<std::ptrdiff_t>(was) + 1, read.end(),
+                                        [](std::uint8_t group) { return group != kMore; });
+        if (written[is] < kMore && read[was] == (written[is] | kMore) && zeros != read.end() && *zeros == 0)
+            positions.emplace_back(zeros - read.begin() + 1, is + 1);
+    }
+    return false;
 }
 
 bool SameButBooleans(const Entity& read, const Entity& written)
@@ -161,6 +185,19 @@ bool SameButBooleans(const Entity& read, const Entity& written)
     return SameButBooleans(read.fields, written.fields) &&
            std::ranges::equal(read.entries, written.entries,
                               [](const auto& was, const auto& is) { return SameButBooleans(was, is); });
+}
+
+/// Where the fields of two entities first differ.
+std::string Where(const Entity& first, const Entity& second)
+{
+    const auto at = std::ranges::mismatch(first.fields, second.fields);
+    if (at.in1 == first.fields.end() && at.in2 == second.fields.end())
+        return ", in its entries";
+    const auto byte = [](auto position, const auto& fields) {
+        return position == fields.end() ? std::string("its end") : std::to_string(int{*position});
+    };
+    return ", from byte " + std::to_string(at.in1 - first.fields.begin()) + " on: " + byte(at.in1, first.fields) +
+           " against " + byte(at.in2, second.fields);
 }
 
 std::string Describe(const Key& key)
@@ -202,7 +239,7 @@ std::optional<std::string> Difference(Bytes read, Bytes written, const std::set<
                        std::to_string(second.size()) + " written";
             if (const auto at = std::ranges::mismatch(first, second, same); at.in1 != first.end())
                 return Describe(key) + ": entity " + std::to_string(at.in1 - first.begin()) + " " + what +
-                       " is written otherwise";
+                       " is written otherwise" + Where(*at.in1, *at.in2);
             return std::nullopt;
         };
         if (came[key].version == expected[key].version) {
