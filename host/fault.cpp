@@ -11,7 +11,8 @@ thread_local Fault* t_newest = nullptr;
 
 } // namespace
 
-Fault::Fault(std::string_view call, CfResult result, unsigned nth) : m_result(result), m_nth(nth)
+Fault::Fault(std::string_view call, CfResult result, unsigned nth, Timing timing)
+    : m_result(result), m_nth(nth), m_timing(timing)
 {
     if (const std::size_t separator = call.find("::"); separator != std::string_view::npos) {
         m_className = call.substr(0, separator);
@@ -36,14 +37,20 @@ Fault::~Fault()
     *link = m_next;
 }
 
-std::optional<CfResult> Fault::Strike(const char* className, const char* operation, const CfUUID& interfaceId) noexcept
+std::optional<CfResult> Fault::Strike(const char* className, const char* operation, const CfUUID& interfaceId,
+                                      CfResult* pAfter) noexcept
 {
     CallLog::Note(className, operation, interfaceId);
     std::optional<CfResult> result;
     for (Fault* fault = t_newest; fault != nullptr; fault = fault->m_next) {
         const bool matches = fault->m_operation == operation && fault->m_interfaceId == interfaceId &&
-                             (fault->m_className.empty() || fault->m_className == className);
-        if (matches && (++fault->m_matches == fault->m_nth || fault->m_nth == EVERY))
+                             (fault->m_className.empty() || fault->m_className == className) &&
+                             (fault->m_timing == Timing::Instead || pAfter != nullptr);
+        if (!matches || (++fault->m_matches != fault->m_nth && fault->m_nth != EVERY))
+            continue;
+        if (fault->m_timing == Timing::After)
+            *pAfter = fault->m_result;
+        else
             result = fault->m_result;
     }
     return result;

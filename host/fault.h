@@ -22,8 +22,15 @@ public:
     /// In place of `nth`, which counts from 1.
     static constexpr unsigned EVERY = 0;
 
-    /// The call does nothing and returns `result`.
-    explicit Fault(std::string_view call, CfResult result = CF_R_FAILED, unsigned nth = EVERY);
+    /// When a fault strikes a call that it matches.
+    enum class Timing : std::uint8_t {
+        Instead, ///< the call does nothing
+        After,   ///< the call does its work first, as a host may before it fails
+    };
+
+    /// The call returns `result`.
+    explicit Fault(std::string_view call, CfResult result = CF_R_FAILED, unsigned nth = EVERY,
+                   Timing timing = Timing::Instead);
     /// Hides an interface that an object has, on objects of one class or of all.
     explicit Fault(const CfUUID& interfaceId, unsigned nth = EVERY, std::string_view className = {});
     Fault(const Fault&) = delete;
@@ -34,8 +41,10 @@ public:
     unsigned Matches() const noexcept { return m_matches; }
 
     /// What a call has to return instead of doing its work, if a fault strikes it.
-    static std::optional<CfResult> Strike(const char* className, const char* operation,
-                                          const CfUUID& interfaceId = {}) noexcept;
+    /// What it has to return once it has done its work goes to `pAfter`, which stays as it is when no fault strikes
+    /// it then; without `pAfter` no such fault strikes.
+    static std::optional<CfResult> Strike(const char* className, const char* operation, const CfUUID& interfaceId = {},
+                                          CfResult* pAfter = nullptr) noexcept;
 
 private:
     std::string m_className;
@@ -43,6 +52,7 @@ private:
     CfUUID m_interfaceId{};
     CfResult m_result;
     unsigned m_nth;
+    Timing m_timing = Timing::Instead;
     unsigned m_matches = 0;
     Fault* m_next;
 };

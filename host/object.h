@@ -27,14 +27,15 @@ protected:
     template <class Body>
     CfResult Run(Body body, const char* operation = __builtin_FUNCTION()) const noexcept
     try {
-        if (const std::optional<CfResult> result = Fault::Strike(m_className, operation))
+        CfResult after = CF_SUCCESS;
+        if (const std::optional<CfResult> result = Fault::Strike(m_className, operation, {}, &after))
             return *result;
-        if constexpr (std::is_void_v<decltype(body())>) {
+        CfResult result = CF_SUCCESS;
+        if constexpr (std::is_void_v<decltype(body())>)
             body();
-            return CF_SUCCESS;
-        } else {
-            return body();
-        }
+        else
+            result = body();
+        return after != CF_SUCCESS ? after : result;
     }
     CATCH_RETURN
 

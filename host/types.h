@@ -16,6 +16,9 @@ public:
     std::uint32_t typeSpecifier = 0;
     std::uint32_t typeDescriptorId = 0;
     std::uint32_t multiplicity = HmiMultiplicity::None;
+    /// What `HasMultipleParts` gives in place of whether the multiplicity is `Multiple`, unless it is 0; as a host
+    /// may answer with any byte.
+    std::uint8_t multiplePartsByte = 0;
     std::wstring typeName;
     CCfVariant defaultValue;
     std::uint32_t rangeType = HmiRangeType::None;
@@ -36,7 +39,8 @@ public:
     CfResult GetTypeDescriptorId(std::uint32_t* pId) noexcept override { return Get(typeDescriptorId, pId); }
     CfResult HasMultipleParts(std::uint8_t* pMultiple) noexcept override
     {
-        return Get(multiplicity == HmiMultiplicity::Multiple, pMultiple);
+        return Get(multiplePartsByte != 0 ? multiplePartsByte : std::uint8_t{multiplicity == HmiMultiplicity::Multiple},
+                   pMultiple);
     }
     CfResult SetRange(std::uint32_t type, CFSTR text) noexcept override;
     CfResult SetTypeName(CFSTR text) noexcept override { return Put(typeName, text); }

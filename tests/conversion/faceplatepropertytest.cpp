@@ -84,34 +84,24 @@ TEST_F(FaceplateProperty, AnUnknownTagKindIsSimpleInAFileAndUnknownInTheHost)
     EXPECT_EQ(dynamic_cast<CRdfTarv20FaceplateTagProperty&>(*property).TagPropertyType, 1);
 }
 
+/// With one record, that of the call, which names it.
 TEST_F(FaceplateProperty, AFailingCallIsTracedAndStillUsesUpTheId)
 {
     item->PropertyRange = CRdfFwString("*");
     const struct {
         std::string call;
         std::string operation;
-        std::string text;
     } cases[] = {
-        {"AddPropertyInfo", "IHmiType::AddPropertyInfo", "hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)"},
-        {"Initialize", "IHmiPropertyInfo::Initialize",
-         "hmiPropertyInfo->Initialize(GetTypeSpecifier(itemProperty), typeDescriptorId, "
-         "GetHmiPartMultiplicity(itemProperty), CF_FALSE)"},
-        {"SetName", "IHmiPropertyInfo::SetName", "hmiPropertyInfo->SetName(GetName(itemProperty))"},
-        {"SetDefaultValue", "IHmiPropertyInfo::SetDefaultValue",
-         "hmiPropertyInfo->SetDefaultValue(GetDefaultValue(itemProperty))"},
-        {"SetRange", "IHmiPropertyInfo::SetRange",
-         "hmiPropertyInfo->SetRange(hmiRangeType, GetPropertyRange(itemProperty))"},
+        {"AddPropertyInfo", "IHmiType::AddPropertyInfo"}, {"Initialize", "IHmiPropertyInfo::Initialize"},
+        {"SetName", "IHmiPropertyInfo::SetName"},         {"SetDefaultValue", "IHmiPropertyInfo::SetDefaultValue"},
+        {"SetRange", "IHmiPropertyInfo::SetRange"},
     };
-    for (const auto& [call, operation, text] : cases) {
+    for (const auto& [call, operation] : cases) {
         const Fault fault(call, CF_R_NOT_SUPPORTED);
         TraceLog log;
         EXPECT_EQ(Add(item), CF_R_NOT_SUPPORTED);
         EXPECT_EQ(info == nullptr, call == "AddPropertyInfo");
-        EXPECT_THAT(log.Take(),
-                    ElementsAre("The host's " + operation + " failed: 0x80000013 (CF_R_NOT_SUPPORTED)",
-                                AllOf(StartsWith("Call " + text + " returned Error. ResultCode: 0x80000013"),
-                                      HasSubstr("faceplateinterfaceconversions"),
-                                      HasSubstr("Func: `anonymous-namespace'::ReadItemProperty)"))));
+        EXPECT_THAT(log.Take(), ElementsAre("The host's " + operation + " failed: 0x80000013 (CF_R_NOT_SUPPORTED)"));
     }
     EXPECT_EQ(nextId, kFirstId + std::size(cases));
 }

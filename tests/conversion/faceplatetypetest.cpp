@@ -210,6 +210,23 @@ TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeepAndSaysWhere)
     EXPECT_EQ(Describe(*type), original);
 }
 
+/// As a flag of any other host object that a file holds as 0 or 1.
+TEST_F(HostFaceplateType, FailsOnAMultiplePartsFlagOtherThanZeroOrOne)
+{
+    host::PropertyInfo& parts = type->AddProperty(10005, L"Parts", HmiTypeSpecifier::ScreenModelPart);
+    for (const auto& [flag, text] : {std::pair<std::uint8_t, std::string>{2, "2"}, {255, "FF"}}) {
+        parts.multiplePartsByte = flag;
+        TraceLog log;
+        Bytes bytes;
+        EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
+        EXPECT_THAT(log.Take(), testing::Contains("SerializeType: The multiple-parts flag 0x" + text +
+                                                  " is neither 0 nor 1 (in faceplate property 5)"));
+    }
+    parts.multiplePartsByte = 1;
+    ASSERT_OK(Read(Written()));
+    EXPECT_EQ(type->properties.at(10005)->multiplicity, HmiMultiplicity::Multiple);
+}
+
 TEST_F(HostFaceplateType, FailsOnAValueOfItsScreenAndSaysWhere)
 {
     screen->AddItem(host::types::Circle, 70).Set(host::properties::Width, NestedArrays(101));
@@ -233,7 +250,7 @@ TEST_F(HostFaceplateType, AFailingPropertyEndsTheReadBeforeTheScreen)
         log.Take(),
         ElementsAre("The host's IHmiPropertyInfo::SetName failed: 0x80000013 (CF_R_NOT_SUPPORTED) (in faceplate "
                     "property 2)",
-                    HasSubstr("SetName"), IsCallRecord("DeserializeType", "GetFaceplate")));
+                    IsCallRecord("DeserializeType", "GetFaceplate")));
 }
 
 /// Only a property that the host cannot add, start, name or give its default value or range ends the read, as does
@@ -247,7 +264,8 @@ TEST_F(HostFaceplateType, RecordsEachHostCallThatFailsAndGoesOnUnlessItEndsTheRe
                                               "Property::CreatePart",          "Parts::CreatePart",
                                               "Parts::CreatePartByTypeName"};
     const auto failed =
-        FailEachCallOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+        FailEachCallOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); },
+                         [&](Bytes& again) { return WriteFaceplateType(*type, *screen, again); });
     const auto calls =
         ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return endTheRead.contains(call); });
     EXPECT_THAT(calls, testing::IsSupersetOf({"PropertyInfo::SetTagKind", "PropertyInfo::SetTagRef",
@@ -262,12 +280,26 @@ TEST_F(HostFaceplateType, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
     ASSERT_OK(Read(bytes));
     const std::string whole = Describe(*type) + Describe(*screen);
     const auto hidden =
-        HideEachInterfaceOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); });
+        HideEachInterfaceOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); },
+                              [&](Bytes& again) { return WriteFaceplateType(*type, *screen, again); });
     ExpectEachLackRecorded(hidden, whole);
     std::set<std::string> queries;
     for (const HiddenInterface& one : hidden)
         queries.insert(one.className + "::" + one.interface);
     EXPECT_THAT(queries, testing::IsSupersetOf({"Type::IHmiType2", "PropertyInfo::IHmiPropertyInfo"}));
+}
+
+/// As a screen's read does: the type's part of the read calls no getter.
+TEST_F(HostFaceplateType, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNames)
+{
+    const Bytes bytes = Written();
+    ASSERT_OK(Read(bytes));
+    const std::string whole = Describe(*type) + Describe(*screen);
+    const auto failed =
+        FailEachGetterOnce([&] { return Read(bytes); }, [&] { return Describe(*type) + Describe(*screen); },
+                           [&](Bytes& again) { return WriteFaceplateType(*type, *screen, again); });
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(failed, whole);
+    EXPECT_THAT(calls, testing::Contains("Screen::GetResourceLibrary"));
 }
 
 TEST_F(HostFaceplateType, NamesTheCallThatFailedAndWhere)

@@ -11,7 +11,10 @@
 //
 // Some host objects misbehave while a write reads them: a getter fails, or an object hides an interface of its kind
 // (`Mishap`, below). The write then fails with a record that names what misbehaved, or, for a getter that does not
-// identify, notes it and writes the rest as if the getter had given its preset output.
+// identify, notes it and writes the rest as if the getter had given its preset output. So do host objects while a read
+// fills them: one of the getters that it calls fails, or hands out nothing, at one of its first three calls. The read
+// then writes a record that names the getter and what it leaves out, and the host lacks only that, or it gives what
+// it gives without the fault (`CheckReadWith`, below).
 //
 // Each test runs GFXVELISTO_RANDOM_CASES cases (by default 500) from the seed GFXVELISTO_RANDOM_SEED (by default 1) on,
 // and ends at its first failing case or at its GFXVELISTO_RANDOM_FAULTS-th, as `RandomEdits` does
@@ -20,6 +23,7 @@
 // again.
 
 #include "tests/conversion/screenreading.h"
+#include "tests/support/failingcalls.h"
 #include "tests/support/randomcases.h"
 #include "tests/support/screensamples.h"
 
@@ -1257,10 +1261,23 @@ std::string CheckWrite(const std::function<CfResult(Bytes&)>& write, const std::
     return {};
 }
 
-/// The read succeeds and gives the host objects that `expected` describes. Its records may say that it passes over
-/// copies of a list, say, which the comparison shows to be no loss.
+/// A read that succeeded with `records` of level 2 gives the host nothing that the write of its kind refuses, unless
+/// it says what went wrong: what it made is written again, through `write`.
+std::string CheckWrittenBack(const std::vector<std::string>& records, const std::function<CfResult(Bytes&)>& write)
+{
+    if (!records.empty())
+        return {};
+    TraceLog log(2);
+    Bytes bytes;
+    if (const CfResult result = write(bytes); Failed(result))
+        return "what a host read made without a record does not write: " + Hex(result) + ":\n" + Join(log.Take());
+    return {};
+}
+
+/// The read succeeds and gives the host objects that `expected` describes, which `write` writes again. Its records
+/// may say that it passes over copies of a list, say, which the comparison shows to be no loss.
 std::string CheckRead(const std::function<CfResult()>& read, const std::function<std::string()>& describe,
-                      const std::string& expected)
+                      const std::string& expected, const std::function<CfResult(Bytes&)>& write)
 {
     std::vector<std::string> records;
     CfResult result = CF_SUCCESS;
@@ -1273,7 +1290,7 @@ std::string CheckRead(const std::function<CfResult()>& read, const std::function
         return "the host read of what was written fails with " + Hex(result) + ":\n" + Join(records);
     if (const std::string held = describe(); held != expected)
         return "what was written comes back as\n" + held + "where the host object, as it is carried, is\n" + expected;
-    return {};
+    return CheckWrittenBack(records, write);
 }
 
 class Case : public RandomCase {
@@ -1374,6 +1391,46 @@ private:
         return {};
     }
 
+    /// `CheckRead`, and now and then the read again with one of the getters that it calls failing, or handing out
+    /// nothing, at one of its first three calls: then it owes what `CostsOnlyWhatItNames` says. `planted` says whether
+    /// such a fault struck.
+    std::string CheckReadWith(const std::function<CfResult()>& read, const std::function<std::string()>& describe,
+                              const std::string& expected, const std::function<CfResult(Bytes&)>& write, bool& planted)
+    {
+        planted = false;
+        if (std::string fault = CheckRead(read, describe, expected, write); !fault.empty() || !Chance(0.3))
+            return fault;
+        std::set<std::string> called;
+        {
+            const CallLog log;
+            read();
+            for (const CallLog::Call& call : log.Calls()) {
+                if (IsGetter(call.operation))
+                    called.insert(call.className + "::" + call.operation);
+            }
+        }
+        if (called.empty())
+            return {};
+        FailedGetter one;
+        one.call = PickOf(std::vector(called.begin(), called.end()));
+        one.operation = one.call.substr(one.call.find("::") + 2);
+        one.answer = Chance(0.5) ? CF_R_FAILED : CF_SUCCESS;
+        const unsigned nth = one.nth = 1 + Pick(3);
+        m_steps.push_back("read with " + one.call + (one.answer == CF_SUCCESS ? " handing out nothing" : " failing") +
+                          " at call " + Name(nth));
+        {
+            const Fault fault(one.call, one.answer, nth);
+            TraceLog log(2);
+            one.result = read();
+            one.records = log.Take();
+            one.content = describe();
+            planted = fault.Matches() >= nth;
+        }
+        if (std::string fault = planted ? CostsOnlyWhatItNames(one, expected) : std::string(); !fault.empty())
+            return "the host read with " + m_steps.back().substr(10) + ' ' + fault;
+        return {};
+    }
+
     /// Onto the screen that the last round read back, at times.
     Ptr<Screen> NextScreen(bool grow)
     {
@@ -1400,11 +1457,19 @@ private:
             mishap->preset(*screen);
 
         Carried(*screen, m_maker.ExportedCodes());
-        const auto back = Hmi::Make<Screen>(m_types);
-        if (std::string fault = CheckRead([&] { return ReadScreen(*written, *back); }, [&] { return Describe(*back); },
-                                          Describe(*screen));
+        auto back = Hmi::Make<Screen>(m_types);
+        bool planted = false;
+        if (std::string fault = CheckReadWith(
+                [&] {
+                    back = Hmi::Make<Screen>(m_types);
+                    return ReadScreen(*written, *back);
+                },
+                [&] { return Describe(*back); }, Describe(*screen),
+                [&](Bytes& bytes) { return WriteScreen(*back, bytes); }, planted);
             !fault.empty())
             return fault;
+        if (planted)
+            return {};
         m_last = back;
         return Chance(0.4) ? Detour(*written, *back) : std::string();
     }
@@ -1425,7 +1490,8 @@ private:
             mishap->preset(*style);
         Carried(*style);
         const auto back = Hmi::Make<Style>();
-        return CheckRead([&] { return ReadStyle(*written, *back); }, [&] { return Describe(*back); }, Describe(*style));
+        return CheckRead([&] { return ReadStyle(*written, *back); }, [&] { return Describe(*back); }, Describe(*style),
+                         [&](Bytes& bytes) { return WriteStyle(*back, bytes); });
     }
 
     std::string FaceplateRound(bool grow)
@@ -1446,12 +1512,18 @@ private:
             mishap->preset(*type);
         Carried(*type);
         Carried(*screen, m_maker.ExportedCodes());
-        const auto backType = Hmi::Make<Type>();
-        const auto backScreen = Hmi::Make<Screen>(m_types);
-        const std::string fault =
-            CheckRead([&] { return ReadFaceplateType(*written, *backType, *backScreen); },
-                      [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen));
-        if (fault.empty())
+        auto backType = Hmi::Make<Type>();
+        auto backScreen = Hmi::Make<Screen>(m_types);
+        bool planted = false;
+        const std::string fault = CheckReadWith(
+            [&] {
+                backType = Hmi::Make<Type>();
+                backScreen = Hmi::Make<Screen>(m_types);
+                return ReadFaceplateType(*written, *backType, *backScreen);
+            },
+            [&] { return Describe(*backType) + Describe(*backScreen); }, Describe(*type) + Describe(*screen),
+            [&](Bytes& bytes) { return WriteFaceplateType(*backType, *backScreen, bytes); }, planted);
+        if (fault.empty() && !planted)
             m_last = backScreen;
         return fault;
     }
@@ -1459,7 +1531,16 @@ private:
     // Through the object model
 
     /// What a screen root can hold but a host screen cannot, each an edit of what a host screen wrote.
-    enum class Edit { SecondValue, SecondPart, UnnamedTagDynamic, SecondModule, SecondScript, SecondText };
+    enum class Edit {
+        SecondValue,
+        SecondPart,
+        UnnamedTagDynamic,
+        SecondModule,
+        SecondScript,
+        SecondText,
+        UnwrittenAction,
+        GraphicNotBytes
+    };
 
     /// What of the screen root each edit may take.
     struct Targets {
@@ -1530,7 +1611,8 @@ private:
                 return "a screen root's read of what a host screen wrote writes records:\n" + Join(records);
         }
         const Targets targets = TargetsOf(root, back);
-        std::vector<Edit> edits{Edit::UnnamedTagDynamic, Edit::SecondModule};
+        std::vector<Edit> edits{Edit::UnnamedTagDynamic, Edit::SecondModule, Edit::UnwrittenAction,
+                                Edit::GraphicNotBytes};
         if (!targets.values.empty())
             edits.insert(edits.end(), 2, Edit::SecondValue);
         if (!targets.parents.empty())
@@ -1577,6 +1659,36 @@ private:
                          Get(record, &IGfxRdfTarv20ScreenDynamicRecord::GetTagDynamic, std::uint8_t{1}))
                          ->SetTagId(Named(L"Level").Get());
             step = "AddScreenItemDynamic(" + Name(elementId) + ", 0) with a tag dynamic";
+            break;
+        }
+        case Edit::UnwrittenAction: {
+            // Of a type that a host screen's write refuses: the host read says that it leaves it.
+            const std::uint32_t elementId = PickOf(targets.elements);
+            static constexpr std::uint8_t kUnwritten[] = {0, 3, 129, 255};
+            const std::uint8_t type = PickOf(kUnwritten);
+            const auto record = Get(root, &Hoster::AddScreenItemEvent, elementId, 0U);
+            result = Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(record)->SetScreenEventType(type);
+            step = "AddScreenItemEvent(" + Name(elementId) + ", 0) of the type " + Name(type);
+            break;
+        }
+        case Edit::GraphicNotBytes: {
+            // The host holds bytes alone: the host read gives it no graphic for a file name and an empty one for a
+            // number, and says so.
+            const std::uint32_t id = 900 + Pick(50);
+            const std::uint32_t language = PickOf(kLanguages);
+            const bool isFile = Chance(0.5);
+            Ptr<IGfxRdfBinaryResourceEntry> entry;
+            result = root->AddGraphicResource(id, entry.Put(), language);
+            if (Succeeded(result))
+                result = isFile ? entry->SetResourceFile(CCfString(L"pump.png").GetString()) : entry->SetValue(7);
+            step = "AddGraphicResource(" + Name(id) + ", " + Name(language) + ") of " +
+                   (isFile ? "the file \"pump.png\"" : "the number 7");
+            const auto other = Hmi::Make<Screen>(m_types);
+            Require(ReadScreen(written, *other));
+            Resource& resource = other->resources->At(HmiResourceKind::Graphic, id);
+            if (!isFile)
+                resource.graphics[language] = {};
+            alternative = Describe(*other);
             break;
         }
         case Edit::SecondModule: {
@@ -1652,7 +1764,7 @@ private:
         if (const std::string held = Describe(*host); held != expected && held != alternative)
             return "what the screen root wrote comes back to a host as\n" + held + "where the object model holds\n" +
                    expected + (alternative ? "or\n" + *alternative : "");
-        return {};
+        return CheckWrittenBack(records, [&](Bytes& bytes) { return WriteScreen(*host, bytes); });
     }
     const unsigned m_families;
     Maker m_maker;

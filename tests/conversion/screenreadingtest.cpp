@@ -137,7 +137,8 @@ TEST_F(ScreenReading, RecordsEachHostCallThatFailsAndGoesOnWithoutIt)
 {
     const std::set<std::string> endTheRead = {"Property::CreatePart", "Parts::CreatePart",
                                               "Parts::CreatePartByTypeName"};
-    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    const auto failed = FailEachCallOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                         [&](Bytes& again) { return WriteScreen(*screen, again); });
     const auto calls =
         ExpectEachCostsOnlyWhatItGives(failed, [&](const std::string& call) { return endTheRead.contains(call); });
     // A part that cannot be made ends the read, and costs no more than one that the host makes nothing of.
@@ -153,9 +154,27 @@ TEST_F(ScreenReading, RecordsEachObjectThatLacksTheInterfaceOfItsKind)
 {
     ASSERT_OK(Read(sampleFile));
     const std::string whole = Describe(*screen);
-    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); });
+    const auto hidden = HideEachInterfaceOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                              [&](Bytes& again) { return WriteScreen(*screen, again); });
     ExpectEachLackRecorded(hidden, whole);
     EXPECT_GT(hidden.size(), 50U);
+}
+
+/// A getter that fails, or hands out nothing, costs what the read was to find with it, and a record names the getter
+/// and that; the read ends only where it cannot place a part, or has no library for the resources.
+TEST_F(ScreenReading, RecordsEachGetterThatGivesNothingAndLosesOnlyWhatItNames)
+{
+    ASSERT_OK(Read(sampleFile));
+    const std::string whole = Describe(*screen);
+    const auto failed = FailEachGetterOnce([&] { return Read(sampleFile); }, [&] { return Describe(*screen); },
+                                           [&](Bytes& again) { return WriteScreen(*screen, again); });
+    const auto calls = ExpectEachGetterCostsOnlyWhatItNames(failed, whole);
+    EXPECT_THAT(calls, IsSupersetOf({"Screen::GetEvent", "Item::GetEvent", "Part::GetEvent", "Property::GetEvent",
+                                     "Item::GetEventByName", "Property::GetEventByName", "Action::GetFunctionList",
+                                     "Parameter::GetFunctionCall", "Screen::GetScriptModule", "ScriptModule::GetScript",
+                                     "ValueConverter::GetMappingTable", "Screen::FindValueConverter",
+                                     "SomProcessor::GetTypeProcessor", "Item::GetTypeId", "Item::GetPropertyValue"}));
+    EXPECT_EQ(calls.size(), 24U);
 }
 
 TEST_F(ScreenReading, NamesTheInterfaceThatAnObjectLacksAndWhere)
@@ -229,7 +248,8 @@ TEST_F(ScreenReading, NamesTheCallThatFailedAndWhere)
         {"LocalTag::AddElement", 1, failure("IHmiLocalArrayTag2::AddElement", "member 30 of local tag 3")},
         {"CreateScreenItem", 2, failure("IHmiScreen2::CreateScreenItem", "screen item 2")},
         {"PostProcessType", 1, failure("IHmiTypeProcessor::PostProcessType", "screen item 4")},
-        {"GetResourceLibrary", 1, failure("IHmiScreen2::GetResourceLibrary", "")},
+        {"GetResourceLibrary", 1,
+         failure("IHmiScreen2::GetResourceLibrary", "") + ", and the read leaves out the resources"},
     };
     for (const auto& [call, nth, record] : cases) {
         const Fault fault(call, CF_R_FAILED, nth);
@@ -353,7 +373,7 @@ TEST_F(ScreenReading, DoesWithoutTheHostsClasses)
 
     ASSERT_OK(Read(sampleFile));
 
-    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_GfxSomProcessor"));
+    EXPECT_THAT(log.Take(), ElementsAre("Cannot create CLSID_GfxSomProcessor", RecordOfModulesLeftOut()));
     EXPECT_FALSE(ItemOf(4).containedType);
     EXPECT_THAT(screen->modules, IsEmpty());
     const Dynamic& caption = *ItemOf(1).At(properties::Text).dynamics.at(0);
@@ -391,12 +411,15 @@ TEST_F(ScreenReading, SkipsAPartWithoutAPlaceButEndsAtOneThatCannotBeMade)
 
     EXPECT_EQ(ItemOf(1).At(properties::Thresholds).parts.size(), 1U);
     std::vector<std::string> records = log.Take();
-    records.resize(6);
+    records.resize(8);
     EXPECT_THAT(records,
                 ElementsAre("Could not obtain the property of the parent object of screen model part. Parent Id 12, "
                             "Parent Property 154",
                             "Error reading ScreenItemPart with elementId 10 of type 20034",
+                            "The host's IHmiScreenObject::GetProperty found none, and the read leaves out part 11",
                             "Error reading ScreenItemPart with elementId 11 of type 20034",
+                            "The host's IHmiProperty2::GetTypeSpecifier gave 0, and the read leaves out part 14 (in "
+                            "part 14)",
                             "Could not obtain parent object of screen model part. Parent Id 1, Parent Property 4",
                             "Error reading ScreenItemPart with elementId 14 of type 20034",
                             FailureRecord(kDriver, CF_R_FAILED)));
@@ -460,12 +483,12 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
                                        PropertyFields(kFaceplateProperty - 1, NumberValue(2), "Ordinary"),
                                        PropertyFields(properties::Height, NumberValue(5)),
                                        PropertyFields(properties::Width, NumberValue(4))};
-    const Bytes binding = U8(HmiDynamicType::BindingSource);
-    const Bytes dynamics = Filled(
-        0x113, 8,
-        {DynamicFields(1, kFaceplateProperty, {}, binding), DynamicFields(1, kFaceplateProperty + 1, {}, binding),
-         DynamicFields(1, kFaceplateProperty - 1, {}, binding), DynamicFields(1, kFaceplateProperty, "Own", binding),
-         DynamicFields(0, kFaceplateProperty, {}, binding), DynamicFields(7, kFaceplateProperty, {}, binding)});
+    const Bytes link = U8(HmiDynamicType::PropertyLink) + U32(0) + U32(0) + OptionalName({});
+    const Bytes dynamics =
+        Filled(0x113, 8,
+               {DynamicFields(1, kFaceplateProperty, {}, link), DynamicFields(1, kFaceplateProperty + 1, {}, link),
+                DynamicFields(1, kFaceplateProperty - 1, {}, link), DynamicFields(1, kFaceplateProperty, "Own", link),
+                DynamicFields(0, kFaceplateProperty, {}, link), DynamicFields(7, kFaceplateProperty, {}, link)});
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Screen, 0, values), ItemFields(types::Circle, 1, values)}) +
                           dynamics + EventCatalog({ScriptEvent(1, kFaceplateProperty)}))));
@@ -478,10 +501,10 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
             .Set(properties::Height, 5U)
             .Set(properties::Width, 4U);
     };
-    setValues(*expected).At(kFaceplateProperty).AddDynamic(HmiDynamicType::BindingSource);
+    setValues(*expected).At(kFaceplateProperty).AddDynamic(HmiDynamicType::PropertyLink);
     Element& item = setValues(expected->AddItem(types::Circle, 1));
     for (const Key& key : {Key(L"Speed"), Key(kFaceplateProperty + 1), Key(kFaceplateProperty - 1), Key(L"Own")})
-        item.At(key).AddDynamic(HmiDynamicType::BindingSource);
+        item.At(key).AddDynamic(HmiDynamicType::PropertyLink);
     Append(item.At(L"Speed").On(events::Tapped).actions, HmiActionType::Script);
     EXPECT_EQ(Describe(*screen), Describe(*expected));
 }
@@ -520,7 +543,7 @@ TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
 
 TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing)
 {
-    const Fault noProperty("GetProperty");
+    const Fault noProperty("GetProperty", CF_R_NOT_EXISTING);
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) +
                           EventCatalog({ScriptEvent(1, properties::Width), ScriptEvent(1, 0, "Tripped"),
@@ -528,6 +551,19 @@ TEST_F(ScreenReading, AnEventGoesByItsNameAndToTheObjectWhenThePropertyIsMissing
 
     EXPECT_EQ(ItemOf(1).On(events::Tapped).actions.size(), 1U);
     EXPECT_EQ(ItemOf(1).On(L"Tripped").actions.size(), 1U);
+}
+
+TEST_F(ScreenReading, LeavesOutAnEventThatTheHostsTypeDoesNotKnowAndSaysSo)
+{
+    const Bytes pressed =
+        U32(1) + U32(0) + OptionalName({}) + U32(10001) + Text("Pressed") + U8(HmiActionType::FunctionList) + Id(1);
+    TraceLog log(2);
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + EventCatalog({pressed}))));
+
+    EXPECT_THAT(log.Take(), ElementsAre("The host's IHmiScreenObject::GetEventByName found none, and the read leaves "
+                                        "out event 10001 (in screen item 1)"));
+    EXPECT_THAT(ItemOf(1).events, IsEmpty());
 }
 
 TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
@@ -560,6 +596,61 @@ TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
     EXPECT_TRUE(screen->modules.at(1)->libraries.at(0).IsEmpty());
 }
 
+/// A read gives the host no action, dynamic or trigger of a kind that the write of a screen refuses, so that what it
+/// makes is written back; it says what it leaves out.
+TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
+{
+    const auto event = [](std::uint8_t type) {
+        return U32(1) + U32(0) + OptionalName({}) + U32(events::Tapped) + Text("") + U8(type) + Id(1, 2);
+    };
+    const auto trigger = [](std::uint8_t type) { return U32(10) + U8(type) + U32(9) + Text(""); };
+    const Bytes link = U8(HmiDynamicType::PropertyLink) + U32(0) + U32(0) + OptionalName({});
+    const Bytes script = U8(HmiDynamicType::Script) + List({trigger(0), trigger(7), trigger(255)}) + Id(1, 2);
+    const Bytes module =
+        U32(1) + Text("") + U8(1) + Text("") + List({U32(2) + Text("f") + U8(1) + Text("") + List({})}) + List({});
+    std::vector<Bytes> dynamics = {DynamicFields(1, properties::Text, {}, script)};
+    for (const std::uint8_t type : {0, 5, 7, 255})
+        dynamics.push_back(DynamicFields(1, properties::Width, {}, U8(type)));
+    dynamics.push_back(DynamicFields(1, properties::Width, {}, link));
+    const Bytes simple = U32(6) + U8(1) + U8(0) + U8(0);
+    const Bytes range = U32(6) + U8(2) + U8(0) + U8(1) + U8(0) + U8(0);
+    const Bytes converters[] = {U32(5) + U8(HmiConditionType::Discrete) + U8(0) + List({range, simple}),
+                                U32(6) + U8(HmiConditionType::Range) + U8(0) + List({simple, range})};
+    TraceLog log(2);
+
+    ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(0x115, 1, {module}) +
+                          Filled(0x125, 1, {converters[0], converters[1]}) + Filled(0x113, 8, dynamics) +
+                          EventCatalog({event(0), event(3), event(1), event(129), event(255)}))));
+
+    const auto leftOut = [](const std::string& what, unsigned type, const std::string& where) {
+        return "The read leaves out " + what + " of the unknown type " + std::to_string(type) +
+               ", which a write refuses (in " + where + ")";
+    };
+    const std::string trigger2 =
+        "dynamic of type 2 of property " + std::to_string(properties::Text) + " of screen item 1";
+    const std::string width = "property " + std::to_string(properties::Width) + " of screen item 1";
+    const std::string tapped = "event 1003 of screen item 1";
+    const auto entry = [](const std::string& kind, unsigned conditionType, const std::string& converter) {
+        return "The read leaves out a " + kind + " entry of a table of the condition type " +
+               std::to_string(conditionType) + ", which a write refuses (in entry 0 of value converter " + converter +
+               ")";
+    };
+    EXPECT_THAT(log.Take(),
+                ElementsAre(entry("range", 2, "5"), entry("simple", 1, "6"), leftOut("a trigger", 0, trigger2),
+                            leftOut("a trigger", 7, trigger2), leftOut("a trigger", 255, trigger2),
+                            leftOut("a dynamic", 0, width), leftOut("a dynamic", 5, width),
+                            leftOut("a dynamic", 7, width), leftOut("a dynamic", 255, width),
+                            leftOut("an action", 0, tapped), leftOut("an action", 3, tapped),
+                            leftOut("an action", 129, tapped), leftOut("an action", 255, tapped)));
+    EXPECT_THAT(ItemOf(1).At(properties::Text).dynamics.at(0)->triggers, IsEmpty());
+    EXPECT_EQ(ItemOf(1).At(properties::Width).dynamics.size(), 1U);
+    EXPECT_EQ(ItemOf(1).On(events::Tapped).actions.size(), 1U);
+    EXPECT_EQ(screen->valueConverters.at(5)->table->entries.size(), 1U);
+    EXPECT_EQ(screen->valueConverters.at(6)->table->entries.size(), 1U);
+    Bytes written;
+    EXPECT_OK(WriteScreen(*screen, written));
+}
+
 TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
 {
     const auto tag = [](std::uint8_t type, std::uint32_t id) {
@@ -576,16 +667,25 @@ TEST_F(ScreenReading, PassesOverTagsAndMembersOfOtherKinds)
     EXPECT_EQ(Describe(*screen), Describe(*expected));
 }
 
+/// The host takes only bytes as a graphic; the read says what it cannot give.
 TEST_F(ScreenReading, AGraphicThatNamesAFileGetsAnEntryButNoData)
 {
     const auto graphic = [](std::uint32_t id, const Bytes& value) { return U32(id) + U32(3) + U64(0) + value; };
+    TraceLog log(2);
 
-    ASSERT_OK(Read(Stream(Filled(517, 1, {graphic(1, U8(14) + Text("pump.png")), graphic(2, NumberValue(5))}, 1033))));
+    ASSERT_OK(Read(Stream(Filled(517, 1,
+                                 {graphic(1, U8(14) + Text("pump.png")), graphic(2, NumberValue(5)),
+                                  graphic(3, U8(21) + Text("\x01\x02")), graphic(4, U8(0))},
+                                 1033))));
 
     EXPECT_THAT(screen->resources->graphics.at(1)->graphics, IsEmpty());
     const Resource::Graphic& other = screen->resources->graphics.at(2)->graphics.at(1033);
     EXPECT_EQ(other.format, 3U);
     EXPECT_TRUE(other.data.IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre("A graphic that names the file \"pump.png\" is not embedded, and the host "
+                                        "gets none (in language 1033 of graphic resource 1)",
+                                        "A graphic that holds a value of kind 8, not bytes, reaches the host empty (in "
+                                        "language 1033 of graphic resource 2)"));
 }
 
 } // namespace

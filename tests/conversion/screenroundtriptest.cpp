@@ -145,8 +145,11 @@ TEST_F(ScreenRoundTrip, ARenumberedItemComesBackWholeOnceWhatNamesItIsRepointed)
 TEST_F(ScreenRoundTrip, SkipsAnEventOrADynamicOfAMissingElementWithARecord)
 {
     const auto objects = test::ReadScreen(FileOf(*SampleScreen()));
-    Get(objects, &IGfxRDFScreen::AddScreenItemEvent, 77U, 5U);
-    Get(objects, &IGfxRDFScreen::AddScreenItemDynamic, 78U, 6U);
+    // Of kinds that a write takes, so that they reach the look-up of their elements.
+    const auto event = Get(objects, &IGfxRDFScreen::AddScreenItemEvent, 77U, 5U);
+    ASSERT_OK(Hmi::Query<IGfxRdfTarv20ScreenEventRecord2>(event)->SetScreenEventType(HmiActionType::Script));
+    Get(Get(objects, &IGfxRDFScreen::AddScreenItemDynamic, 78U, 6U), &IGfxRdfTarv20ScreenDynamicRecord::GetTagDynamic,
+        std::uint8_t{1});
     AddPart(objects, types::FontPart, 79, properties::Font, 150);
 
     TraceLog log;

@@ -690,6 +690,10 @@ TEST_F(ScreenToRdf, WritesTheRestAsIfWhatItPassesOverWereNotThere)
          [](Screen& s) { s.valueConverters.erase(1); },
          {Noted("GetMappingTable", " (in value converter 1)")}},
         {"GetTexts", 1, [](Screen& s) { s.resources->texts.erase(1); }, {Noted("GetTexts", " (in text resource 1)")}},
+        {"GetGraphics",
+         1,
+         [](Screen& s) { s.resources->graphics.clear(); },
+         {Noted("GetGraphics", " (in graphic resource 3)")}},
         {{"GetGraphics", CF_SUCCESS}, 1, [](Screen& s) { s.resources->graphics.clear(); }},
         {"ResourceLibrary::GetEntries", 2, [](Screen& s) { s.resources->fonts.clear(); }, {Noted("GetEntries")}},
     };
@@ -706,6 +710,19 @@ TEST_F(ScreenToRdf, WritesTheRestAsIfWhatItPassesOverWereNotThere)
         EXPECT_EQ(Written(SampleScreen()), expected);
         EXPECT_THAT(log.Take(), ElementsAreArray(records));
     }
+}
+
+/// Whatever count the host wrote before it failed.
+TEST_F(ScreenToRdf, WalksNoItemOfACollectionThatDoesNotGiveItsCount)
+{
+    const Ptr<Screen> lesser = SampleScreen();
+    lesser->At(properties::BackColor).dynamics.clear();
+    const Bytes expected = Written(lesser);
+
+    const Fault fault("PropertyDynamics::GetCount", CF_R_FAILED, 4, Fault::Timing::After);
+    TraceLog log;
+    EXPECT_EQ(Written(SampleScreen()), expected);
+    EXPECT_THAT(log.Take(), ElementsAre(Noted("GetCount", " (in property 101 of the screen)")));
 }
 
 TEST_F(ScreenToRdf, LeavesOutTheKindsThatItDoesNotCarry)

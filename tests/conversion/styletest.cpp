@@ -363,11 +363,21 @@ TEST(RdfToStyle, RecordsEachHostCallThatFailsAndEndsAtItUnlessTheStyleCanDoWitho
     const std::set<std::string> optional = {"Style::SetId", "Style::SetRenderingTemplates", "StyleItem::SetFlag"};
     auto style = Hmi::Make<Style>();
     const auto [read, describe] = ReadingAnew(bytes, style);
-    const auto failed = FailEachCallOnce(read, describe);
+    const auto failed = FailEachCallOnce(read, describe, [&](Bytes& again) { return WriteStyle(*style, again); });
     // A style that the host makes nothing of fails with the precondition of what it was to fill.
     const auto calls = ExpectEachCostsOnlyWhatItGives(
         failed, [&](const std::string& call) { return !optional.contains(call); }, false);
     EXPECT_THAT(calls, testing::IsSupersetOf(optional));
+}
+
+/// Its host calls create and set, and ask for nothing that a getter would have to give.
+TEST(RdfToStyle, CallsNoGetterOfTheHost)
+{
+    const Bytes bytes = Written(*SampleStyle());
+    auto style = Hmi::Make<Style>();
+    const auto [read, describe] = ReadingAnew(bytes, style);
+    EXPECT_THAT(FailEachGetterOnce(read, describe, [&](Bytes& again) { return WriteStyle(*style, again); }),
+                testing::IsEmpty());
 }
 
 TEST(RdfToStyle, RecordsAStyleThatLacksTheInterfaceOfItsKind)
@@ -375,7 +385,7 @@ TEST(RdfToStyle, RecordsAStyleThatLacksTheInterfaceOfItsKind)
     const Bytes bytes = Written(*SampleStyle());
     auto style = Hmi::Make<Style>();
     const auto [read, describe] = ReadingAnew(bytes, style);
-    const auto hidden = HideEachInterfaceOnce(read, describe);
+    const auto hidden = HideEachInterfaceOnce(read, describe, [&](Bytes& again) { return WriteStyle(*style, again); });
     for (const HiddenInterface& one : hidden) {
         SCOPED_TRACE(one.className + " without " + one.interface);
         EXPECT_THAT(one.records, testing::Contains(RecordOfLacking(one.interface)));

@@ -22,7 +22,7 @@ FaceplateProperty CreateItemProperty(const Hmi::CSimpleHmiPtr<IHmiPropertyInfo>&
     property->InfoText = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetTypeName>(info));
     property->TypeDescriptorId = Hmi::Get<&IHmiPropertyInfo::GetTypeDescriptorId>(info);
     property->DefaultValue = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetDefaultValue>(info));
-    property->PartMultiplicityFlag = Hmi::Get<&IHmiPropertyInfo::HasMultipleParts>(info) == 1;
+    Narrow(property->PartMultiplicityFlag, Hmi::Get<&IHmiPropertyInfo::HasMultipleParts>(info), "multiple-parts flag");
     property->Name = ToRdf(Hmi::Get<&IHmiPropertyInfo::GetName, Hmi::Required>(info));
     return property;
 }
@@ -70,39 +70,26 @@ std::uint32_t GetHmiTagKind(TagPropertyType type) noexcept
     return type == TagPropertyType::COMPLEX_TAG ? HmiTagPropertyKind::Complex : HmiTagPropertyKind::Unknown;
 }
 
-CfResult CheckCall(const char* call, CfResult result)
-{
-    return Trace::CheckCall(Trace::Unit::FaceplateProperties,
-                            Trace::Operation::Named("`anonymous-namespace'::ReadItemProperty"), call, result);
-}
-
 CfResult FillPropertyInfo(const CRdfTarv20FaceplateProperty& property, IHmiPropertyInfo& info)
 {
-    RETURN_IF_FAILED(
-        CheckCall("hmiPropertyInfo->Initialize(GetTypeSpecifier(itemProperty), typeDescriptorId, "
-                  "GetHmiPartMultiplicity(itemProperty), CF_FALSE)",
-                  Hmi::Call<&IHmiPropertyInfo::Initialize>(&info, property.TypeSpecifier, property.TypeDescriptorId,
-                                                           GetHmiPartMultiplicity(property), false)));
+    RETURN_IF_FAILED(Hmi::Call<&IHmiPropertyInfo::Initialize>(&info, property.TypeSpecifier, property.TypeDescriptorId,
+                                                              GetHmiPartMultiplicity(property), false));
     Hmi::Call<&IHmiPropertyInfo::SetTypeName>(&info, ToCf(property.InfoText).GetString());
-    RETURN_IF_FAILED(CheckCall("hmiPropertyInfo->SetName(GetName(itemProperty))",
-                               Hmi::Call<&IHmiPropertyInfo::SetName>(&info, ToCf(property.Name).GetString())));
+    RETURN_IF_FAILED(Hmi::Call<&IHmiPropertyInfo::SetName>(&info, ToCf(property.Name).GetString()));
     if (!HoldsParts(property)) {
         const CCfVariant value = ToCf(property.DefaultValue);
-        RETURN_IF_FAILED(CheckCall("hmiPropertyInfo->SetDefaultValue(GetDefaultValue(itemProperty))",
-                                   Hmi::Call<&IHmiPropertyInfo::SetDefaultValue>(&info, &value)));
+        RETURN_IF_FAILED(Hmi::Call<&IHmiPropertyInfo::SetDefaultValue>(&info, &value));
     }
     const CCfString range = ToCf(property.PropertyRange);
     if (const std::uint32_t rangeType = GetHmiRangeType(range.View()); rangeType != HmiRangeType::None)
-        RETURN_IF_FAILED(CheckCall("hmiPropertyInfo->SetRange(hmiRangeType, GetPropertyRange(itemProperty))",
-                                   Hmi::Call<&IHmiPropertyInfo::SetRange>(&info, rangeType, range.GetString())));
+        RETURN_IF_FAILED(Hmi::Call<&IHmiPropertyInfo::SetRange>(&info, rangeType, range.GetString()));
     return CF_SUCCESS;
 }
 
 CfResult ReadItemProperty(const CRdfTarv20FaceplateProperty& property, IHmiType& hmiType, std::uint32_t& uiPropertyId,
                           IHmiPropertyInfo*& hmiPropertyInfo)
 {
-    RETURN_IF_FAILED(CheckCall("hmiType.AddPropertyInfo(uiPropertyId++, &hmiPropertyInfo)",
-                               Hmi::Call<&IHmiType::AddPropertyInfo>(&hmiType, uiPropertyId++, &hmiPropertyInfo)));
+    RETURN_IF_FAILED(Hmi::Call<&IHmiType::AddPropertyInfo>(&hmiType, uiPropertyId++, &hmiPropertyInfo));
     return hmiPropertyInfo != nullptr ? FillPropertyInfo(property, *hmiPropertyInfo) : CF_R_FAILED;
 }
 

@@ -5,13 +5,13 @@
 // plain pointer.
 //
 // A conversion names the getter that it calls, `Hmi::Get<&IHmiScript::GetCode>(script)`, and a write says what it
-// needs of it; so does it of an interface that it asks for. A read asks outside any `ValueCheck`, so a getter that
-// fails it leaves the value preset, without a record. That is the one place where a failing host is told
+// needs of it; so does it of an interface that it asks for. That is the one place where a failing host is told
 // apart from one that has nothing to give: the records of both are written here, and the innermost
-// `ValueCheck` fails for what the write cannot do without. A write calls an operation without an out pointer
-// at its end directly, inside `Ignore`; a read calls every operation that gives the host content through `Call`,
-// which names it in a record when it fails, and asks with `Expect` for each interface that it gives content
-// through, which names that when the object does not answer it.
+// `ValueCheck` fails for what the write cannot do without. A read calls each getter through `Find` instead, which
+// names the getter and what the read leaves out without it, and says what the host's answer "none" costs. A write
+// calls an operation without an out pointer at its end directly, inside `Ignore`; a read calls every operation that
+// gives the host content through `Call`, which names it in a record when it fails, and asks with `Expect` for each
+// interface that it gives content through, which names that when the object does not answer it.
 
 #include "gfxvelisto/holders.h"
 #include "gfxvelisto/object.h"
@@ -22,8 +22,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace Hmi {
 
@@ -84,7 +86,7 @@ namespace detail {
 /// Calls `getter`, whose last parameter is an out pointer, with `arguments` before that. A value that the host
 /// leaves untouched is 0, false or empty.
 template <class Getter>
-Answer<OutOf<Getter>> Ask(const auto& object, Getter getter, auto... arguments)
+[[gnu::always_inline]] inline Answer<OutOf<Getter>> Ask(const auto& object, Getter getter, auto... arguments)
 {
     Answer<OutOf<Getter>> answer;
     answer.result = Fill(answer.value, object, getter, arguments...);
@@ -205,6 +207,18 @@ inline constexpr auto kOperationName = [] {
 {
     Trace::Write(Trace::kFailure, "The host's object does not answer %1", interface);
 }
+
+/// The record of a read's getter that gave `result`, and nothing when that is a success; `leftOut` is what the read
+/// leaves out for it, the innermost holder first.
+[[gnu::cold]] void ReportNotFound(const char* getter, CfResult result, std::span<const Place> leftOut) noexcept;
+
+/// The same for one that gave `value`, which the read cannot use.
+[[gnu::cold]] void ReportUnfit(const char* getter, std::uint32_t value, std::span<const Place> leftOut) noexcept;
+
+template <class Value>
+inline constexpr bool kIsObject = false;
+template <class Interface>
+inline constexpr bool kIsObject<CSimpleHmiPtr<Interface>> = true;
 
 /// `place()` gives the holder that the record names, or none; it is called only to write the record.
 template <auto operation, class... Arguments>
@@ -354,6 +368,95 @@ template <class Interface>
     return answer;
 }
 
+// The getters of a read, through which it finds what it fills, binds or takes a value of.
+
+/// What the host's answer that it has none, `CF_R_NOT_EXISTING` or a success that hands out no object, costs a read.
+enum class None : std::uint8_t {
+    /// What the read was to find: a record says that it leaves that out.
+    Loses,
+    /// Nothing, when it is `CF_R_NOT_EXISTING`, which the caller takes as it has to; a success that hands out no object
+    /// costs what `Loses` does.
+    IsNotExisting,
+    /// Nothing: either is the host's plain answer, such as for a type that has no processor.
+    IsPlain,
+};
+inline constexpr None Loses = None::Loses;
+inline constexpr None IsNotExisting = None::IsNotExisting;
+inline constexpr None IsPlain = None::IsPlain;
+
+namespace detail {
+
+template <class Places>
+std::span<const Place> SpanOf(const Places& places) noexcept
+{
+    if constexpr (std::is_same_v<Places, Place>)
+        return {&places, 1};
+    else
+        return {places.data(), places.size()};
+}
+
+/// The record of `ReportNotFound`, with what `leftOut()` gives, which is called only for it.
+template <class Interface, auto Getter>
+[[gnu::cold, gnu::noinline]] void TellNotFound(CfResult result, const auto& leftOut) noexcept
+{
+    const auto places = leftOut();
+    ReportNotFound(kOperationName<Interface, Getter>.data(), result, SpanOf(places));
+}
+
+} // namespace detail
+
+/// For a getter of a read that the caller calls itself, such as one of several out values: the record that `Fetch`
+/// writes when the host gave `result` and `found`.
+template <auto Getter, None none = Loses>
+[[gnu::always_inline]] inline void CheckFound(const auto& leftOut, const auto& object, CfResult result,
+                                              const auto& found)
+{
+    Ignore(result);
+    bool missing = Failed(result) && (none == Loses || result != CF_R_NOT_EXISTING);
+    if constexpr (none != IsPlain && detail::kIsObject<std::remove_cvref_t<decltype(found)>>)
+        missing = missing || (Succeeded(result) && !found);
+    if (missing) [[unlikely]]
+        detail::TellNotFound<std::remove_cvref_t<decltype(*object)>, Getter>(result, leftOut);
+}
+
+/// Calls `Getter`, an operation whose last parameter is an out pointer, with `arguments` before that, for a read that
+/// leaves out what `leftOut()` gives without it: a `Place`, or an array of them, the innermost first, which it asks
+/// for only to write a record.
+///
+///     const auto table = Hmi::Find<&IHmiValueConverter::GetMappingTable>(
+///         [] { return Place{.kind = Place::Kind::MappingTable}; }, converter);
+///
+/// A failure writes a level-2 record that names the getter and that, as "The host's IHmiScreenObject::GetEvent
+/// failed: 0x80000000 (CF_R_FAILED), and the read leaves out event 1018 (in screen item 1)"; so does the host's
+/// answer that it has none, as `none` says, with "found none" or "succeeded but handed out nothing". A value that the
+/// host leaves untouched is 0, false or empty. `object` must not be null.
+template <auto Getter, None none = Loses>
+[[gnu::always_inline]] inline Answer<detail::OutOf<decltype(Getter)>> Fetch(const auto& leftOut, const auto& object,
+                                                                            auto... arguments)
+{
+    auto answer = detail::Ask(object, Getter, arguments...);
+    CheckFound<Getter, none>(leftOut, object, answer.result, answer.value);
+    return answer;
+}
+
+/// The same where only the value counts.
+template <auto Getter, None none = Loses>
+[[gnu::always_inline]] inline detail::OutOf<decltype(Getter)> Find(const auto& leftOut, const auto& object,
+                                                                   auto... arguments)
+{
+    return Fetch<Getter, none>(leftOut, object, arguments...).value;
+}
+
+/// For a value of `Getter` that the read cannot use, which leaves out what `leftOut()` gives: a level-2 record, as
+/// "The host's IHmiProperty::GetTypeSpecifier gave 0, and the read leaves out part 107".
+template <auto Getter>
+[[gnu::cold]] void TellUnfit(const auto& leftOut, const auto& object, std::uint32_t value)
+{
+    const auto places = leftOut();
+    detail::ReportUnfit(detail::kOperationName<std::remove_cvref_t<decltype(*object)>, Getter>.data(), value,
+                        detail::SpanOf(places));
+}
+
 /// A host collection for a range-for:
 ///
 ///     for (const auto& [index, result, item] : Hmi::Items(collection))
@@ -388,6 +491,9 @@ public:
     {
         if (m_collection)
             m_count = Ask<GetCount, need>(m_collection);
+        // Whatever the host wrote before it failed.
+        if (Failed(m_count.result))
+            m_count.value = 0;
     }
 
     CfResult GetCountResult() const noexcept { return m_count.result; }

@@ -38,8 +38,12 @@ constexpr std::array kLabels = {
     "font resource",
     "graphic resource",
     "language",
+    "the type processing",
+    "the call that it passes",
+    "the mapping table",
+    "the resources",
 };
-static_assert(kLabels.size() == static_cast<std::size_t>(Place::Kind::Language) + 1);
+static_assert(kLabels.size() == static_cast<std::size_t>(Place::Kind::Resources) + 1);
 
 /// The longest start of `text` that has at most `size` bytes and ends on a whole character.
 std::string_view Cut(std::string_view text, std::size_t size) noexcept
@@ -71,8 +75,10 @@ public:
 
     void Append(const Place& place) noexcept
     {
-        Append(kLabels[static_cast<std::size_t>(place.kind)]);
-        if (place.kind == Place::Kind::Screen || place.kind == Place::Kind::Style)
+        const std::string_view label = kLabels[static_cast<std::size_t>(place.kind)];
+        Append(label);
+        // What there is one of goes without its number.
+        if (label.starts_with("the "))
             return;
         Append(" ");
         if (!place.isNamed)

@@ -34,6 +34,10 @@ struct Place {
         FontResource,      ///< by its resource id
         GraphicResource,   ///< by its resource id
         Language,          ///< of a resource, by its language id
+        TypeProcessing,    ///< what a host's type processor does for an element; its number is not written
+        PassedCall,        ///< the call that a parameter passes; its number is not written
+        MappingTable,      ///< of a value converter; its number is not written
+        Resources,         ///< the screen's resource library; its number is not written
     };
 
     Kind kind;

@@ -95,7 +95,12 @@ void AttachValueConverter(const CRdfFwVantorID& converterId, IHmiDynamic& dynami
     Hmi::Call<&IHmiDynamic::SetValueConverterId>(&dynamic, id.Get());
     if (pStorage == nullptr)
         return;
-    if (const auto converter = Hmi::Get<&IHmiValueConverterStorage::FindValueConverter>(pStorage, id.Get()))
+    // A converter that the blob does not hold is none of the host's either.
+    const auto leftOut = [&] {
+        return Place{.kind = Place::Kind::ValueConverter, .number = converterId.Get(CRdfFwVantorID::Object)};
+    };
+    if (const auto converter =
+            Hmi::Find<&IHmiValueConverterStorage::FindValueConverter, Hmi::IsNotExisting>(leftOut, pStorage, id.Get()))
         Hmi::Call<&IHmiDynamic::SetValueConverter>(&dynamic, converter.Get());
 }
 
@@ -105,10 +110,18 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
 {
     const auto storage = ExpectOfScreen<IHmiValueConverterStorage>(&screen);
     for (const CRdfTarv20ScreenDynamicRecord* record : catalog.Dynamics.GetRecords().Entities()) {
-        const Ptr<IHmiProperty> found = FindProperty(*record);
-        if (!found)
+        if (!WrittenKinds::IsDynamic(record->DynamicType)) {
+            const RecordPlace place(catalog, *record);
+            LeaveOutUnwritten("a dynamic", record->DynamicType);
+            continue;
+        }
+        const ScreenObject object = ObjectOf(*record, "dynamic");
+        if (!object)
             continue;
         const RecordPlace place(catalog, *record);
+        const Ptr<IHmiProperty> found = FindProperty(object, *record);
+        if (!found)
+            continue;
         const Where here(Place::Kind::Dynamic, record->DynamicType);
         const auto property = Hmi::Expect<IHmiProperty2>(found);
         if (!property)
@@ -127,37 +140,38 @@ void CRdfScreenToHmi::ProcessDynamics(const Catalog& catalog, Screen& screen) co
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const CRdfTarv20ScreenDynamicRecord& record) const
+Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::FindProperty(const ScreenObject& object,
+                                                               const CRdfTarv20ScreenDynamicRecord& record) const
 {
-    const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
-    if (!object) {
-        Trace::Write(Trace::kFailure,
-                     "Could not find the screen object of a screen dynamic. Element Id %1, Property %2",
-                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
-        return nullptr;
-    }
     const CCfString name = ToCf(record.Name.Text);
-    auto property = GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, name);
-    if (!property) {
-        // Such as the property 0 without a name, which no host has.
-        if (name.IsEmpty())
-            Trace::Write(Trace::kFailure, "Could not find the property of a screen dynamic. Element Id %1, Property %2",
-                         record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
-        else
-            Trace::Write(Trace::kFailure,
-                         "Could not find the property of a screen dynamic. Element Id %1, Property %2, Name %3",
-                         record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId), name);
-    }
-    return property;
+    auto property = GetPropertyInstance<Hmi::IsNotExisting>(object, record.ScreenElementId, record.PropertyId, name,
+                                                            {Place::Kind::Dynamic, record.DynamicType});
+    if (property.value || property.result != CF_R_NOT_EXISTING)
+        return std::move(property.value);
+    // What the host does not have, such as the property 0 without a name, which no host has. The record names the
+    // property itself, and not where the read stands.
+    const WhereChain outside;
+    if (name.IsEmpty())
+        Trace::Write(Trace::kFailure, "Could not find the property of a screen dynamic. Element Id %1, Property %2",
+                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
+    else
+        Trace::Write(Trace::kFailure,
+                     "Could not find the property of a screen dynamic. Element Id %1, Property %2, Name %3",
+                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId), name);
+    return nullptr;
 }
 
 void CRdfScreenToHmi::ProcessScriptDynamic(const CRdfTarv20ScriptDynamic& source, IHmiScriptDynamic2& dynamic,
-                                           Screen& screen)
+                                           Screen& screen) const
 {
     const Ptr<IHmiScript> script = FindScript(screen, source.ScriptId);
     if (!script)
         return;
     Hmi::Call<&IHmiScriptDynamic2::SetScript>(&dynamic, script.Get());
-    for (const auto& trigger : CRdfTarv20ScriptDynamic::TriggersEnumerator(source))
-        AddTrigger(*trigger, dynamic);
+    for (const auto& trigger : CRdfTarv20ScriptDynamic::TriggersEnumerator(source)) {
+        if (IsTriggerKind(trigger->TriggerType))
+            AddTrigger(*trigger, dynamic);
+        else
+            LeaveOutUnwritten("a trigger", trigger->TriggerType);
+    }
 }

@@ -6,13 +6,14 @@ using namespace HmiGfx;
 
 namespace {
 
-/// `Owner` is a screen object or a property.
+/// `Owner` is a screen object or a property. By name when the record has one, which the host may not know.
 template <class Owner>
 Hmi::CSimpleHmiPtr<IHmiEvent> GetEvent(Owner& owner, const CRdfTarv20ScreenEventRecord& record)
 {
+    const auto event = [&] { return Place{.kind = Place::Kind::Event, .number = record.ScreenEventId}; };
     const CCfString name = ToCf(record.ScreenEventName);
-    return name.IsEmpty() ? Hmi::Get<&Owner::GetEvent>(&owner, record.ScreenEventId)
-                          : Hmi::Get<&Owner::GetEventByName>(&owner, name.GetString());
+    return name.IsEmpty() ? Hmi::Find<&Owner::GetEvent>(event, &owner, record.ScreenEventId)
+                          : Hmi::Find<&Owner::GetEventByName>(event, &owner, name.GetString());
 }
 
 /// Null when the host adds none, which a record says. The record ends with the holder that `place()` gives, if any.
@@ -40,10 +41,19 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
 {
     FunctionListIndex index(catalog);
     for (const CRdfTarv20ScreenEventRecord* record : catalog.Events.GetRecords().Entities()) {
-        const Ptr<IHmiEvent> found = FindEvent(*record);
-        if (!found)
+        if (!WrittenKinds::IsAction(record->ScreenEventType)) {
+            const RecordPlace place(catalog, *record);
+            const Where here(Place::Kind::Event, record->ScreenEventId);
+            LeaveOutUnwritten("an action", record->ScreenEventType);
+            continue;
+        }
+        const ScreenObject object = ObjectOf(*record, "event");
+        if (!object)
             continue;
         const RecordPlace place(catalog, *record);
+        const Ptr<IHmiEvent> found = FindEvent(object, *record);
+        if (!found)
+            continue;
         const Where here(Place::Kind::Event, record->ScreenEventId);
         const auto event = Hmi::Expect<IHmiEvent2>(found);
         if (!event)
@@ -56,20 +66,19 @@ void CRdfScreenToHmi::ProcessEvents(const Catalog& catalog, Screen& screen) cons
     }
 }
 
-Hmi::CSimpleHmiPtr<IHmiEvent> CRdfScreenToHmi::FindEvent(const CRdfTarv20ScreenEventRecord& record) const
+Hmi::CSimpleHmiPtr<IHmiEvent> CRdfScreenToHmi::FindEvent(const ScreenObject& object,
+                                                         const CRdfTarv20ScreenEventRecord& record) const
 {
-    const ScreenObject object = FindIn(m_mapScreenObjects, record.ScreenElementId);
-    if (!object) {
-        Trace::Write(Trace::kFailure, "Could not find the screen object of a screen event. Element Id %1, Property %2",
-                     record.ScreenElementId, static_cast<std::uint32_t>(record.PropertyId));
-        return nullptr;
-    }
     const auto property =
-        GetPropertyInstance(object, record.ScreenElementId, record.PropertyId, ToCf(record.Name.Text));
-    return property ? GetEvent(*property, record) : GetEvent(*object, record);
+        GetPropertyInstance<Hmi::IsNotExisting>(object, record.ScreenElementId, record.PropertyId,
+                                                ToCf(record.Name.Text), {Place::Kind::Event, record.ScreenEventId});
+    if (property.value)
+        return GetEvent(*property.value, record);
+    // The event of a property that the host does not have is the object's own.
+    return property.result == CF_R_NOT_EXISTING ? GetEvent(*object, record) : nullptr;
 }
 
-void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEventAction& action, Screen& screen)
+void CRdfScreenToHmi::ProcessScriptAction(const CRdfFwVantorID& handler, IHmiEventAction& action, Screen& screen) const
 {
     const auto scriptAction = Hmi::Expect<IHmiScriptAction>(&action);
     if (!scriptAction)
@@ -87,8 +96,10 @@ void CRdfScreenToHmi::ProcessFunctionListAction(const CRdfFwVantorID& handler, I
     const auto listAction = Hmi::Expect<IHmiFunctionListAction>(&action);
     if (!listAction)
         return;
-    const auto ownList = Hmi::Get<&IHmiFunctionListAction::GetFunctionList>(listAction);
-    const FunctionListIndex::List* found = index.FindList(handler.Get(CRdfFwVantorID::Object));
+    const std::uint32_t id = handler.Get(CRdfFwVantorID::Object);
+    const auto ownList = Hmi::Find<&IHmiFunctionListAction::GetFunctionList>(
+        [id] { return Place{.kind = Place::Kind::FunctionList, .number = id}; }, listAction);
+    const FunctionListIndex::List* found = index.FindList(id);
     const auto list = found != nullptr ? Hmi::Expect<IHmiFunctionList2>(ownList) : nullptr;
     if (!list || !index.Admit(*found))
         return;
@@ -133,7 +144,8 @@ void CRdfScreenToHmi::ProcessNestedCall(const FunctionListIndex::Path& path, std
         return;
     const auto entered = [] { return std::optional<Place>(); }; // the parameter's holder, by the caller
     if (const auto parameter = AddParameter<IHmiCallParameter, &IHmiFunctionCall2::AddCallParameter>(caller, entered)) {
-        const auto call = Hmi::Get<&IHmiCallParameter::GetFunctionCall>(parameter);
+        const auto call = Hmi::Find<&IHmiCallParameter::GetFunctionCall>(
+            [] { return Place{.kind = Place::Kind::PassedCall}; }, parameter);
         Ignore(ProcessFunctionCall({nested->source, &path}, call.Get(), index));
     }
 }

@@ -99,16 +99,25 @@ CRdfScreenToHmi::PropertyKey CRdfScreenToHmi::KeyOf(std::uint32_t elementId, std
     return {elementId, propertyId, {}};
 }
 
-Hmi::CSimpleHmiPtr<IHmiProperty> CRdfScreenToHmi::GetPropertyInstance(const ScreenObject& object,
-                                                                      std::uint32_t elementId, std::uint32_t propertyId,
-                                                                      const CCfString& name) const
+template <Hmi::None none>
+Hmi::Answer<Hmi::CSimpleHmiPtr<IHmiProperty>>
+CRdfScreenToHmi::GetPropertyInstance(const ScreenObject& object, std::uint32_t elementId, std::uint32_t propertyId,
+                                     const CCfString& name, LeftOut leftOut) const
 {
+    const auto place = [leftOut] { return Place{.kind = leftOut.kind, .number = leftOut.number}; };
     if (!name.IsEmpty())
-        return Hmi::Get<&IHmiScreenObject::GetPropertyByName>(object, name.GetString());
+        return Hmi::Fetch<&IHmiScreenObject::GetPropertyByName, none>(place, object, name.GetString());
     if (propertyId >= CRdfTarv20DcsFaceplatePropertyID::DCS_FACEPLATE_PROPERTY_ID_MIN) {
         if (const auto stored = m_mapNamedProperties.find({elementId, propertyId});
             stored != m_mapNamedProperties.end())
-            return Hmi::Get<&IHmiScreenObject::GetPropertyByName>(object, stored->second.GetString());
+            return Hmi::Fetch<&IHmiScreenObject::GetPropertyByName, none>(place, object, stored->second.GetString());
     }
-    return Hmi::Get<&IHmiScreenObject::GetProperty>(object, propertyId);
+    return Hmi::Fetch<&IHmiScreenObject::GetProperty, none>(place, object, propertyId);
 }
+
+template Hmi::Answer<Hmi::CSimpleHmiPtr<IHmiProperty>>
+CRdfScreenToHmi::GetPropertyInstance<Hmi::Loses>(const ScreenObject&, std::uint32_t, std::uint32_t, const CCfString&,
+                                                 LeftOut) const;
+template Hmi::Answer<Hmi::CSimpleHmiPtr<IHmiProperty>>
+CRdfScreenToHmi::GetPropertyInstance<Hmi::IsNotExisting>(const ScreenObject&, std::uint32_t, std::uint32_t,
+                                                         const CCfString&, LeftOut) const;

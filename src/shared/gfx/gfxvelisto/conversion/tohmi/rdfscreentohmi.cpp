@@ -19,13 +19,17 @@ CfResult CRdfScreenToHmi::GetHmiScreen(const Catalog& catalog, IHmiConfigReader*
     const Ptr<IHmiConfigReader> configReader(pConfigReader);
     const auto screen = ExpectOfScreen<IHmiScreen2>(ptrInScreen);
 
-    // A host without script support takes no modules.
+    // A host without script support takes no modules. This asks the host's registry of classes, not an object of
+    // the host, so it stands outside the door of `hostcalls.h`: a failure is the host's answer that it has none.
     Ptr<IHmiScriptSupport> scriptSupport;
     Ignore(Hmi::CreateInstance(CLSID_HmiScriptSupport, scriptSupport));
-    if (scriptSupport && screen) {
+    if (!scriptSupport) {
+        ReportScriptModulesLeftOut(catalog);
+    } else if (screen) {
         const auto modules = GetScriptModules(catalog);
         const Where here(Place::Kind::Screen, 0);
-        Hmi::Call<&IHmiScreen2::SetScriptModules>(screen, modules.Get());
+        if (Failed(Hmi::Call<&IHmiScreen2::SetScriptModules>(screen, modules.Get())))
+            m_scriptModulesTaken = false;
     }
 
     return Trace::Report(THIS_OPERATION, ProcessContent({configReader.Get(), pTypeRepository}, catalog, screen.Get()));
@@ -54,6 +58,11 @@ Place::Kind CRdfScreenToHmi::RecordPlace::ElementKind(const Catalog& catalog, st
     if (elementId == 0)
         return Place::Kind::Screen;
     return catalog.Items.Contains(elementId) ? Place::Kind::Item : Place::Kind::Part;
+}
+
+void CRdfScreenToHmi::LeaveOutUnwritten(const char* what, std::uint32_t type)
+{
+    Trace::Write(Trace::kFailure, "The read leaves out %1 of the unknown type %2, which a write refuses", what, type);
 }
 
 /// No file holds such properties any more, so the record is all there is to it.

@@ -34,7 +34,13 @@ void AddGraphic(const CRdfLocBinaryResourceLibraryEntry& entry, std::uint32_t lo
     const Where language(Place::Kind::Language, locale);
     const auto graphic = GetOrCreate<IHmiGraphicResource>(library, entry.ElementID, HmiResourceKind::Graphic);
     const CCfVariant data = ToCf(entry.Resource);
-    // A string names a file, which is not embedded.
+    // The host takes only bytes. A string names a file, which is not embedded; any other value reaches it empty.
+    if (data.vt == CF_VT_STRING)
+        Trace::Write(Trace::kFailure, "A graphic that names the file \"%1\" is not embedded, and the host gets none",
+                     data.string);
+    else if (data.vt != CF_VT_BLOB && data.vt != CF_VT_EMPTY)
+        Trace::Write(Trace::kFailure, "A graphic that holds a value of kind %1, not bytes, reaches the host empty",
+                     std::uint32_t{data.vt});
     if (graphic && data.vt != CF_VT_STRING)
         Hmi::Call<&IHmiGraphicResource::SetGraphic>(graphic, locale, entry.Format,
                                                     data.vt == CF_VT_BLOB ? data.blob : nullptr);
@@ -56,8 +62,11 @@ CfResult CRdfScreenToHmi::ProcessResources(const Catalog& catalog, Screen& scree
 {
     Ptr<IHmiResourceLibrary> library;
     bool reserved = false;
-    if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen))
-        Hmi::Call<&IHmiScreen2::GetResourceLibrary>(owner, library.Put(), &reserved);
+    if (const auto owner = ExpectOfScreen<IHmiScreen2>(&screen)) {
+        const CfResult result = owner->GetResourceLibrary(library.Put(), &reserved);
+        const auto leftOut = [] { return Place{.kind = Place::Kind::Resources}; };
+        Hmi::CheckFound<&IHmiScreen2::GetResourceLibrary>(leftOut, owner, result, library);
+    }
     if (!library)
         return CF_R_NOT_EXISTING;
 

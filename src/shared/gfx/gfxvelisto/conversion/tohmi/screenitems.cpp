@@ -11,6 +11,15 @@ using ItemType = CRdfTarv20ScreenItemTypeID;
 
 constexpr std::uint32_t kContainedType = CRdfTarv20ScreenItemPropertyID::CONTAINED_TYPE;
 
+/// What a read leaves out when it cannot have the type of `element` processed.
+auto ProcessingOf(CRdfScreenToHmi::LeftOut element) noexcept
+{
+    return [element] {
+        return std::array{Place{.kind = Place::Kind::TypeProcessing},
+                          Place{.kind = element.kind, .number = element.number}};
+    };
+}
+
 /// Empty when the item contains no other type.
 CCfSREF ExtractTypeByPropertyID(const CRdfTarv20ScreenItem& item)
 {
@@ -40,10 +49,17 @@ Hmi::CSimpleHmiPtr<IHmiScreenObject> CreateItem(IHmiScreen2& hostScreen, const C
         Hmi::Create<&IHmiScreen2::CreateScreenItem>(screen, item.Type, item.ElementId, 0U));
 }
 
+/// The part that `item` describes, for a record of what a read leaves out.
+Place PartOf(const CRdfTarv20ScreenItem& item) noexcept
+{
+    return {.kind = Place::Kind::Part, .number = item.ElementId};
+}
+
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& property, const CRdfTarv20ScreenItem& item)
 {
     using Collection = IHmiScreenItemPartCollection;
-    const auto parts = Hmi::Expect<Collection>(Hmi::Get<&IHmiProperty::GetPart>(&property));
+    const auto parts =
+        Hmi::Expect<Collection>(Hmi::Find<&IHmiProperty::GetPart>([&] { return PartOf(item); }, &property));
     if (!parts)
         return nullptr;
     const CCfString typeName = ToCf(item.TypeName.Text);
@@ -57,10 +73,14 @@ Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreateOneOfSeveralParts(IHmiProperty& pro
 Hmi::CSimpleHmiPtr<IHmiScreenItemPart> CreatePart(IHmiProperty2& property, const CRdfTarv20ScreenItem& item,
                                                   bool& holdsOne)
 {
-    const std::uint32_t typeSpecifier = Hmi::Get<&IHmiProperty::GetTypeSpecifier>(&property);
-    const bool holdsSeveral = Hmi::Get<&IHmiProperty::GetMultiplicity>(&property);
-    if (typeSpecifier != HmiTypeSpecifier::ScreenModelPart)
+    const auto part = [&] { return PartOf(item); };
+    const auto [result, typeSpecifier] = Hmi::Fetch<&IHmiProperty::GetTypeSpecifier>(part, &property);
+    const bool holdsSeveral = Hmi::Find<&IHmiProperty::GetMultiplicity>(part, &property);
+    if (typeSpecifier != HmiTypeSpecifier::ScreenModelPart) {
+        if (Succeeded(result))
+            Hmi::TellUnfit<&IHmiProperty::GetTypeSpecifier>(part, &property, typeSpecifier);
         return nullptr;
+    }
     if (holdsSeveral)
         return CreateOneOfSeveralParts(property, item);
     holdsOne = true;
@@ -74,7 +94,8 @@ CfResult CRdfScreenToHmi::ProcessScreenItems(const TypeContext& context, const C
     const IHmiTypeRepository* pTypeRepository = context.pTypeRepository;
     CALLCHECK_REQUIRE(nullptr != pTypeRepository, CF_R_INVALID_ARGUMENTS);
     for (const CRdfTarv20ScreenItem* item : catalog.Items.Entities()) {
-        const bool isPrepared = ProcessType(context, *item);
+        const bool isPrepared =
+            ProcessType(context, *item, item->Type == ItemType::HMI_SCREEN ? Place::Kind::Screen : Place::Kind::Item);
         ScreenObject object;
         if (Succeeded(ProcessScreenItem(pScreen, *item, object)) && isPrepared &&
             item->Type != ItemType::HMI_FACEPLATE_CONTAINER)
@@ -159,7 +180,7 @@ CfResult CRdfScreenToHmi::BuildScreenItemPart(const TypeContext& context, const 
                                               const ScreenObject* parent)
 {
     const CRdfTarv20ScreenItem& item = part.Description;
-    ProcessType(context, item);
+    ProcessType(context, item, Place::Kind::Part);
     ScreenObject object;
     const CfResult result = ProcessScreenItemPart(part, parent, object);
     if (object)
@@ -183,9 +204,11 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
     const CCfString propertyName = ToCf(part.ParentPropertyName.Text);
     bool holdsOne = false;
     {
+        // The record of a property that the host does not give names the part.
+        const auto found = GetPropertyInstance<Hmi::Loses>(*parent, part.ParentItem, part.ParentProperty, propertyName,
+                                                           {Place::Kind::Part, part.Description.ElementId});
         const Where here(Place::Kind::Part, part.Description.ElementId);
-        const auto property = Hmi::Expect<IHmiProperty2>(
-            GetPropertyInstance(*parent, part.ParentItem, part.ParentProperty, propertyName));
+        const auto property = Hmi::Expect<IHmiProperty2>(found.value);
         if (!property)
             return CF_SUCCESS;
         object = Hmi::Expect<IHmiScreenObject>(CreatePart(*property, part.Description, holdsOne));
@@ -205,14 +228,17 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
     return ProcessProperties(part.Description, object.Get());
 }
 
-Hmi::CSimpleHmiPtr<IHmiTypeProcessor> CRdfScreenToHmi::GetTypeProcessor(std::uint32_t typeId) const
+Hmi::CSimpleHmiPtr<IHmiTypeProcessor> CRdfScreenToHmi::GetTypeProcessor(std::uint32_t typeId, LeftOut element) const
 {
-    return m_ptrSomProcessor ? Hmi::Get<&IGfxSomProcessor::GetTypeProcessor>(m_ptrSomProcessor, typeId) : nullptr;
+    if (!m_ptrSomProcessor)
+        return nullptr;
+    return Hmi::Find<&IGfxSomProcessor::GetTypeProcessor, Hmi::IsPlain>(ProcessingOf(element), m_ptrSomProcessor,
+                                                                        typeId);
 }
 
-bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item) const
+bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20ScreenItem& item, Place::Kind kind) const
 {
-    const auto processor = GetTypeProcessor(item.Type);
+    const auto processor = GetTypeProcessor(item.Type, {kind, item.ElementId});
     if (!processor)
         return false;
     const CCfSREF containedType = ExtractTypeByPropertyID(item);
@@ -225,11 +251,16 @@ bool CRdfScreenToHmi::ProcessType(const TypeContext& context, const CRdfTarv20Sc
 void CRdfScreenToHmi::PostProcessScreenItems(const TypeContext& context)
 {
     for (const auto& [elementId, object] : std::exchange(m_vecPostProcessObjects, {})) {
-        const auto processor = GetTypeProcessor(Hmi::Get<&IHmiScreenObject::GetTypeId>(object));
+        const LeftOut item{Place::Kind::Item, elementId};
+        const auto processor =
+            GetTypeProcessor(Hmi::Find<&IHmiScreenObject::GetTypeId>(ProcessingOf(item), object), item);
         if (!processor)
             continue;
-        const CCfSREF containedType =
-            CCfSREF::SRefFromVariant(Hmi::Get<&IHmiScreenObject::GetPropertyValue>(object, kContainedType));
+        const auto [result, value] =
+            Hmi::Fetch<&IHmiScreenObject::GetPropertyValue>(ProcessingOf(item), object, kContainedType);
+        if (Failed(result))
+            continue;
+        const CCfSREF containedType = CCfSREF::SRefFromVariant(value);
         const Where here(Place::Kind::Item, elementId);
         Hmi::Call<&IHmiTypeProcessor::PostProcessType>(processor, context.pConfigReader, containedType.Get(),
                                                        context.pTypeRepository, object.Get());

@@ -2,6 +2,8 @@
 #include "gfxvelisto/arrays.h"
 #include "support/values.h"
 
+#include <string>
+
 using namespace HmiGfx;
 
 namespace {
@@ -54,17 +56,42 @@ Hmi::CSimpleHmiPtr<ICfUnknown> CreateScriptModule(const CBrenwickScriptModule& s
 
 Hmi::CSimpleHmiPtr<ICfArrayIUnknown> CRdfScreenToHmi::GetScriptModules(const Catalog& catalog)
 {
+    const auto& sources = catalog.ScriptModules.GetModules();
     std::vector<Ptr<ICfUnknown>> modules;
-    for (const auto& source : catalog.ScriptModules.GetModules()) {
+    for (const auto& source : sources) {
         if (Ptr<ICfUnknown> module = CreateScriptModule(*source))
             modules.push_back(std::move(module));
     }
+    m_scriptModulesTaken = modules.size() == sources.size();
     return Hmi::Make<CfInternal::CCfArrayInterfaceImpl<ICfArrayIUnknown>>(std::move(modules));
 }
 
-Hmi::CSimpleHmiPtr<IHmiScript> CRdfScreenToHmi::FindScript(Screen& screen, const CRdfFwVantorID& id)
+void CRdfScreenToHmi::ReportScriptModulesLeftOut(const Catalog& catalog)
+{
+    std::string ids;
+    for (const auto& source : catalog.ScriptModules.GetModules())
+        ids += (ids.empty() ? "" : ", ") + std::to_string(source->GetEntity().ModuleId);
+    if (!ids.empty())
+        Trace::Write(Trace::kFailure, "The host has no script support, and the read leaves out the script modules %1",
+                     ids.c_str());
+}
+
+Hmi::CSimpleHmiPtr<IHmiScript> CRdfScreenToHmi::FindScript(Screen& screen, const CRdfFwVantorID& id) const
 {
     const CCfREF ref = ToCf(id);
-    const auto module = Hmi::Get<&IHmiScreen2::GetScriptModule>(&screen, ref.Get());
-    return module ? Hmi::Get<&IHmiScriptModule::GetScript>(module, ref ? ref->element : 0) : nullptr;
+    const std::uint32_t scriptId = ref ? ref->element : 0;
+    const std::uint32_t moduleId = ref ? ref->object : 0;
+    const auto leftOut = [&] {
+        return std::array{Place{.kind = Place::Kind::Script, .number = scriptId},
+                          Place{.kind = Place::Kind::ScriptModule, .number = moduleId}};
+    };
+    const auto find = [&]<Hmi::None none>() -> Ptr<IHmiScript> {
+        const auto found = Hmi::Find<&IHmiScreen2::GetScriptModule, none>(leftOut, &screen, ref.Get());
+        return found ? Hmi::Find<&IHmiScriptModule::GetScript, none>(leftOut, found, scriptId) : nullptr;
+    };
+    // A module that the host was not given is none of its own, which the record of the modules says; and script 0 of
+    // module 0 is what a write makes of no script.
+    if (!m_scriptModulesTaken || (scriptId == 0 && moduleId == 0))
+        return find.template operator()<Hmi::IsNotExisting>();
+    return find.template operator()<Hmi::Loses>();
 }

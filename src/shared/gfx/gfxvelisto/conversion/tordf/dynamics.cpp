@@ -1,4 +1,5 @@
 #include "conversion/tordf/hmiscreentordf.h"
+#include "conversion/writtenkinds.h"
 
 #include "support/values.h"
 
@@ -58,6 +59,10 @@ CSimpleHmiPtr<CRdfVantorTrigger> GetTagTrigger(const CSimpleHmiPtr<IHmiTagTrigge
 
 CSimpleHmiPtr<CRdfVantorTrigger> GetTriggerOfType(std::uint32_t type, const CSimpleHmiPtr<IHmiTrigger>& hmiTrigger)
 {
+    if (!IsTriggerKind(type)) {
+        ValueCheck::Refuse("%1: A trigger of the unknown type %2 cannot be written", type);
+        return nullptr;
+    }
     switch (type) {
     case HmiTriggerType::Acyclic:
         return GetAcyclicTrigger(Demand<IHmiAcyclicTrigger>(hmiTrigger, "trigger", type));
@@ -67,12 +72,8 @@ CSimpleHmiPtr<CRdfVantorTrigger> GetTriggerOfType(std::uint32_t type, const CSim
         return GetSystemEventTrigger(Demand<IHmiSystemEventTrigger>(hmiTrigger, "trigger", type));
     case HmiTriggerType::Tag:
         return GetTagTrigger(Demand<IHmiTagTrigger>(hmiTrigger, "trigger", type));
-    case HmiTriggerType::Alarm:
-    case HmiTriggerType::Recurring:
-        return nullptr; // not carried, as the README says
     default:
-        ValueCheck::Refuse("%1: A trigger of the unknown type %2 cannot be written", type);
-        return nullptr;
+        return nullptr; // an alarm or a recurring trigger, not carried, as the README says
     }
 }
 
@@ -148,8 +149,12 @@ void CHmiScreenToRdf::ProcessPropertyDynamics(const Owner& owner, const Ptr<IHmi
 void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiDynamic>& hmiDynamic)
 {
     CRdfTarv20ScreenDynamicRecord record;
+    // The kind is what the operation gives, not a result, so there is no failure for the door of the host's calls
+    // to tell.
     const std::uint32_t type = hmiDynamic->GetDynamicType();
     const Where here(Kind::Dynamic, type);
+    if (!WrittenKinds::IsDynamic(type))
+        return ValueCheck::Refuse("%1: A dynamic of the unknown type %2 cannot be written", type);
     switch (type) {
     case HmiDynamicType::Tag:
         record.TagDynamic =
@@ -166,10 +171,8 @@ void CHmiScreenToRdf::ProcessPropertyDynamic(const Owner& owner, const Ptr<IHmiD
         record.PropertyLinkDynamic =
             ProcessPropertyLinkDynamic(Demand<IHmiPropertyLinkDynamic>(hmiDynamic, "dynamic", type));
         break;
-    case HmiDynamicType::ResourceList:
+    default: // a resource list, the one that the check leaves
         return ProcessPropertyResourceListDynamic();
-    default:
-        return ValueCheck::Refuse("%1: A dynamic of the unknown type %2 cannot be written", type);
     }
     // A record without its dynamic could not be written; the kind's operation has refused it.
     if (!record.TagDynamic && !record.ScriptDynamic && !record.FlashingDynamic && !record.PropertyLinkDynamic)

@@ -1,4 +1,5 @@
 #include "conversion/tordf/hmiscreentordf.h"
+#include "conversion/writtenkinds.h"
 
 #include "support/values.h"
 
@@ -69,13 +70,14 @@ CfResult CHmiScreenToRdf::ProcessAction(CRdfTarv20ScreenEventRecord record, cons
     else
         Hmi::Get<&IHmiEvent::GetEventName>(hmiEvent);
 
+    if (!WrittenKinds::IsAction(type)) {
+        Trace::Write(Trace::kFailure, "%1: Failed. Unknown screen event type: %2",
+                     Trace::Operation::Named("CHmiScreenToRdf::ProcessEvent"), std::uint32_t{type});
+        return CF_R_INVALID_TYPE;
+    }
     if (type == HmiActionType::Script)
         return ProcessScriptAction(std::move(record), Hmi::Demand<IHmiScriptAction>(hmiAction));
-    if (type == HmiActionType::FunctionList)
-        return ProcessFunctionListAction(std::move(record), Hmi::Demand<IHmiFunctionListAction>(hmiAction));
-    Trace::Write(Trace::kFailure, "%1: Failed. Unknown screen event type: %2",
-                 Trace::Operation::Named("CHmiScreenToRdf::ProcessEvent"), std::uint32_t{type});
-    return CF_R_INVALID_TYPE;
+    return ProcessFunctionListAction(std::move(record), Hmi::Demand<IHmiFunctionListAction>(hmiAction));
 }
 
 CfResult CHmiScreenToRdf::ProcessScriptAction(CRdfTarv20ScreenEventRecord record,

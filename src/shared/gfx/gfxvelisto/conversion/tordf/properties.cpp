@@ -6,7 +6,9 @@ using namespace HmiGfx;
 
 namespace {
 
-/// Has the host resolve anew a symbolic reference that stands in a property of the type REF.
+/// Has the host resolve anew a symbolic reference that stands in a property of the type REF. The file takes the
+/// reference as the host gave it, whatever the host makes of this, so these two calls stand outside the door of
+/// `hostcalls.h`, which is for what a write takes: their failure costs the file nothing, and has no record.
 void RefreshReference(IHmiProperty2& property, const CCfVariant& reference)
 {
     const CCfVariant nothing{CCfREF(tagCFREF{})};

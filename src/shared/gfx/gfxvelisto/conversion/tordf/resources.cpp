@@ -103,11 +103,13 @@ void CHmiScreenToRdf::ProcessFontResourceEntries(std::uint32_t resourceId, const
 void CHmiScreenToRdf::ProcessGraphicResourceEntries(std::uint32_t resourceId,
                                                     const Ptr<IHmiGraphicResource>& hmiResource)
 {
+    const Where here(Kind::GraphicResource, resourceId);
     Column languages(CF_VT_U32);
     Column formats(CF_VT_U32);
     Column data(CF_VT_BLOB);
     const std::uint32_t count = ReadColumns<&IHmiGraphicResource::GetGraphics>(hmiResource, languages, formats, data);
     for (std::uint32_t i = 0; i < count; ++i) {
+        const Where language(Kind::Language, languages[i].u32);
         Ptr<IGfxRdfBinaryResourceEntry> entry;
         if (Succeeded(m_screenCatalog.Resources.AddGraphicResource(resourceId, entry.Put(), languages[i].u32))) {
             Ignore(entry->SetResourceFormat(formats[i].u32));

@@ -1,4 +1,5 @@
 #include "conversion/tordf/hmiscreentordf.h"
+#include "conversion/writtenkinds.h"
 
 #include "support/values.h"
 
@@ -35,7 +36,7 @@ CRdfTarv20MappingTable GetMappingTable(const CSimpleHmiPtr<IHmiMappingTable>& hm
     const std::uint32_t conditionType = Hmi::Get<&IHmiMappingTable::GetConditionType, Hmi::Required>(hmiTable);
     Narrow(table.ConditionType, conditionType, "condition type");
     table.DefaultValue = ToRdf(Hmi::Get<&IHmiMappingTable::GetDefaultValue>(hmiTable));
-    const bool isRange = conditionType == HmiConditionType::Range;
+    const bool isRange = WrittenKinds::HoldsRangeEntries(conditionType);
     constexpr const char* kOtherKind = "%1: An entry that is not of the kind of its table cannot be written";
     for (const auto& [index, result, item] : Hmi::Items(Hmi::Get<&IHmiMappingTable::GetEntries>(hmiTable))) {
         const Where here(Place::Kind::MappingEntry, index);
