@@ -155,6 +155,8 @@ std::vector<std::uint8_t> AtTheNewestVersions(Bytes stream)
 bool SameButBooleans(const std::vector<std::uint8_t>& read, const std::vector<std::uint8_t>& written)
 {
     constexpr std::uint8_t kMore = 0x80;
+    if (read == written)
+        return true;
     std::set<std::pair<std::size_t, std::size_t>> tried;
     std::vector<std::pair<std::size_t, std::size_t>> positions{{0, 0}};
     while (!positions.empty()) {
