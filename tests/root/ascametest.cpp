@@ -95,7 +95,8 @@ TEST(AsItCame, HoldsForEachSampleWithAnyOneByteChanged)
                     if (!fuzz::TakeSaid().refusedARepeat)
                         ADD_FAILURE() << fault("it reads, but is not written");
                 } else if (const auto difference =
-                               fuzz::Difference(changed, Bytes(written), said.notedCatalogs, sample.writtenCatalogs)) {
+                               fuzz::Difference(changed, Bytes(written), said.notedCatalogs,
+                                                fuzz::TakeSaid().failed ? sample.writtenCatalogs : nullptr)) {
                     ADD_FAILURE() << fault(*difference);
                 }
             }
