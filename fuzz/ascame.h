@@ -23,8 +23,8 @@ void Listen() noexcept;
 Said TakeSaid();
 
 /// The catalogs that a faceplate type root writes: its items and its properties. It leaves out, by design, the rest of
-/// what it holds, such as parts, events, dynamics and resources, and its write says so in a record of level 2: only
-/// then are the other catalogs not compared.
+/// what it holds, such as parts, events, dynamics and resources, and its write names those kinds in a record of level
+/// 2.
 inline const std::set<std::uint32_t> kWrittenByAFaceplateType{0x111, 0x112, 0x121, 0x122, 0x123};
 
 /// How `written` differs from `read` beyond what the list allows; nothing when it does not. The entities of

@@ -88,11 +88,8 @@ int ReadWalkWrite(Creator<Root> create, Describer<Root> describe, const std::uin
             Fail("a root cannot write what it has read");
         return 0; // what a failed read left behind need not be whole
     }
-    // A root that writes only some catalogs says so when it leaves out what it holds.
-    const bool leftOut = TakeSaid().failed;
     if (read && !ofTheRead.failed) {
-        if (const auto difference =
-                Difference(input.Bytes(), first.Bytes(), ofTheRead.notedCatalogs, leftOut ? writtenCatalogs : nullptr))
+        if (const auto difference = Difference(input.Bytes(), first.Bytes(), ofTheRead.notedCatalogs, writtenCatalogs))
             Fail("what a root read whole it writes otherwise", *difference);
     }
     const test::Ptr<Root> reread = Reread(create, first);

@@ -95,8 +95,7 @@ TEST(AsItCame, HoldsForEachSampleWithAnyOneByteChanged)
                     if (!fuzz::TakeSaid().refusedARepeat)
                         ADD_FAILURE() << fault("it reads, but is not written");
                 } else if (const auto difference =
-                               fuzz::Difference(changed, Bytes(written), said.notedCatalogs,
-                                                fuzz::TakeSaid().failed ? sample.writtenCatalogs : nullptr)) {
+                               fuzz::Difference(changed, Bytes(written), said.notedCatalogs, sample.writtenCatalogs)) {
                     ADD_FAILURE() << fault(*difference);
                 }
             }
