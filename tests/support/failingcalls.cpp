@@ -167,22 +167,38 @@ std::vector<host::CallLog::Call> CallsOf(const std::function<CfResult()>& read)
     return log.Calls();
 }
 
+/// One operation of a class that a read calls, as a `host::Fault` names it, and how often the read calls it.
+struct Called {
+    std::string name;
+    std::string operation;
+    unsigned count = 0;
+};
+
+/// Those of the calls that `read` makes whose operation is `kind`, in the order in which it first calls them.
+std::vector<Called> CallsOf(const std::function<CfResult()>& read, bool (*kind)(std::string_view operation))
+{
+    std::vector<Called> calls;
+    std::map<std::string, std::size_t> indexes;
+    for (const host::CallLog::Call& call : CallsOf(read)) {
+        if (!kind(call.operation))
+            continue;
+        const std::string name = call.className + "::" + call.operation;
+        const auto [at, added] = indexes.try_emplace(name, calls.size());
+        if (added)
+            calls.push_back({name, call.operation});
+        ++calls[at->second].count;
+    }
+    return calls;
+}
+
 } // namespace
 
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
                                          const std::function<std::string()>& describe, const WriteBack& write)
 {
-    // In the order in which they were first called, with how often.
-    std::vector<std::pair<std::string, std::string>> calls;
-    std::map<std::string, unsigned> called;
-    for (const host::CallLog::Call& call : CallsOf(read)) {
-        const std::string name = call.className + "::" + call.operation;
-        if (GivesContent(call.operation) && ++called[name] == 1)
-            calls.emplace_back(name, call.operation);
-    }
     std::vector<FailedCall> failed;
-    for (const auto& [name, operation] : calls) {
-        for (const unsigned nth : std::set{1U, called[name]}) {
+    for (const auto& [name, operation, count] : CallsOf(read, GivesContent)) {
+        for (const unsigned nth : std::set{1U, count}) {
             FailedCall& one = failed.emplace_back();
             one.call = name;
             one.operation = operation;
@@ -267,17 +283,9 @@ bool IsGetter(std::string_view operation)
 std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& read,
                                              const std::function<std::string()>& describe, const WriteBack& write)
 {
-    // In the order in which they were first called, with how often.
-    std::vector<std::pair<std::string, std::string>> getters;
-    std::map<std::string, unsigned> called;
-    for (const host::CallLog::Call& call : CallsOf(read)) {
-        const std::string name = call.className + "::" + call.operation;
-        if (IsGetter(call.operation) && ++called[name] == 1)
-            getters.emplace_back(name, call.operation);
-    }
     std::vector<FailedGetter> failed;
-    for (const auto& [name, operation] : getters) {
-        for (const unsigned nth : std::set{1U, called[name]}) {
+    for (const auto& [name, operation, count] : CallsOf(read, IsGetter)) {
+        for (const unsigned nth : std::set{1U, count}) {
             for (const CfResult answer : {CF_R_FAILED, CF_SUCCESS}) {
                 FailedGetter& one = failed.emplace_back();
                 one.call = name;
