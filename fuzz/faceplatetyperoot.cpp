@@ -7,5 +7,5 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     return fuzz::ReadWalkWrite(&HmiGfx::IGfxVelisto::CreateIGfxRDFFacePlateTypeInstance, test::DescribeFacePlateType,
-                               data, size);
+                               data, size, &fuzz::kWrittenByAFaceplateType);
 }

@@ -14,32 +14,18 @@
 
 namespace fuzz {
 
-namespace {
-
-/// Whether a record says that a write refused two objects of one kind with one id.
-bool s_refusedARepeat = false;
-
-} // namespace
-
 HmiGfx::IGfxVelisto& Accessor()
 {
     static const test::Ptr<HmiGfx::IGfxVelisto> accessor = [] {
-        trace_set_sink(
-            [](void*, const trace_record* record) noexcept {
-                const std::string_view text(record->text);
-                s_refusedARepeat = s_refusedARepeat || (text.find(": Two ") != std::string_view::npos &&
-                                                        text.find(" have the id ") != std::string_view::npos);
-            },
-            nullptr);
-        trace_set_level_word(0xFFFFFFFF);
+        Listen();
         return test::Accessor();
     }();
     return *accessor;
 }
 
-void Fail(const char* rule)
+void Fail(const char* rule, const std::string& how)
 {
-    std::fprintf(stderr, "broken: %s\n", rule);
+    std::fprintf(stderr, "broken: %s%s%s\n", rule, how.empty() ? "" : ": ", how.c_str());
     std::abort();
 }
 
@@ -50,11 +36,6 @@ std::optional<std::string> Walk(const std::function<std::string()>& describe)
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
-}
-
-bool RefusedARepeat() noexcept
-{
-    return std::exchange(s_refusedARepeat, false);
 }
 
 bool Same(const CCfBlob& first, const CCfBlob& second)

@@ -6,5 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    return fuzz::ReadWalkWrite(&HmiGfx::IGfxVelisto::CreateIGfxRDFScreenInstance, test::DescribeScreen, data, size);
+    return fuzz::ReadWalkWrite(&HmiGfx::IGfxVelisto::CreateIGfxRDFScreenInstance, test::DescribeScreenInAnyPartOrder,
+                               data, size);
 }

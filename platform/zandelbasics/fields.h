@@ -148,10 +148,15 @@ private:
         } else if constexpr (requires { field.Read(m_persistence); }) {
             m_error = field.Read(m_persistence);
         } else if constexpr (FamilyMember<Field>) {
-            // The length bounds nothing: the kind's fields have none, so no member can be skipped.
+            // The length covers the shared fields alone, which must use it up exactly. The kind's fields have
+            // no length, so no member can be skipped, but one whose shared fields misfit is damage: read on, it
+            // would frame every member after it anew.
+            const std::uint32_t start = m_persistence.GetPos();
             std::uint32_t baseLength = 0;
             (*this)(baseLength);
             Field::Fields(*this, field);
+            if (m_error == RDF_OK && m_persistence.GetPos() - start != baseLength) [[unlikely]]
+                m_error = RDF_MALFORMED;
             field.ReadData(*this);
         } else {
             Field::Fields(*this, field);

@@ -51,6 +51,8 @@ public:
     /// Also true after a failure, so that `GetNext` reports it.
     bool HasNext(std::uint32_t level) const noexcept;
     RdfFwError GetNext(CRdfFwSerializableBase& entity, CRdfFwCatalogId catalogId, std::uint32_t level);
+    /// The entities of the current catalog, entries among them, that its reader passed over or has yet to read.
+    std::uint32_t CountPassedOver() const noexcept;
 
     // Writing
 
@@ -123,6 +125,7 @@ private:
     std::span<const Bytes> m_levels;
     Bytes m_entities;
     Bytes m_entries;
+    std::uint32_t m_passedOver = 0; ///< entries of entities before the last one, which nobody asked for
 
     std::vector<OpenLevel> m_openLevels;
 };

@@ -32,6 +32,18 @@ Bytes TakePayload(Bytes& bytes) noexcept
     return TakeRecord(bytes).value_or(Record()).payload;
 }
 
+/// The entities in records whose framing has been checked, those in their levels of entries too.
+std::uint32_t CountEntities(Bytes rest) noexcept
+{
+    std::uint32_t count = 0;
+    while (!rest.empty()) {
+        const bool isLevel = rest.front() == records::kLevel;
+        const Bytes payload = TakePayload(rest);
+        count += isLevel ? CountEntities(payload.subspan(records::LevelHead::kSize)) : 1;
+    }
+    return count;
+}
+
 /// Checks the framing of a level, and of the levels of entries in it. Those have an `outer` one.
 bool ReadLevel(Bytes payload, records::LevelHead& head, const records::LevelHead* outer)
 {
@@ -146,6 +158,7 @@ RdfFwError CRdfFwFrameworkForSingleSource::InitializeStartup(CRdfFwCatalogId cat
     m_levels = m_current != nullptr ? m_current->levels : std::span<const Bytes>();
     m_entities = {};
     m_entries = {};
+    m_passedOver = 0;
     return m_current != nullptr ? RDF_OK : RDF_NO_SUCH_CATALOG;
 }
 
@@ -218,6 +231,8 @@ CRdfFwFrameworkForSingleSource::Bytes CRdfFwFrameworkForSingleSource::TakeEntity
         m_entities = m_levels.front();
         m_levels = m_levels.subspan(1);
     }
+    if (!m_entries.empty()) [[unlikely]]
+        m_passedOver += CountEntities(m_entries);
     const Bytes entity = TakePayload(m_entities);
     const bool hasEntries = !m_entities.empty() && m_entities.front() == records::kLevel;
     m_entries = hasEntries ? TakePayload(m_entities).subspan(records::LevelHead::kSize) : Bytes();
@@ -234,4 +249,12 @@ RdfFwError CRdfFwFrameworkForSingleSource::GetNext(CRdfFwSerializableBase& entit
         return ReadEntity(level == kEntryLevel ? TakePayload(m_entries) : TakeEntity(), entity, m_current->description,
                           m_texts);
     });
+}
+
+std::uint32_t CRdfFwFrameworkForSingleSource::CountPassedOver() const noexcept
+{
+    std::uint32_t count = m_passedOver + CountEntities(m_entries) + CountEntities(m_entities);
+    for (const Bytes level : m_levels)
+        count += CountEntities(level);
+    return count;
 }

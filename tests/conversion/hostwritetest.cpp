@@ -5,6 +5,7 @@
 #include "tests/support/tracelog.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -512,6 +513,49 @@ TEST(HostWrite, FailsOnAnyCallThatItCannotGoWithoutAndNotesEveryOtherFailingGett
         }
         // Each that it names is called.
         EXPECT_THAT(required, IsEmpty()) << sample.name;
+    }
+}
+
+/// A getter or an interface that the write cannot go without, where it is called or asked for in several places,
+/// fails the write from each that takes what it gives: as above with every call failing, but one call at a time, so
+/// that none hides behind another. A call whose answer the write has no place for, such as the name of an event that
+/// goes by its id, may fail and the blob is the same.
+TEST(HostWrite, FailsOnEachCallOfAGetterOrInterfaceThatItCannotGoWithout)
+{
+    const Classes classes;
+    const auto nothing = [](Screen&) {};
+    for (const Sample& sample : Samples()) {
+        const auto isRequired = [&](const CallLog::Call& call) {
+            if (call.operation == "QueryInterface") {
+                const std::string interface = InterfaceName(call.interfaceId);
+                return !kOffered.contains(interface) && interface != "IHmiTagPropertyInfo";
+            }
+            return sample.required.contains(call.className + "::" + call.operation) || call.operation == "GetItem";
+        };
+        std::map<CallLog::Call, unsigned> counts;
+        Bytes whole;
+        {
+            const CallLog log;
+            Require(sample.write(whole, nothing));
+            for (const CallLog::Call& call : log.Calls()) {
+                if (isRequired(call))
+                    ++counts[call];
+            }
+        }
+        for (const auto& [call, count] : counts) {
+            for (unsigned nth = 1; nth <= count; ++nth) {
+                const std::string name = call.className + "::" + call.operation;
+                SCOPED_TRACE(std::string(sample.name) + ": " + name + " " + std::to_string(call.interfaceId.data1) +
+                             ", " + std::to_string(nth) + " of " + std::to_string(count));
+                const Fault fault = call.operation == "QueryInterface" ? Fault(call.interfaceId, nth, call.className)
+                                                                       : Fault(name, CF_R_FAILED, nth);
+                const Bytes before = Text("before");
+                Bytes bytes = before;
+                const TraceLog quiet(0);
+                const bool failed = CfFailed(sample.write(bytes, nothing));
+                EXPECT_EQ(bytes, failed ? before : whole);
+            }
+        }
     }
 }
 

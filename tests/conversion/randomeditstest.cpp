@@ -1639,6 +1639,12 @@ private:
                 return "the write after " + owed + " fails, with these records:\n" + Join(records);
             return {};
         }
+        // A faceplate type says what it holds and does not write, such as its parts.
+        if (IsFacePlate(m_root))
+            std::erase_if(records, [](const std::string& record) {
+                return record.starts_with("HmiGfx::CFacePlateTypeCatalog::WriteData: A faceplate type writes only its "
+                                          "screen items and properties, and leaves out its ");
+            });
         if (!records.empty())
             return "a write that succeeded wrote records:\n" + Join(records);
         std::string fault = CheckWritten(written);

@@ -510,11 +510,13 @@ TEST_F(ScreenReading, FindsAFaceplatesPropertyByTheNameThatItsValueHad)
 
 /// Of the values that the host would set twice, by one name or by one id without a name, the first alone is set,
 /// wherever the second stands: before or after a name, in the order of the ids or out of it, next to the first or
-/// far from it. A name and an id apart are two properties, even when the named one has the id.
+/// far from it. A name and an id apart are two properties, even when the named one has the id and the one without a
+/// name comes after it, out of the order of the ids.
 TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
 {
     const std::vector<Bytes> values = {PropertyFields(5, NumberValue(1)),
                                        PropertyFields(7, NumberValue(2)),
+                                       PropertyFields(kFaceplateProperty + 5, NumberValue(13)),
                                        PropertyFields(kFaceplateProperty, NumberValue(3), "Speed"),
                                        PropertyFields(5, NumberValue(4)),
                                        PropertyFields(6, NumberValue(5)),
@@ -532,6 +534,7 @@ TEST_F(ScreenReading, SetsTheFirstValueOfEachPropertyIdAndName)
     expected->AddItem(types::Circle, 1)
         .Set(5, 1U)
         .Set(7, 2U)
+        .Set(kFaceplateProperty + 5, 13U)
         .Set(L"Speed", 3U)
         .Set(6, 5U)
         .Set(9, 7U)
@@ -569,11 +572,11 @@ TEST_F(ScreenReading, MakesTheDynamicsThatAHostScreenIsNeverWrittenWith)
 {
     const Bytes resourceList = U8(HmiDynamicType::ResourceList) + Id(30, 2) + U8(0);
     const Bytes onViolation = U8(HmiDynamicType::Flashing) + NumberValue(1) + U8(0) + U8(2) + U8(1);
-    const Bytes alarm = U32(6) + U8(HmiTriggerType::Alarm) + U32(9) + Text("") + U32(1033) + Text("") + List({});
+    const Bytes alarm = U32(10) + U8(HmiTriggerType::Alarm) + U32(9) + Text("") + U32(1033) + Text("") + List({});
     const Bytes script = U8(HmiDynamicType::Script) + List({alarm}) + Id(1, 2);
     const Bytes module =
         U32(1) + Text("") + U8(1) + Text("") + List({U32(2) + Text("f") + U8(1) + Text("") + List({})}) + List({U8(0)});
-    const Bytes bareEntry = U32(2) + U8(0) + U8(0);
+    const Bytes bareEntry = U32(6) + U8(0) + U8(0);
     const Bytes converter = U32(5) + U8(HmiConditionType::Discrete) + U8(0) + List({bareEntry});
 
     ASSERT_OK(Read(Stream(ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(0x115, 1, {module}) +
@@ -602,7 +605,7 @@ TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
     const auto event = [](std::uint8_t type) {
         return U32(1) + U32(0) + OptionalName({}) + U32(events::Tapped) + Text("") + U8(type) + Id(1, 2);
     };
-    const auto trigger = [](std::uint8_t type) { return U32(6) + U8(type) + U32(9) + Text(""); };
+    const auto trigger = [](std::uint8_t type) { return U32(10) + U8(type) + U32(9) + Text(""); };
     const Bytes link = U8(HmiDynamicType::PropertyLink) + U32(0) + U32(0) + OptionalName({});
     const Bytes script = U8(HmiDynamicType::Script) + List({trigger(0), trigger(7), trigger(255)}) + Id(1, 2);
     const Bytes module =
@@ -611,8 +614,8 @@ TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
     for (const std::uint8_t type : {0, 5, 7, 255})
         dynamics.push_back(DynamicFields(1, properties::Width, {}, U8(type)));
     dynamics.push_back(DynamicFields(1, properties::Width, {}, link));
-    const Bytes simple = U32(2) + U8(1) + U8(0) + U8(0);
-    const Bytes range = U32(2) + U8(2) + U8(0) + U8(1) + U8(0) + U8(0);
+    const Bytes simple = U32(6) + U8(1) + U8(0) + U8(0);
+    const Bytes range = U32(6) + U8(2) + U8(0) + U8(1) + U8(0) + U8(0);
     const Bytes converters[] = {U32(5) + U8(HmiConditionType::Discrete) + U8(0) + List({range, simple}),
                                 U32(6) + U8(HmiConditionType::Range) + U8(0) + List({simple, range})};
     TraceLog log(2);
@@ -654,10 +657,10 @@ TEST_F(ScreenReading, LeavesOutWhatAWriteRefusesAndSaysSo)
 TEST_F(ScreenReading, LeavesOutTagsAndMembersOfOtherKinds)
 {
     const auto tag = [](std::uint8_t type, std::uint32_t id) {
-        return U32(0) + U8(type) + U32(id) + Text("") + U8(4) + U8(0);
+        return U32(12) + U8(type) + U32(id) + Text("") + U8(4) + U8(0);
     };
-    const Bytes bareMember = U32(0) + U8(4);
-    const Bytes simpleMember = U32(0) + U8(0) + U32(7) + Text("") + U8(4) + U8(0);
+    const Bytes bareMember = U32(5) + U8(4);
+    const Bytes simpleMember = U32(5) + U8(0) + U32(7) + Text("") + U8(4) + U8(0);
     const Bytes tags = List({tag(4, 1) + Id(1), tag(9, 2), tag(1, 3) + List({bareMember, simpleMember})});
     TraceLog log(2);
 

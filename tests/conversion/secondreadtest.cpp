@@ -23,12 +23,16 @@ tagCFREF TextList(std::uint32_t elementId)
     return {0, kTextLists, elementId, 0, 0, 0};
 }
 
+/// Gives `screen` one more value that names `textList`, in what the pump `elementId` brings.
+using Place = void (*)(Screen& screen, std::uint32_t elementId, const CCfVariant& textList);
+
 /// One screen's pump, and what it owns under the ids that its screen gives them.
 struct Pump {
     std::uint32_t elementId;
     std::uint32_t functionList;
     /// Of its screen's text list.
     std::uint32_t textList;
+    Place place = nullptr;
 };
 
 /// On the item: a tapped event whose function list calls a function with the text list and the result of another,
@@ -61,6 +65,8 @@ void AddPump(Screen& screen, const Pump& pump)
     screen.AddTag(HmiLocalTagKind::Structure, 10 + pump.elementId, L"Motor " + std::to_wstring(pump.elementId))
         .Add(HmiLocalTagKind::Simple, 5, L"Mode")
         .initialValue = CCfVariant(textList);
+    if (pump.place)
+        pump.place(screen, pump.elementId, CCfVariant(textList));
 }
 
 /// As a host writes it, with what only the object model adds: the screen's text list, named for the pump, and a
@@ -94,6 +100,21 @@ std::map<std::uint32_t, std::string> TextListsOf(const Ptr<IGfxRDFScreen>& root)
         lists.emplace(Get(list, &IGfxRDFResourceListObject::GetResourceListID),
                       Get(list, &IGfxRDFResourceListObject::GetResourceListName).GetUtf8String());
     return lists;
+}
+
+/// What a host reads of one root into which the blobs of two pumps were read, the second's lists and calls under the
+/// ids that they took there: both pumps, and on each the resource-list dynamic that names its own text list.
+Ptr<Screen> MergedPumps(const Pump& first, const Pump& second)
+{
+    const auto expected = Hmi::Make<Screen>(SampleTypes());
+    AddPump(*expected, first);
+    AddPump(*expected, second);
+    for (const std::uint32_t elementId : {first.elementId, second.elementId}) {
+        Dynamic& dynamic = expected->FindItem(elementId)->At(properties::Text).AddDynamic(HmiDynamicType::ResourceList);
+        dynamic.resourceList = CCfSREF(TextList(elementId));
+        dynamic.tag = CCfSREF(tagCFREF{});
+    }
+    return expected;
 }
 
 /// Both host screens number their calls from 1, and each gives its text list the id 1. The second's calls and text
@@ -150,18 +171,101 @@ TEST_F(SecondRead, OfAHostScreenRepointsWhatItBringsToTheIdsThatItsListsAndCalls
         const Bytes written = Write(merged);
         EXPECT_THAT(log.Take(), testing::IsEmpty());
         ASSERT_OK(Read(written));
-        const auto expected = Hmi::Make<Screen>(SampleTypes());
-        AddPump(*expected, first);
-        AddPump(*expected, {2, secondListAfter, 2});
-        for (const std::uint32_t elementId : {1U, 2U}) {
-            Dynamic& dynamic =
-                expected->FindItem(elementId)->At(properties::Text).AddDynamic(HmiDynamicType::ResourceList);
-            dynamic.resourceList = CCfSREF(TextList(elementId));
-            dynamic.tag = CCfSREF(tagCFREF{});
-        }
-        EXPECT_EQ(Describe(*screen), Describe(*expected));
+        EXPECT_EQ(Describe(*screen), Describe(*MergedPumps(first, {2, secondListAfter, 2})));
         EXPECT_EQ(TextListsOf(test::ReadScreen(written)),
                   (std::map<std::uint32_t, std::string>{{1, "Pump 1"}, {2, "Pump 2"}}));
+    }
+}
+
+Variable& TagOf(Screen& screen, std::uint32_t elementId, std::uint32_t kind = HmiLocalTagKind::Simple)
+{
+    return screen.AddTag(kind, 20 + elementId, L"Level " + std::to_wstring(elementId));
+}
+
+/// Each place apart from the pump's own where what a screen brings may name a text list, each on its own beside the
+/// pump: the second read re-points it as well.
+TEST_F(SecondRead, RepointsAListWhereverWhatItBringsNamesIt)
+{
+    const struct {
+        const char* name;
+        Place place;
+    } places[] = {
+        {"part property",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             s.FindItem(id)->At(properties::Font).SetPart(100 + id).Set(properties::Size, v);
+         }},
+        {"mapped value",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             s.AddConverter(100 + id, HmiConditionType::Discrete).Map(v, CCfVariant(1));
+         }},
+        {"mapping result",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             s.AddConverter(100 + id, HmiConditionType::Discrete).Map(CCfVariant(1), v);
+         }},
+        {"first bound",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             s.AddConverter(100 + id, HmiConditionType::Range).MapRange(1, v, CCfVariant(2), CCfVariant(3));
+         }},
+        {"second bound",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             s.AddConverter(100 + id, HmiConditionType::Range).MapRange(1, CCfVariant(1), v, CCfVariant(3));
+         }},
+        {"substitute value",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             TagOf(s, id).substitute = Variable::Substitute{v, 1};
+         }},
+        {"range's first value",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             TagOf(s, id).range = Variable::Range{v, CCfVariant(1), 1};
+         }},
+        {"range's second value",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             TagOf(s, id).range = Variable::Range{CCfVariant(1), v, 1};
+         }},
+        {"threshold", [](Screen& s, std::uint32_t id, const CCfVariant& v) { TagOf(s, id).Watch(1, L"High", 1, v); }},
+        {"enumeration tag",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             Variable& tag = TagOf(s, id, HmiLocalTagKind::Enumeration);
+             tag.enumerationId = {0, 30, 1, 0, 0, 0};
+             tag.initialValue = v;
+         }},
+        {"member two deep",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             TagOf(s, id, HmiLocalTagKind::Structure)
+                 .Add(HmiLocalTagKind::Structure, 4, L"Inner")
+                 .Add(HmiLocalTagKind::Simple, 5, L"Mode")
+                 .initialValue = v;
+         }},
+        {"member three deep",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             TagOf(s, id, HmiLocalTagKind::Structure)
+                 .Add(HmiLocalTagKind::Structure, 4, L"Inner")
+                 .Add(HmiLocalTagKind::Structure, 5, L"Innermost")
+                 .Add(HmiLocalTagKind::Simple, 6, L"Mode")
+                 .substitute = Variable::Substitute{v, 1};
+         }},
+        {"element of an array tag",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             Variable& array = TagOf(s, id, HmiLocalTagKind::Array);
+             array.Add(HmiLocalTagKind::Simple, 0, L"First").initialValue = CCfVariant(1);
+             array.Add(HmiLocalTagKind::Simple, 1, L"Second").initialValue = v;
+         }},
+        {"element of an array member",
+         [](Screen& s, std::uint32_t id, const CCfVariant& v) {
+             TagOf(s, id, HmiLocalTagKind::Structure)
+                 .Add(HmiLocalTagKind::Array, 4, L"Modes")
+                 .Add(HmiLocalTagKind::Simple, 0, L"First")
+                 .range = Variable::Range{CCfVariant(1), v, 1};
+         }},
+    };
+    for (const auto& [name, place] : places) {
+        SCOPED_TRACE(name);
+        const Pump first{1, 1, 1, place};
+        const auto merged = test::ReadScreen(BlobOf(first));
+        const TraceLog quiet(0);
+        ASSERT_OK(merged->ReadFromRDF(BlobOf({2, 5, 1, place}).ToBlob().Get()));
+        ASSERT_OK(Read(Write(merged)));
+        EXPECT_EQ(Describe(*screen), Describe(*MergedPumps(first, {2, 5, 2, place})));
     }
 }
 

@@ -218,6 +218,8 @@ TEST_F(AccessorConversion, AWriteHoldsBackOnlyTheWritesOfOtherThreads)
         [this](Bytes& bytes) { return WriteStyle(*style, bytes); },
         [this](Bytes& bytes) { return WriteScreen(*screen, bytes); },
         [this](Bytes& bytes) { return WriteFaceplateType(*type, *screen, bytes); }};
+    Bytes ofAStyle;
+    ASSERT_OK(WriteStyle(*style, ofAStyle));
     for (const auto& write : writes) {
         Bytes inner;
         Bytes other;
@@ -225,7 +227,7 @@ TEST_F(AccessorConversion, AWriteHoldsBackOnlyTheWritesOfOtherThreads)
         const auto intruder = Hmi::Make<IntrudingStyle>([&] {
             EXPECT_OK(write(inner));
             EXPECT_OK(
-                std::async(std::launch::async, [&] { return ReadStyle(inner, *Hmi::Make<host::Style>()); }).get());
+                std::async(std::launch::async, [&] { return ReadStyle(ofAStyle, *Hmi::Make<host::Style>()); }).get());
             otherWrite = std::async(std::launch::async, write, std::ref(other));
             EXPECT_EQ(otherWrite.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
         });

@@ -365,6 +365,12 @@ std::vector<Case> Cases()
         cases.push_back({kScreen, "SetScreenItemProperty replacing " + number,
                          ItemProperty(CCfVariant(std::uint32_t{70} + flag), flag),
                          refusal("CRDFScreen::SetScreenItemProperty")});
+        cases.push_back(
+            {kScreen, "SetScreenItemPropertyWithName replacing " + number, OfScreen([flag](const Ptr<Screen>& screen) {
+                 const CCfVariant value(std::uint32_t{70} + flag);
+                 return screen->SetScreenItemPropertyWithName(1, 5, 0, &value, CCfString(L"Speed").GetString(), flag);
+             }),
+             refusal("CRDFScreen::SetScreenItemPropertyWithName")});
     }
     return cases;
 }

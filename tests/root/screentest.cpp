@@ -115,7 +115,8 @@ TEST(Screen, WritesOlderCatalogsBackAtTheNewestVersions)
 TEST(Screen, PassesOverTheEntitiesOfOtherCatalogs)
 {
     TraceLog log;
-    const auto screen = ReadScreen(Stream(Leaf(290, 1) + Level(290, {Entity(U32(10011) + U32(1) + U32(0))})));
+    const auto screen =
+        ReadScreen(Stream(Catalog(273, 1) + Leaf(290, 1) + Level(290, {Entity(U32(10011) + U32(1) + U32(0))})));
     EXPECT_THAT(log.Take(),
                 ElementsAre("HmiGfx::CScreenCatalog::OnDataItem: Received unexpected data for catalog 290"));
     EXPECT_THAT(Write(screen), IsEmpty());

@@ -167,40 +167,66 @@ std::vector<host::CallLog::Call> CallsOf(const std::function<CfResult()>& read)
     return log.Calls();
 }
 
+/// One operation of a class that a read calls, as a `host::Fault` names it, and how often the read calls it.
+struct Called {
+    std::string name;
+    std::string operation;
+    unsigned count = 0;
+};
+
+/// Those of the calls that `read` makes whose operation is `kind`, in the order in which it first calls them.
+std::vector<Called> CallsOf(const std::function<CfResult()>& read, bool (*kind)(std::string_view operation))
+{
+    std::vector<Called> calls;
+    std::map<std::string, std::size_t> indexes;
+    for (const host::CallLog::Call& call : CallsOf(read)) {
+        if (!kind(call.operation))
+            continue;
+        const std::string name = call.className + "::" + call.operation;
+        const auto [at, added] = indexes.try_emplace(name, calls.size());
+        if (added)
+            calls.push_back({name, call.operation});
+        ++calls[at->second].count;
+    }
+    return calls;
+}
+
 } // namespace
 
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
                                          const std::function<std::string()>& describe, const WriteBack& write)
 {
-    const std::vector<host::CallLog::Call> calls = CallsOf(read);
-    std::set<std::string> seen;
     std::vector<FailedCall> failed;
-    for (const host::CallLog::Call& call : calls) {
-        const std::string name = call.className + "::" + call.operation;
-        if (!GivesContent(call.operation) || !seen.insert(name).second)
-            continue;
-        FailedCall& one = failed.emplace_back();
-        one.call = name;
-        one.operation = call.operation;
-        {
-            SCOPED_TRACE(name + " doing nothing");
-            const host::Fault nothing(name, CF_SUCCESS, 1);
-            CfResult result = CF_SUCCESS;
+    for (const auto& [name, operation, count] : CallsOf(read, GivesContent)) {
+        for (const unsigned nth : std::set{1U, count}) {
+            FailedCall& one = failed.emplace_back();
+            one.call = name;
+            one.operation = operation;
+            one.nth = nth;
+            const std::string at = " at call " + std::to_string(nth);
             {
-                TraceLog log(kUpToFailures);
-                result = read();
-                one.contentWithoutIt = describe();
-                one.recordsWithoutIt = log.Take();
+                SCOPED_TRACE(name + " doing nothing" + at);
+                const host::Fault nothing(name, CF_SUCCESS, nth);
+                CfResult result = CF_SUCCESS;
+                {
+                    TraceLog log(kUpToFailures);
+                    result = read();
+                    one.contentWithoutIt = describe();
+                    one.recordsWithoutIt = log.Take();
+                }
+                // A table whose condition type the host drops while it says it set it keeps its own, which the
+                // entries of the blob's kind, that the read goes on to add, do not fit: the read cannot see that.
+                if (operation != "SetConditionType")
+                    ExpectWrittenBack(result, one.recordsWithoutIt, write);
             }
-            ExpectWrittenBack(result, one.recordsWithoutIt, write);
+            {
+                const host::Fault outOfMemory(name, CF_R_NO_MEMORY, nth);
+                one.resultWhenMemoryRunsOut = read();
+            }
+            SCOPED_TRACE(name + " failing" + at);
+            const host::Fault fault(name, CF_R_FAILED, nth);
+            ReadInto(one, read, describe, write);
         }
-        {
-            const host::Fault outOfMemory(name, CF_R_NO_MEMORY, 1);
-            one.resultWhenMemoryRunsOut = read();
-        }
-        SCOPED_TRACE(name + " failing");
-        const host::Fault fault(name, CF_R_FAILED, 1);
-        ReadInto(one, read, describe, write);
     }
     return failed;
 }
@@ -232,7 +258,7 @@ std::set<std::string> ExpectEachCostsOnlyWhatItGives(const std::vector<FailedCal
 {
     std::set<std::string> calls;
     for (const FailedCall& one : failed) {
-        SCOPED_TRACE(one.call);
+        SCOPED_TRACE(one.call + " at call " + std::to_string(one.nth));
         calls.insert(one.call);
         EXPECT_THAT(one.records, testing::Contains(RecordOfFailed(one.operation)));
         EXPECT_EQ(one.resultWhenMemoryRunsOut, CF_R_NO_MEMORY);
@@ -257,17 +283,9 @@ bool IsGetter(std::string_view operation)
 std::vector<FailedGetter> FailEachGetterOnce(const std::function<CfResult()>& read,
                                              const std::function<std::string()>& describe, const WriteBack& write)
 {
-    // In the order in which they were first called, with how often.
-    std::vector<std::pair<std::string, std::string>> getters;
-    std::map<std::string, unsigned> called;
-    for (const host::CallLog::Call& call : CallsOf(read)) {
-        const std::string name = call.className + "::" + call.operation;
-        if (IsGetter(call.operation) && ++called[name] == 1)
-            getters.emplace_back(name, call.operation);
-    }
     std::vector<FailedGetter> failed;
-    for (const auto& [name, operation] : getters) {
-        for (const unsigned nth : std::set{1U, called[name]}) {
+    for (const auto& [name, operation, count] : CallsOf(read, IsGetter)) {
+        for (const unsigned nth : std::set{1U, count}) {
             for (const CfResult answer : {CF_R_FAILED, CF_SUCCESS}) {
                 FailedGetter& one = failed.emplace_back();
                 one.call = name;

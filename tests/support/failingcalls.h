@@ -16,11 +16,13 @@
 
 namespace test {
 
-/// What a read gives when one call of the host fails the first time it is made.
+/// What a read gives when one call of the host fails, the first or the last time it is made.
 struct FailedCall {
     /// As a `host::Fault` names it: "Screen::AddLocalTag".
     std::string call;
     std::string operation;
+    /// Of the times that the read makes it.
+    unsigned nth = 1;
     CfResult result = CF_SUCCESS;
     /// Those of level 2.
     std::vector<std::string> records;
@@ -36,8 +38,9 @@ struct FailedCall {
 /// Writes what a read made, into `bytes`, as the write of its kind does.
 using WriteBack = std::function<CfResult(Bytes& bytes)>;
 
-/// Reads once with a `host::CallLog`, and then again for each setter, adder and creator that it called on the host:
-/// as that call fails, as it does nothing with success, and as it runs out of memory. `describe` gives what the
+/// Reads once with a `host::CallLog`, and then again for each setter, adder and creator that it called on the host, at
+/// the first and at the last time it is made: as that call fails, as it does nothing with success, and as it runs out
+/// of memory. `describe` gives what the
 /// read made. Each read that succeeds without a record of level 2 must make what `write` takes.
 std::vector<FailedCall> FailEachCallOnce(const std::function<CfResult()>& read,
                                          const std::function<std::string()>& describe, const WriteBack& write);

@@ -4,6 +4,7 @@
 #include "tests/support/resourcesamples.h"
 #include "tests/support/scriptdescription.h"
 
+#include <algorithm>
 #include <set>
 
 namespace test {
@@ -159,13 +160,34 @@ std::string DescribeItems(const Ptr<IGfxRDFScreenItemHoster>& root)
     return Children(root, &Screen::GetFirstScreenItem, &Screen::GetNextScreenItem, Describe);
 }
 
-std::string DescribeScreen(const Ptr<Screen>& screen)
+namespace {
+
+std::string DescribeScreenWith(const Ptr<Screen>& screen, const std::string& parts)
 {
-    return DescribeItems(screen) +
-           Children(screen, &Screen::GetFirstScreenItemPart, &Screen::GetNextScreenItemPart, Describe) +
+    return DescribeItems(screen) + parts +
            Children(screen, &Screen::GetFirstScreenEvent, &Screen::GetNextScreenEvent, Describe) +
            Children(screen, &Screen::GetFirstScreenDynamic, &Screen::GetNextScreenDynamic, Describe) +
            DescribeScriptModules(screen) + FunctionListsAndCalls(screen) + DescribeResources(screen);
+}
+
+} // namespace
+
+std::string DescribeScreen(const Ptr<Screen>& screen)
+{
+    return DescribeScreenWith(
+        screen, Children(screen, &Screen::GetFirstScreenItemPart, &Screen::GetNextScreenItemPart, Describe));
+}
+
+std::string DescribeScreenInAnyPartOrder(const Ptr<Screen>& screen)
+{
+    std::vector<std::string> parts;
+    for (const auto& part : All(screen, &Screen::GetFirstScreenItemPart, &Screen::GetNextScreenItemPart))
+        parts.push_back(Describe(part));
+    std::ranges::sort(parts);
+    std::string described;
+    for (const std::string& part : parts)
+        described += part;
+    return DescribeScreenWith(screen, described);
 }
 
 } // namespace test

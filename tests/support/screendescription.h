@@ -29,5 +29,7 @@ std::vector<std::uint32_t> CallIdsOf(const Ptr<HmiGfx::IGfxRdfBrenwickFunctionLi
 std::string DescribeItems(const Ptr<HmiGfx::IGfxRDFScreenItemHoster>& root);
 /// Of the function calls, those that a function list names.
 std::string DescribeScreen(const Ptr<HmiGfx::IGfxRDFScreen>& screen);
+/// The same with the parts in the order of their texts: a write places each after the part that it hangs on.
+std::string DescribeScreenInAnyPartOrder(const Ptr<HmiGfx::IGfxRDFScreen>& screen);
 
 } // namespace test

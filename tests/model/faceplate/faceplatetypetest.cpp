@@ -110,7 +110,12 @@ TEST(FacePlateType, HoldsOtherContentWithoutWritingIt)
     EXPECT_NE(DescribeResources(type), "");
 
     Get(AddProperty(type), &Property::GetComplexInterfaceProperty, 1);
+    TraceLog log(2);
     EXPECT_EQ(Write(type), OnlyProperties({Entity(U64(0) + Text("") + U32(0) + U8(0))}));
+    EXPECT_THAT(log.Take(), testing::ElementsAre("HmiGfx::CFacePlateTypeCatalog::WriteData: A faceplate type writes "
+                                                 "only its screen items and properties, and leaves out its parts, "
+                                                 "event records, dynamic records, script modules, function lists, "
+                                                 "resources"));
 }
 
 TEST(FacePlateType, TakesTheItemsOfItsOwnCatalogAndNumbersNewOnesPastThem)

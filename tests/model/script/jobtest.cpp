@@ -96,9 +96,10 @@ TEST_F(Jobs, UpdatingAndReadingAppendAndOtherCatalogsAreSkipped)
 {
     Get(file, &File::UpdateJob, 3U);
     ASSERT_OK(file->ReadFromRDF(SampleBytes().ToBlob().Get()));
-    const Bytes ofAScreen = Stream(Leaf(277, 1, 273) + Level(277, {Entity(U32(3) + Bytes(11, 0))}));
+    const Bytes withAScreenCatalog =
+        Stream(Catalog(4097, 1) + Leaf(277, 1, 273) + Level(277, {Entity(U32(3) + Bytes(11, 0))}));
     TraceLog log;
-    ASSERT_OK(file->ReadFromRDF(ofAScreen.ToBlob().Get()));
+    ASSERT_OK(file->ReadFromRDF(withAScreenCatalog.ToBlob().Get()));
     EXPECT_THAT(log.Take(),
                 ElementsAre("HmiGfx::CRdfFwFileVantorJobs::OnDataItem: Received unexpected data for catalog 277"));
     ASSERT_OK(file->ReadFromRDF(SampleBytes().ToBlob().Get()));

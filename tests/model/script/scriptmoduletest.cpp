@@ -83,9 +83,10 @@ object Level 2 3 "level" empty/0
 TEST_F(ScriptModules, ASecondReadAppendsAndOtherCatalogsAreSkipped)
 {
     ASSERT_OK(file->ReadFromRDF(SampleBytes().ToBlob().Get()));
-    const Bytes ofAScreen = Stream(Leaf(277, 1, 273) + Level(277, {Entity(U32(3) + Bytes(11, 0))}));
+    const Bytes withAScreenCatalog =
+        Stream(Catalog(4101, 1) + Leaf(277, 1, 273) + Level(277, {Entity(U32(3) + Bytes(11, 0))}));
     TraceLog log;
-    ASSERT_OK(file->ReadFromRDF(ofAScreen.ToBlob().Get()));
+    ASSERT_OK(file->ReadFromRDF(withAScreenCatalog.ToBlob().Get()));
     EXPECT_THAT(log.Take(),
                 ElementsAre("HmiGfx::CRdfFwFileScriptModule::OnDataItem: Received unexpected data for catalog 277"));
     EXPECT_EQ(DescribeScriptModules(file), std::string(kSampleText) + kSampleText);

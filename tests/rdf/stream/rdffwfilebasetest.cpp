@@ -1,6 +1,7 @@
 #include "rdf/stream/rdffwfilebase.h"
 #include "rdf/catalog/creators.h"
 #include "rdf/catalog/writers.h"
+#include "rdf/stream/filekinds.h"
 #include "tests/support/allocations.h"
 #include "tests/support/layout.h"
 #include "tests/support/library.h"
@@ -16,6 +17,13 @@ using testing::Pair;
 
 constexpr const char* kReadFailed = "CRdfFwFileBase::InternalReadRdf: Failed. Error code: 2147483648";
 constexpr const char* kMalformed = "21 => Catalog structure not well formed";
+
+/// Takes the catalogs of every kind.
+constexpr auto kEveryCatalog =
+    fileKinds::Join(fileKinds::Join(fileKinds::kFacePlateTypeCatalogs, fileKinds::kFaceplateCatalogs),
+                    fileKinds::Join(fileKinds::kStyleCatalogs,
+                                    fileKinds::Join(fileKinds::kScriptModuleCatalogs, fileKinds::kJobsCatalogs)));
+constexpr FileKind kEveryKind{"any file", kEveryCatalog};
 
 /// A file kind that notes what arrives, and writes what the test tells it to.
 class File final : public CRdfFwFileBase {
@@ -37,6 +45,7 @@ private:
         CRdfFwFileBase::OnDataItem(id, entity);
     }
 
+    const FileKind& Kind() const noexcept override { return kEveryKind; }
     CfResult BeginWrite() override { return beginWrite(); }
     void EndWrite() noexcept override { ++writesEnded; }
     bool NeedToWrite() const override { return true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/screen/screencatalog.h"
+#include "rdf/stream/filekinds.h"
 
 namespace HmiGfx {
 

@@ -14,6 +14,7 @@ public:
                           HmiGfx::IHmiType& type, HmiGfx::IHmiScreen& screen);
 
 private:
+    const FileKind& Kind() const noexcept override { return fileKinds::kFaceplate; }
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     bool NeedToWrite() const override;
     void OnRegisterCatalogs() override;

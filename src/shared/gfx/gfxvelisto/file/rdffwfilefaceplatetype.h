@@ -5,6 +5,8 @@
 
 namespace HmiGfx {
 
-class CRdfFwFileFacePlateType final : public CatalogFile<CFacePlateTypeCatalog> {};
+class CRdfFwFileFacePlateType final : public CatalogFile<CFacePlateTypeCatalog> {
+    const FileKind& Kind() const noexcept override { return fileKinds::kFacePlateType; }
+};
 
 } // namespace HmiGfx

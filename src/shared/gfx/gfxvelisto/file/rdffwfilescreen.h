@@ -11,6 +11,9 @@ public:
     CfResult SetScreen(IHmiScreen& screen);
     /// Builds what the catalog holds in the host's screen.
     CfResult GetScreen(IHmiConfigReader* pConfigReader, IHmiTypeRepository* pTypeRepository, IHmiScreen& screen);
+
+private:
+    const FileKind& Kind() const noexcept override { return fileKinds::kScreen; }
 };
 
 } // namespace HmiGfx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/script/scriptmodulescatalog.h"
+#include "rdf/stream/filekinds.h"
 #include "rdf/stream/rdffwfilebase.h"
 
 namespace HmiGfx {
@@ -10,6 +11,7 @@ public:
     CTarv20ScriptModulesCatalog& GetScriptModules() noexcept { return m_catalog; }
 
 private:
+    const FileKind& Kind() const noexcept override { return fileKinds::kScriptModule; }
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     bool NeedToWrite() const override;
     void OnRegisterCatalogs() override;

@@ -2,6 +2,7 @@
 
 #include "hmi/styles.h"
 #include "rdf/entity/styles.h"
+#include "rdf/stream/filekinds.h"
 #include "rdf/stream/rdffwfilebase.h"
 
 /// A host's style on its way to or from a blob. It serves one read or one write.
@@ -12,6 +13,7 @@ public:
     CfResult GetStyle(HmiGfx::IHmiStyle& style) const;
 
 private:
+    const FileKind& Kind() const noexcept override { return fileKinds::kStyle; }
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     bool NeedToWrite() const override;
     void OnRegisterCatalogs() override;

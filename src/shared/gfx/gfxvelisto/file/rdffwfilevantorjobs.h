@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/script/jobssubcatalog.h"
+#include "rdf/stream/filekinds.h"
 #include "rdf/stream/rdffwfilebase.h"
 
 namespace HmiGfx {
@@ -10,6 +11,7 @@ public:
     CVantorJobsSubcatalog& GetCatalog() noexcept { return m_catalog; }
 
 private:
+    const FileKind& Kind() const noexcept override { return fileKinds::kJobs; }
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     bool NeedToWrite() const override;
     void OnRegisterCatalogs() override;

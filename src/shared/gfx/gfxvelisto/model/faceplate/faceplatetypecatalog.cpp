@@ -29,8 +29,36 @@ CfResult CFacePlateTypeCatalog::BeginWrite()
     for (const auto& property : Interfaces.GetProperties())
         property->PrepareWrite();
     // Every check runs, so that a write that fails says all that it would have to mend.
-    return Trace::Report(kWriteData, FirstFailure({CheckSharedIds(kWriteData), CheckLinksForLeftIds(kWriteData),
-                                                   CheckScreenType(kWriteData)}));
+    const CfResult result = Trace::Report(
+        kWriteData,
+        FirstFailure({CheckSharedIds(kWriteData), CheckLinksForLeftIds(kWriteData), CheckScreenType(kWriteData)}));
+    if (Succeeded(result))
+        RecordLeftOut();
+    return result;
+}
+
+void CFacePlateTypeCatalog::RecordLeftOut() const
+{
+    const std::pair<const char*, bool> kinds[] = {
+        {"parts", !Parts.empty()},
+        {"event records", !Events.GetRecords().empty()},
+        {"dynamic records", !Dynamics.GetRecords().empty()},
+        {"script modules", !ScriptModules.IsEmpty()},
+        {"function lists", !FunctionLists.IsEmpty()},
+        {"function calls", !FunctionCalls.IsEmpty()},
+        {"local tags", !GetLocalTags().empty()},
+        {"value converters", !GetValueConverters().empty()},
+        {"resources", !Resources.IsEmpty()},
+    };
+    std::string held;
+    for (const auto& [name, holds] : kinds) {
+        if (holds)
+            held.append(held.empty() ? "" : ", ").append(name);
+    }
+    if (!held.empty())
+        Trace::Write(Trace::kFailure,
+                     "%1: A faceplate type writes only its screen items and properties, and leaves out its %2",
+                     kWriteData, held.c_str());
 }
 
 CfResult CFacePlateTypeCatalog::WriteData(CRdfFwFileBase& file)

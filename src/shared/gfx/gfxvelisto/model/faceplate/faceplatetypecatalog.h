@@ -11,7 +11,8 @@ public:
     CFacePlateTypeCatalog() : CScreenCatalog(ElementLedger::Written::Items) {}
 
     void RegisterCatalogs(CRdfFwFileBase& file) const override;
-    /// Holds to the checks only what it writes: its items, and the links of its properties to them.
+    /// Holds to the checks only what it writes: its items, and the links of its properties to them. A write that
+    /// passes them says, in a record of level 2, which kinds of what it holds it leaves out.
     CfResult BeginWrite() override;
     CfResult WriteData(CRdfFwFileBase& file) override;
     bool HasData() const noexcept override;
@@ -23,6 +24,8 @@ private:
     /// Files the properties of the read, which may come before the items that they link to, once it knows
     /// which of their links to drop.
     void FinishRead() override;
+    /// A level-2 record of the kinds that it holds and does not write, if any.
+    void RecordLeftOut() const;
     /// Fails, with a record for each, when a link of a property that is written names a left id.
     CfResult CheckLinksForLeftIds(const Trace::Operation& operation) const;
     bool HasItems() const noexcept { return !Items.empty(); }

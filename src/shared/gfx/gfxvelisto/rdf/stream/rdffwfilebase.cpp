@@ -1,5 +1,6 @@
 #include "rdf/stream/rdffwfilebase.h"
 
+#include "rdf/stream/filekinds.h"
 #include "rdf/stream/frameworkhelper.h"
 #include "zandelresources/catalogs.h"
 
@@ -132,6 +133,7 @@ CfResult CRdfFwFileBase::ReadHeader(const Trace::Operation& operation)
 
 CfResult CRdfFwFileBase::ReadCatalogs(const Trace::Operation& operation)
 {
+    RETURN_IF_FAILED(CheckKind(operation));
     for (const CRdfFwQualifiedCatalogId& id : m_Framework->GetCatalogEnumerator()) {
         const auto creator = RdfFwFrameworkCatalogCreator::CreateInstanceForCatalog(id.CatalogId);
         if (creator == nullptr)
@@ -139,6 +141,26 @@ CfResult CRdfFwFileBase::ReadCatalogs(const Trace::Operation& operation)
                          id.CatalogId);
         else if (creator->Read2(*m_Framework, id, this) != RDF_OK)
             return CF_R_FAILED;
+        else if (const std::uint32_t passedOver = m_Framework->CountPassedOver(); passedOver != 0)
+            Trace::Write(Trace::kFailure, "%1: Catalog %2 holds entities where nothing reads them; left out: %3",
+                         operation, id.CatalogId, passedOver);
+    }
+    return CF_SUCCESS;
+}
+
+CfResult CRdfFwFileBase::CheckKind(const Trace::Operation& operation) const
+{
+    const std::span<const CRdfFwQualifiedCatalogId> ids = m_Framework->GetCatalogEnumerator();
+    const auto takesAll = [ids](const FileKind* kind) {
+        return std::ranges::all_of(ids, [kind](const auto& id) { return kind->Takes(id.CatalogId); });
+    };
+    const FileKind& kind = Kind();
+    if (std::ranges::none_of(ids, [&kind](const auto& id) { return kind.Takes(id.CatalogId); }) && !ids.empty()) {
+        const auto holder = std::ranges::find_if(fileKinds::kAll, takesAll);
+        return Trace::FrameworkFailure("%1: The blob holds none of the catalogs of %2: its catalogs are those of %3. "
+                                       "Error code: %4 => %5",
+                                       RDF_MALFORMED, operation, kind.name,
+                                       holder != fileKinds::kAll.end() ? (*holder)->name : "no one kind of file");
     }
     return CF_SUCCESS;
 }

@@ -9,6 +9,8 @@
 #include <ranges>
 #include <vector>
 
+struct FileKind;
+
 /// Reads or writes one whole blob at a time, for one thread at a time. A file kind says what
 /// becomes of the entities that are read, and which are written.
 class CRdfFwFileBase : protected RdfFwFrameworkCatalogCreator::DataHook {
@@ -92,6 +94,8 @@ protected:
     void OnDataItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     void OnDeltaItem(const CRdfFwQualifiedCatalogId& id, CRdfFwSerializableBase& entity) override;
     /// Around the entities of one read, however it ends, unless it ends in an exception.
+    /// What the file reads: a blob that holds catalogs, but none of these, is of another kind and is refused.
+    virtual const FileKind& Kind() const noexcept = 0;
     virtual void OnReadBegin() noexcept {}
     virtual void OnReadEnd() {}
 
@@ -115,6 +119,7 @@ private:
     CfResult InitFrameworkForReading(const std::uint8_t* pBuffer, std::uint32_t bufferSize);
     CfResult ReadHeader(const Trace::Operation& operation);
     CfResult ReadCatalogs(const Trace::Operation& operation);
+    CfResult CheckKind(const Trace::Operation& operation) const;
     template <class ListReader>
     void ReadListEntries();
 
