@@ -50,6 +50,8 @@ TEST_F(FaceplateProperty, ARangeTextIsClassifiedByTheFirstTestThatHolds)
         std::vector<std::string> records;
         if (text == "low1")
             records.emplace_back("The range \"low1\" is neither an interval nor a list, and the host gets none");
+        if (text == "1\xFF")
+            records.emplace_back("A text of 2 bytes that is not well-formed UTF-8 reaches the host empty");
         EXPECT_EQ(log.Take(), records);
     }
 }

@@ -191,6 +191,18 @@ TEST_F(HostFaceplateType, ThatCannotBeWalkedFailsTheWriteAndLeavesTheBlob)
     EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_NO_MEMORY);
 }
 
+/// A host text that does not convert to UTF-8 fails the write, as in the other writes, rather than reaching the blob
+/// empty.
+TEST_F(HostFaceplateType, FailsOnAMalformedNameAndSaysWhere)
+{
+    type->AddProperty(10005, std::wstring(1, wchar_t{0xD800}), 0xB);
+    TraceLog log;
+    Bytes bytes = Text("before");
+    EXPECT_EQ(WriteFaceplateType(*type, *screen, bytes), CF_R_FAILED);
+    EXPECT_EQ(bytes, Text("before"));
+    EXPECT_THAT(log.Take(), testing::Contains("SerializeType: A text is malformed (in faceplate property 5)"));
+}
+
 TEST_F(HostFaceplateType, FailsOnADefaultValueNestedTooDeepAndSaysWhere)
 {
     host::PropertyInfo& deep = type->AddProperty(10005, L"Deep", 0xB);

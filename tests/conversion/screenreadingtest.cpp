@@ -697,5 +697,46 @@ TEST_F(ScreenReading, AGraphicThatNamesAFileGetsAnEntryButNoData)
                                         "language 1033 of graphic resource 2)"));
 }
 
+/// A text of the blob that is not well-formed UTF-8 reaches the host empty, and a record says which and where; the read
+/// goes on with the rest.
+TEST_F(ScreenReading, SaysWhereATextOrValueReachesTheHostEmpty)
+{
+    const std::string bad = "Q\xFFQ";
+    const std::string text = "A text of 3 bytes that is not well-formed UTF-8 reaches the host empty";
+    const Bytes module = U32(1) + Text("") + U8(1) + Text("") +
+                         List({U32(2) + Text("f") + U8(1) + Text(bad) + List({})}) + List({U8(0)});
+    const struct {
+        const char* what;
+        Bytes content;
+        std::string record;
+    } cases[] = {
+        {"property name",
+         ItemCatalog({ItemFields(types::Circle, 1, {PropertyFields(properties::Text, NumberValue(5), bad)})}),
+         text + " (in property 205 of screen item 1)"},
+        {"string value",
+         ItemCatalog({ItemFields(types::Circle, 1, {PropertyFields(properties::Text, U8(14) + Text(bad))})}),
+         text + " (in property 205 of screen item 1)"},
+        {"name value", ItemCatalog({ItemFields(types::Circle, 1, {PropertyFields(properties::Text, NameValue(bad))})}),
+         "A value of kind 27 that the host cannot take reaches it empty (in property 205 of screen item 1)"},
+        {"part's property name",
+         ItemCatalog({ItemFields(types::Gauge, 1)}) +
+             Filled(
+                 0x120, 6,
+                 {U32(1) + U32(properties::CurvedScale) + OptionalName(bad) + ItemFields(types::CurvedScalePart, 10)}),
+         text + " (in part 10)"},
+        {"script code", ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(0x115, 1, {module}),
+         text + " (in script 2 of script module 1)"},
+        {"text resource",
+         ItemCatalog({ItemFields(types::Circle, 1)}) + Filled(513, 1, {U32(9) + U32(1) + Text(bad)}, 1033),
+         text + " (in language 1033 of text resource 9)"},
+    };
+    for (const auto& [what, content, record] : cases) {
+        TraceLog log(2);
+        ASSERT_OK(Read(Stream(content))) << what;
+        EXPECT_THAT(log.Take(), ElementsAre(record)) << what;
+        EXPECT_NE(screen->FindItem(1), nullptr) << what;
+    }
+}
+
 } // namespace
 } // namespace test::reading

@@ -153,6 +153,26 @@ TEST_F(ScreenItem, WritesTheNamesThatAreSetUnlessTheyAreEmpty)
     EXPECT_EQ(Write(m_screen), ScreenStream({{274, 6, {ItemBytes(10011, 1)}}, {288, 6, {named}}}));
 }
 
+/// A name of the blob that is not well-formed UTF-8 is handed out as none, with a record, and kept for the next write.
+TEST(ScreenItemNames, ThatDoNotConvertAreHandedOutAsNoneWithARecord)
+{
+    const std::string bad = "Q\xFFQ";
+    const Bytes item = U32(10011) + U8(1) + Text(bad) + U32(1) + U32(1) + U32(5) + U8(8) + U32(7) + U8(1) + Text(bad);
+    const Bytes file = ScreenStream({{274, 6, {item}}});
+    const auto screen = ReadScreen(file);
+    const auto read = Get(screen, &IGfxRDFScreen::GetFirstScreenItem);
+    const auto property = Get(read, &Item::GetFirstProperty);
+    const std::string record = "A text of 3 bytes that is not well-formed UTF-8 reaches the host empty";
+    TraceLog log(2);
+
+    ExpectNothing(CF_R_NOT_EXISTING, read, &Item::GetTypeName);
+    EXPECT_FALSE(Get(property, &Property::HasName));
+    ExpectNothing(CF_R_NOT_EXISTING, property, &Property::GetName);
+
+    EXPECT_THAT(log.Take(), ElementsAre(record, record, record));
+    EXPECT_EQ(Write(screen), file);
+}
+
 TEST_F(ScreenItem, RefusesNullPointers)
 {
     EXPECT_OK(SetProperty(m_screen, 1, 5, CCfVariant(1U)));

@@ -9,12 +9,52 @@ namespace {
 
 constinit thread_local ValueCheck* t_innermostCheck = nullptr;
 
-/// Stores nothing, and fails, for an empty or malformed text.
+/// The record of a text that reaches the host empty because it is not well-formed UTF-8; inside a `Where`, it ends
+/// with where the read stands, as the read's other records do.
+[[gnu::cold]] void ReportMalformed(std::string_view text) noexcept
+{
+    Trace::Write(Trace::kFailure, "A text of %1 bytes that is not well-formed UTF-8 reaches the host empty",
+                 static_cast<std::uint32_t>(text.size()));
+}
+
+/// Writes the record that `write` writes, inside `place` when there is one.
+void WriteIn(const Place* place, const auto& write) noexcept
+{
+    if (place == nullptr)
+        return write();
+    const Where here(*place);
+    write();
+}
+
+/// Stores nothing, and fails, for an empty text or one that is not well-formed UTF-8, which it does not record. Running
+/// out of memory is `CF_R_NO_MEMORY`.
 CfResult CreateString(const CRdfFwString& string, CFSTR* pString) noexcept
 {
     const std::string_view text = string.View();
-    return text.empty() ? CF_R_NOT_EXISTING
-                        : CfCreateCFSTRfromUTF8(text.data(), static_cast<std::uint32_t>(text.size()), pString);
+    if (text.empty())
+        return CF_R_NOT_EXISTING;
+    if (text.size() >= CF_ZERO_TERMINATED) [[unlikely]]
+        return CF_R_NO_MEMORY;
+    return CfCreateCFSTRfromUTF8(text.data(), static_cast<std::uint32_t>(text.size()), pString);
+}
+
+/// The same, with the record of a text that is not empty and does not convert.
+CfResult CreateReportedString(const CRdfFwString& string, CFSTR* pString)
+{
+    const CfResult result = CreateString(string, pString);
+    if (Failed(result) && !string.View().empty()) [[unlikely]]
+        detail::ReportLost(string);
+    return result;
+}
+
+/// What `ToCf` gives, with the record of what it lost.
+template <class Value>
+auto Reported(const Value& value)
+{
+    auto converted = detail::Convert(value);
+    if (detail::Lost(value, converted)) [[unlikely]]
+        detail::ReportLost(value);
+    return converted;
 }
 
 } // namespace
@@ -86,9 +126,41 @@ ValueCheck* ValueCheck::Innermost() noexcept
     return t_innermostCheck;
 }
 
+CCfString detail::Convert(const CRdfFwString& string)
+{
+    CCfString text;
+    // An empty text needs no handle.
+    if (!string.View().empty())
+        Ignore(CreateString(string, text.Put()));
+    return text;
+}
+
+CCfVariant detail::Convert(const CRdfFwVariant& value)
+{
+    CCfVariant variant;
+    Ignore(CRdfToVantor::GetVariant(value, variant));
+    return variant;
+}
+
+void detail::ReportLost(const CRdfFwString& string, const Place* place) noexcept
+{
+    WriteIn(place, [&] { ReportMalformed(string.View()); });
+}
+
+void detail::ReportLost(const CRdfFwVariant& value, const Place* place) noexcept
+{
+    WriteIn(place, [&] {
+        // A text says what it is; the rest go by their kind.
+        if (value.GetType() == RdfFwDataType::String)
+            return ReportMalformed(value.View());
+        Trace::Write(Trace::kFailure, "A value of kind %1 that the host cannot take reaches it empty",
+                     std::uint32_t{static_cast<std::uint8_t>(value.GetType())});
+    });
+}
+
 CCfString ToCf(const CRdfFwString& string)
 {
-    return CCfString::FromUtf8(string.View());
+    return Reported(string);
 }
 
 CCfREF ToCf(const CRdfFwVantorID& id)
@@ -107,14 +179,12 @@ CCfSREF ToCf(const CRdfFwSRef& reference)
 
 CCfVariant ToCf(const CRdfFwVariant& value)
 {
-    CCfVariant variant;
-    Ignore(CRdfToVantor::GetVariant(value, variant));
-    return variant;
+    return Reported(value);
 }
 
 CfResult Store(const CRdfFwString& string, CFSTR* pString) noexcept
 try {
-    if (Failed(CreateString(string, pString)))
+    if (Failed(CreateReportedString(string, pString)))
         *pString = CCfString().CopyString();
     return CF_SUCCESS;
 }
@@ -122,7 +192,7 @@ CATCH_RETURN
 
 CfResult StoreUnlessEmpty(const CRdfFwString& string, CFSTR* pString) noexcept
 try {
-    return Failed(CreateString(string, pString)) ? CF_R_NOT_EXISTING : CF_SUCCESS;
+    return Failed(CreateReportedString(string, pString)) ? CF_R_NOT_EXISTING : CF_SUCCESS;
 }
 CATCH_RETURN
 

@@ -6,6 +6,7 @@
 
 #include "gfxvelisto/holders.h"
 #include "support/trace.h"
+#include "support/where.h"
 #include "zandelbasics/variant.h"
 
 #include <limits>
@@ -102,7 +103,8 @@ void Narrow(Field& field, std::uint32_t value, const char* what)
     field = Field{};
 }
 
-// Out
+// Out. A text that is not well-formed UTF-8, or a value that the toolkit refuses, comes out empty, and a level-2
+// record says so, ending with where the conversion stands; an empty text or value comes out empty without one.
 
 CCfString ToCf(const CRdfFwString& string);
 /// Empty for an id without flags.
@@ -112,9 +114,46 @@ CCfSREF ToCf(const CRdfFwSRef& reference);
 /// Empty for a value that the toolkit refuses.
 CCfVariant ToCf(const CRdfFwVariant& value);
 
+namespace detail {
+
+/// What `ToCf` gives, without its record.
+CCfString Convert(const CRdfFwString& string);
+CCfVariant Convert(const CRdfFwVariant& value);
+
+/// Whether a conversion gave nothing for something, which costs a compare when it did not.
+inline bool Lost(const CRdfFwString& string, const CCfString& text) noexcept
+{
+    return text.GetString() == nullptr && !string.View().empty();
+}
+inline bool Lost(const CRdfFwVariant& value, const CCfVariant& variant) noexcept
+{
+    return variant.IsEmpty() && !value.IsEmpty();
+}
+
+/// The record of `ToCf` for what it lost, in `place` when there is one.
+[[gnu::cold]] void ReportLost(const CRdfFwString& string, const Place* place = nullptr) noexcept;
+[[gnu::cold]] void ReportLost(const CRdfFwVariant& value, const Place* place = nullptr) noexcept;
+
+} // namespace detail
+
+/// `ToCf` for a conversion made for each of many holders, such as the properties of an item, where entering the
+/// holder would cost more than the conversion: the record ends with the `Place` that `place()` gives, which is
+/// called only to write it.
+template <class Value>
+auto ToCfIn(const auto& place, const Value& value)
+{
+    auto converted = detail::Convert(value);
+    if (detail::Lost(value, converted)) [[unlikely]] {
+        const Place here = place();
+        detail::ReportLost(value, &here);
+    }
+    return converted;
+}
+
 // Out, through a getter's pointer, which the getter has checked.
 
-/// A new string, never null. What `*pString` held is overwritten.
+/// A new string, never null, which is empty, with the record of `ToCf`, for a text that does not convert. What
+/// `*pString` held is overwritten.
 CfResult Store(const CRdfFwString& string, CFSTR* pString) noexcept;
 /// The same, but `CF_R_NOT_EXISTING` and nothing stored when the text is empty.
 CfResult StoreUnlessEmpty(const CRdfFwString& string, CFSTR* pString) noexcept;

@@ -58,14 +58,16 @@ CfResult CRdfScreenToHmi::ProcessProperties(const CRdfTarv20ScreenItem& item, IH
             highestId = property.PropertyId;
         else if (earlier.Repeats(static_cast<std::size_t>(&property - properties.data())))
             continue;
-        const CCfVariant value = ToCf(property.Value);
+        // What does not convert is recorded by the property's id, which every property has.
+        const auto inProperty = [&] { return Place{.kind = Place::Kind::Property, .number = property.PropertyId}; };
+        const CCfVariant value = ToCfIn(inProperty, property.Value);
         if (value.IsEmpty())
             continue;
         // Most properties have no name, which needs no conversion.
-        if (const CCfString name = unnamed ? CCfString() : ToCf(property.Name.Text); unnamed || name.IsEmpty()) {
-            const auto place = [&] { return Place{.kind = Place::Kind::Property, .number = property.PropertyId}; };
-            Hmi::CallIn<&IHmiScreenObject::SetPropertyValue>(place, pScreenObjectBase2, property.PropertyId, &value,
-                                                             0U);
+        const CCfString name = unnamed ? CCfString() : ToCfIn(inProperty, property.Name.Text);
+        if (unnamed || name.IsEmpty()) {
+            Hmi::CallIn<&IHmiScreenObject::SetPropertyValue>(inProperty, pScreenObjectBase2, property.PropertyId,
+                                                             &value, 0U);
         } else {
             StoreNamedProperty(item.ElementId, property.PropertyId, name);
             const auto place = [&] {

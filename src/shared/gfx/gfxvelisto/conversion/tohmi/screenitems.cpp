@@ -201,7 +201,9 @@ CfResult CRdfScreenToHmi::ProcessScreenItemPart(const CRdfTarv20ScreenItemPart& 
                      part.ParentItem, part.ParentProperty);
         return CF_SUCCESS;
     }
-    const CCfString propertyName = ToCf(part.ParentPropertyName.Text);
+    const CCfString propertyName =
+        ToCfIn([&] { return Place{.kind = Place::Kind::Part, .number = part.Description.ElementId}; },
+               part.ParentPropertyName.Text);
     bool holdsOne = false;
     {
         // The record of a property that the host does not give names the part.
