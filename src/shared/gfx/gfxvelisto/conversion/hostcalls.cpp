@@ -16,7 +16,7 @@ void ReportNotFound(const char* getter, CfResult result, std::span<const Place> 
     LeftOut text{};
     Describe(leftOut, text);
     const WhereOutside named(leftOut);
-    if (Succeeded(result))
+    if (!CfFailed(result))
         Trace::Write(Trace::kFailure, "The host's %1 succeeded but handed out nothing, and the read leaves out %2",
                      getter, text.data());
     else if (result == CF_R_NOT_EXISTING)

@@ -408,7 +408,7 @@ std::span<const Place> SpanOf(const Places& places) noexcept
 
 /// The record of `ReportNotFound`, with what `leftOut()` gives, which is called only for it.
 template <class Interface, auto Getter>
-[[gnu::cold, gnu::noinline]] void TellNotFound(CfResult result, const auto& leftOut) noexcept
+[[gnu::cold, gnu::noinline]] void TellNotFound(CfResult result, const auto& leftOut)
 {
     const auto places = leftOut();
     ReportNotFound(kOperationName<Interface, Getter>.data(), result, SpanOf(places));

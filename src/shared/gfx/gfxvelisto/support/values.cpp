@@ -144,12 +144,12 @@ CCfVariant detail::Convert(const CRdfFwVariant& value)
 
 void detail::ReportLost(const CRdfFwString& string, const Place* place) noexcept
 {
-    WriteIn(place, [&] { ReportMalformed(string.View()); });
+    WriteIn(place, [&]() noexcept { ReportMalformed(string.View()); });
 }
 
 void detail::ReportLost(const CRdfFwVariant& value, const Place* place) noexcept
 {
-    WriteIn(place, [&] {
+    WriteIn(place, [&]() noexcept {
         // A text says what it is; the rest go by their kind.
         if (value.GetType() == RdfFwDataType::String)
             return ReportMalformed(value.View());

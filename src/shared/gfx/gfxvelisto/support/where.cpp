@@ -123,8 +123,8 @@ const Place* Where::Outermost() noexcept
 
 WhereOutside::WhereOutside(std::span<const Place> places) noexcept : m_saved(detail::t_innermostPlace)
 {
-    const auto isAmong = [places](const Place& place) {
-        return std::ranges::any_of(places, [&place](const Place& other) {
+    const auto isAmong = [places](const Place& place) noexcept {
+        return std::ranges::any_of(places, [&place](const Place& other) noexcept {
             return other.kind == place.kind && other.isNamed == place.isNamed &&
                    (place.isNamed ? other.name == place.name : other.number == place.number);
         });
