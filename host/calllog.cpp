@@ -9,11 +9,15 @@ thread_local CallLog* t_newestLog = nullptr;
 
 } // namespace
 
-CallLog::CallLog() noexcept : m_previous(std::exchange(t_newestLog, this)) {}
+CallLog::CallLog() noexcept : m_previous(std::exchange(t_newestLog, this))
+{
+    ++detail::t_watching;
+}
 
 CallLog::~CallLog()
 {
     t_newestLog = m_previous;
+    --detail::t_watching;
 }
 
 void CallLog::Note(const char* className, const char* operation, const CfUUID& interfaceId)

@@ -7,6 +7,14 @@
 
 namespace host {
 
+namespace detail {
+
+/// How many call logs and faults the thread has made that still live, so that a call that none of them watches costs
+/// a test.
+inline thread_local unsigned t_watching = 0;
+
+} // namespace detail
+
 /// While it lives, notes the calls that the thread which made it makes on host objects: all that a `Fault` can strike.
 class CallLog {
 public:

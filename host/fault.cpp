@@ -20,6 +20,7 @@ Fault::Fault(std::string_view call, CfResult result, unsigned nth, Timing timing
     }
     m_operation = call;
     m_next = std::exchange(t_newest, this);
+    ++detail::t_watching;
 }
 
 Fault::Fault(const CfUUID& interfaceId, unsigned nth, std::string_view className)
@@ -35,10 +36,11 @@ Fault::~Fault()
     while (*link != this)
         link = &(*link)->m_next;
     *link = m_next;
+    --detail::t_watching;
 }
 
-std::optional<CfResult> Fault::Strike(const char* className, const char* operation, const CfUUID& interfaceId,
-                                      CfResult* pAfter) noexcept
+std::optional<CfResult> Fault::StrikeWatched(const char* className, const char* operation, const CfUUID& interfaceId,
+                                             CfResult* pAfter) noexcept
 {
     CallLog::Note(className, operation, interfaceId);
     std::optional<CfResult> result;

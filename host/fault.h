@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cordane/unknown.h"
+#include "host/calllog.h"
 
 #include <optional>
 #include <string>
@@ -44,9 +45,17 @@ public:
     /// What it has to return once it has done its work goes to `pAfter`, which stays as it is when no fault strikes
     /// it then; without `pAfter` no such fault strikes.
     static std::optional<CfResult> Strike(const char* className, const char* operation, const CfUUID& interfaceId = {},
-                                          CfResult* pAfter = nullptr) noexcept;
+                                          CfResult* pAfter = nullptr) noexcept
+    {
+        if (detail::t_watching == 0) [[likely]]
+            return std::nullopt;
+        return StrikeWatched(className, operation, interfaceId, pAfter);
+    }
 
 private:
+    static std::optional<CfResult> StrikeWatched(const char* className, const char* operation,
+                                                 const CfUUID& interfaceId, CfResult* pAfter) noexcept;
+
     std::string m_className;
     std::string m_operation;
     CfUUID m_interfaceId{};
